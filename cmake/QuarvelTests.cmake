@@ -1,0 +1,23 @@
+# quarvel_add_test(<name> SOURCES <files...> LIBS <libs...> [GUI] [TIMEOUT <seconds>])
+# One ctest test per executable. Headless tests carry the label "core" and
+# run in the sanitizer build too; GUI tests carry "gui" and run under Xvfb.
+function(quarvel_add_test name)
+  cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(T_GUI AND NOT QUARVEL_BUILD_GUI)
+    return()
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  if(T_GUI)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} quarvel_gui_test_main)
+    set(label gui)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} quarvel_core_test_main)
+    set(label core)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label}
+                       ENVIRONMENT "QUARVEL_SOURCE_DIR=${QUARVEL_SOURCE_DIR};QUARVEL_TEST_DATA=${QUARVEL_SOURCE_DIR}/tests/data")
+endfunction()

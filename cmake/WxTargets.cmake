@@ -1,0 +1,45 @@
+# Interface targets for wxWidgets 3.2 built from wx-config:
+#   wx::base  - wxBase only (every core library)
+#   wx::core  - wxCore + wxBase (GUI code)
+find_program(WX_CONFIG NAMES wx-config wx-config-3.2 REQUIRED)
+
+function(quarvel_wx_target name components)
+  execute_process(COMMAND ${WX_CONFIG} --cxxflags ${components}
+                  OUTPUT_VARIABLE cxxflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${WX_CONFIG} --libs ${components}
+                  OUTPUT_VARIABLE libs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(cxxflags UNIX_COMMAND "${cxxflags}")
+  separate_arguments(libs UNIX_COMMAND "${libs}")
+  set(includes "")
+  set(defines "")
+  set(other "")
+  foreach(flag IN LISTS cxxflags)
+    if(flag MATCHES "^-I(.*)")
+      list(APPEND includes "${CMAKE_MATCH_1}")
+    elseif(flag MATCHES "^-DwxUSE_GUI=0$")
+      # Left to quarvel_core_library(): GUI code links core libraries too.
+    elseif(flag MATCHES "^-D(.*)")
+      list(APPEND defines "${CMAKE_MATCH_1}")
+    else()
+      list(APPEND other "${flag}")
+    endif()
+  endforeach()
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${name} SYSTEM INTERFACE ${includes})
+  target_compile_definitions(${name} INTERFACE ${defines})
+  target_compile_options(${name} INTERFACE ${other})
+  target_link_libraries(${name} INTERFACE ${libs})
+endfunction()
+
+quarvel_wx_target(wx_base_imported "base")
+add_library(wx::base ALIAS wx_base_imported)
+if(QUARVEL_BUILD_GUI)
+  quarvel_wx_target(wx_core_imported "core,base")
+  add_library(wx::core ALIAS wx_core_imported)
+endif()
+
+# A library of the model: links wxBase only and may not include GUI headers.
+function(quarvel_core_library target)
+  target_link_libraries(${target} PUBLIC wx::base)
+  target_compile_definitions(${target} PRIVATE wxUSE_GUI=0)
+endfunction()

@@ -1,0 +1,34 @@
+#include "platform/ByteWriter.h"
+
+#include "platform/Extended80.h"
+
+namespace quarvel {
+
+void ByteWriter::u16(std::uint16_t value) {
+    bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void ByteWriter::u32(std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void ByteWriter::extended(double value) {
+    const Extended80 encoded = encodeExtended80(value);
+    bytes_.insert(bytes_.end(), encoded.begin(), encoded.end());
+}
+
+void ByteWriter::raw(const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    bytes_.insert(bytes_.end(), p, p + size);
+}
+
+void ByteWriter::utf8String(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const std::size_t length = utf8.length();
+    u32(static_cast<std::uint32_t>(length));
+    raw(utf8.data(), length);
+}
+
+} // namespace quarvel
