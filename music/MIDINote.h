@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// One note of a MIDI track, copied by value everywhere.
+struct MIDINote {
+    // Alternates between successive note groups: neighbouring notes (in note-on order)
+    // with equal values sound together as one chord.
+    std::uint8_t chordGroup = 0;
+    // Moved by whole octaves into the instrument's range (set by the conversion).
+    bool converted = false;
+    std::uint8_t pitch = 0;
+    std::int32_t velocity = 0;
+    // Absolute ticks from the start of the note's track.
+    long startTick = 0;
+    // -1 until the note's note-off has been read.
+    long endTick = -1;
+};
