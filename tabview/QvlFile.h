@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class TablatureDocument;
+
+namespace quarvel {
+
+// The tablature file (.qvl): magic "QVL", 0, version, then the tab's texts, columns,
+// maps, scores and context in the toolkit's data-stream layout (little-endian int32,
+// big-endian 80-bit extended floats, u32-length UTF-8 strings).
+class QvlFile {
+public:
+    static constexpr std::int32_t kVersion = 9;
+    // Files of older versions are refused.
+    static bool isSupportedVersion(std::int32_t version) { return version > 8; }
+
+    enum class ReadResult { Ok, Invalid, Deprecated };
+
+    // Fails only when a tick does not fit the file's 32-bit fields.
+    static bool encode(const TablatureDocument& document, std::vector<std::uint8_t>& out);
+
+    // Reads a whole file into into, which must be a new document. Every count, string
+    // index, length and tick is checked; on failure into holds an unspecified part of the
+    // file and must be thrown away.
+    static ReadResult decode(const std::uint8_t* data, std::size_t size, TablatureDocument& into);
+};
+
+} // namespace quarvel

@@ -1,0 +1,145 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "music/MidiMaps.h"
+#include "music/TabEntity.h"
+#include "music/TablatureContext.h"
+#include "tabview/NoteValues.h"
+
+// Everything a tab page holds, without its drawing: the columns of placed notes, the
+// tempo and time-signature maps, the texts, the Deep Search scores, the saved flag and
+// the tab's identity (TablatureContext). TablatureControl owns one and forwards to it;
+// the conversion, the main window's commands and the Power Tab export work on it.
+//
+// Capacities are fixed and never written past: 8192 columns, 10 notes per column,
+// 128 entries per map.
+namespace quarvel {
+class QvlFile;
+}
+
+class TablatureDocument {
+public:
+    static constexpr int kMaxColumns = 8192;
+    static constexpr int kMaxNotesPerColumn = 10;
+    static constexpr int kMaxMapEntries = 128;
+
+    TablatureDocument();
+    ~TablatureDocument();
+    TablatureDocument(const TablatureDocument&) = delete;
+    TablatureDocument& operator=(const TablatureDocument&) = delete;
+
+    // --- Building, column by column. A single note is one addNote outside a chord; a
+    // chord is beginChord, one addNote per note, endChord.
+    void beginChord();
+    // Returns false when the note was dropped because the tab is full (8192 columns).
+    // An eleventh note of a chord starts a new column at the same tick.
+    bool addNote(int string, int fret, float duration, bool converted, unsigned velocity,
+                 long startTick, long endTick, bool impossible);
+    void endChord();
+    bool isInChord() const { return inChord_; }
+    // Drops the last closed column.
+    void removeLastNote();
+    // Empties the columns. Title, names, maps, lyrics, scores, saved flag and context
+    // stay. (TablatureControl also resets its scroll offset and content height.)
+    void clearCanvas();
+
+    // --- Maps. A count of 0 installs the default entry (120 BPM, 4/4) while the count
+    // stays 0; counts are limited to 0..128. A time signature with a zero numerator or
+    // denominator is stored as 4/4 at its own tick.
+    void setTempoMap(int count, const Tempo* entries);
+    void setTimeSigMap(int count, const TimeSignature* entries);
+    Tempo* getTempoMap();  // null until set
+    const Tempo* getTempoMap() const;
+    int getNumTempoChanges() const { return numTempoChanges_; }
+    TimeSignature* getTimeSigMap();  // null until set
+    const TimeSignature* getTimeSigMap() const;
+    int getNumTimeSigChanges() const { return numTimeSigChanges_; }
+
+    // Moves every tick back so that the first note starts at tick 0.
+    void normalise();
+    // Makes this tab a copy of source (columns, maps, texts, scores, context with a copy
+    // of its instrument and its state). The saved flag is not copied.
+    void copyFrom(const TablatureDocument& source);
+
+    // --- Texts, scores, saved flag.
+    wxString getTitle() const { return title_; }
+    void setTitle(const wxString& title);  // an empty title becomes "Untitled"
+    wxString getTrackName() const { return trackName_; }
+    void setTrackName(const wxString& name) { trackName_ = name; }
+    wxString getLyrics() const { return lyrics_; }
+    void setLyrics(const wxString& lyrics) { lyrics_ = lyrics; }
+    int getGlobalScore() const { return globalScore_; }
+    void setGlobalScore(int score) { globalScore_ = score; }
+    int getTablatureScore() const { return tablatureScore_; }
+    void setTablatureScore(int score) { tablatureScore_ = score; }
+    bool getSaved() const { return saved_; }
+    void setSaved(bool saved) { saved_ = saved; }
+
+    // --- Columns. getTabEntities() points at all 8192; 0 .. getNumEntities() - 1 are valid.
+    int getNumEntities() const { return numEntities_; }
+    TabEntity* getTabEntities() { return entities_.get(); }
+    const TabEntity* getTabEntities() const { return entities_.get(); }
+    // Notes in all closed columns.
+    int getNumNotes() const;
+
+    // --- Identity.
+    TablatureContext* getContext() { return context_.get(); }
+    const TablatureContext* getContext() const { return context_.get(); }
+    Instrument* getInstrument() const;
+    void setInstrument(const Instrument* instrument);  // the context takes a copy
+    wxString getInstrumentName() const;
+    void setInstrumentName(const wxString& name);
+    wxString getTuningName() const;
+    void setTuningName(const wxString& name);
+    int getTimeDivision() const;
+    void setTimeDivision(int ticksPerQuarter);
+    int getNumStrings() const;
+
+    // --- Note values (quarvel::NoteValues), here for callers that hold a tab.
+    static float getBiggestFit(float x) { return quarvel::NoteValues::getBiggestFit(x); }
+    static float getBiggestFitForRests(float x) { return quarvel::NoteValues::getBiggestFitForRests(x); }
+    static bool isNoteTriplet(float x) { return quarvel::NoteValues::isNoteTriplet(x); }
+    static bool isNoteDotted(float x) { return quarvel::NoteValues::isNoteDotted(x); }
+    static float unDotNote(float x) { return quarvel::NoteValues::unDotNote(x); }
+    static float unTripletNote(float x) { return quarvel::NoteValues::unTripletNote(x); }
+    static int getNoteSymbol(float x) { return quarvel::NoteValues::getNoteSymbol(x); }
+    static int getRestSymbol(float x) { return quarvel::NoteValues::getRestSymbol(x); }
+    // These read the context's time division and instrument.
+    float getRestLength(long fromTick, long toTick) const;
+    int getNoteY(const TabNote& note, int baseY) const;
+    bool isNoteSharp(const TabNote& note) const;
+
+    // --- The .qvl file. Both report a failure in an error box and return false; a
+    // failed load leaves the tab exactly as it was, a failed save leaves the old file.
+    // Callers mark the tab saved only when saveToFile returned true.
+    bool saveToFile(const wxString& file) const;
+    bool loadFromFile(const wxString& file);
+    // True when second (the file's version) is above 8; otherwise shows
+    // "Deprecated .qvl file version". first is not looked at.
+    static bool verifyVersion(int first, int second);
+
+private:
+    friend class quarvel::QvlFile;
+
+    // Everything but the saved flag and the context's state, from source.
+    void assignContent(const TablatureDocument& source);
+    TabEntity& openColumn();
+
+    wxString title_;
+    wxString trackName_;
+    int numEntities_ = 0;
+    std::unique_ptr<TabEntity[]> entities_;
+    bool inChord_ = false;
+    std::vector<Tempo> tempoMap_;          // empty until set; then at least one entry
+    int numTempoChanges_ = 0;
+    std::vector<TimeSignature> timeSigMap_;
+    int numTimeSigChanges_ = 0;
+    wxString lyrics_;
+    int globalScore_ = -1;
+    int tablatureScore_ = -1;
+    bool saved_ = true;
+    std::unique_ptr<TablatureContext> context_;
+};

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tabview/NoteValues.h"
+
+using namespace quarvel::NoteValues;
+
+namespace {
+
+struct FitCase {
+    float argument;
+    float notes;  // getBiggestFit
+    float rests;  // getBiggestFitForRests
+};
+
+TEST(NoteValues, BiggestFitCutsIntoTheLargestValueThatFits) {
+    const FitCase cases[] = {
+        {1.0f, 1.0f, 1.0f},
+        {1.2f, 1.0f, 1.0f},
+        {2.0f, 1.5f, 1.0f},          // the dotted whole is no rest value
+        {1.5f, 1.5f, 1.0f},
+        {0.74f, 0.75f, 0.75f},        // within the tolerance the value may exceed the argument
+        {0.7f, 2.0f / 3.0f, 2.0f / 3.0f},
+        {0.3f, 0.25f, 0.25f},         // more than 0.01 below 1/3
+        {0.33f, 1.0f / 3.0f, 1.0f / 3.0f},
+        {0.1f, 0.09375f, 1.0f / 12.0f},  // the dotted sixteenth is no rest value
+        {0.0625f, 0.0625f, 0.0625f},
+        {0.015f, 1.0f / 48.0f, 1.0f / 48.0f},
+        {0.005f, 0.005f, 0.005f},     // below every value: the argument itself
+        {0.0f, 0.0f, 0.0f},
+        {-0.5f, -0.5f, -0.5f},
+    };
+    for (const FitCase& c : cases) {
+        EXPECT_FLOAT_EQ(getBiggestFit(c.argument), c.notes) << "notes, x = " << c.argument;
+        EXPECT_FLOAT_EQ(getBiggestFitForRests(c.argument), c.rests) << "rests, x = " << c.argument;
+    }
+    // The thirds are the nearest floats.
+    EXPECT_EQ(getBiggestFit(0.7f), 0.6666667f);
+    EXPECT_EQ(getBiggestFit(0.021f), 0.020833334f);
+}
+
+TEST(NoteValues, CuttingAnyLengthEndsWithinTheTolerance) {
+    // The layout subtracts the fit until nothing is left; every value it meets must have a glyph.
+    for (float length = 0.02f; length < 4.0f; length += 0.013f) {
+        float left = length;
+        int pieces = 0;
+        while (left > 0.0108f && pieces < 100) {
+            const float piece = getBiggestFit(left);
+            EXPECT_NE(getNoteSymbol(piece), 0) << "piece " << piece << " of " << length;
+            left -= piece;
+            ++pieces;
+        }
+        EXPECT_LT(pieces, 100);
+        EXPECT_GT(left, -0.0101f);
+    }
+}
+
+struct ClassCase {
+    float value;
+    bool triplet;
+    bool dotted;
+    int note;
+    int rest;
+};
+
+TEST(NoteValues, ClassesAndGlyphsOfEveryValue) {
+    const ClassCase cases[] = {
+        {1.5f, false, true, 'R', 0},
+        {1.0f, false, false, 'w', 'W'},
+        {0.75f, false, true, 'd', 'D'},
+        {2.0f / 3.0f, true, false, 'w', 0},
+        {0.5f, false, false, 'h', 'H'},
+        {0.375f, false, true, 'j', 'J'},
+        {1.0f / 3.0f, true, false, 'h', 0},
+        {0.25f, false, false, 'q', 'Q'},
+        {0.1875f, false, true, 'i', 'I'},
+        {1.0f / 6.0f, true, false, 'q', 0},
+        {0.125f, false, false, 'e', 'E'},
+        {0.09375f, false, true, 'f', 0},
+        {1.0f / 12.0f, true, false, 'e', 0},
+        {0.0625f, false, false, 's', 'S'},
+        {1.0f / 24.0f, true, false, 's', 0},
+        {0.03125f, false, false, 'r', 'P'},
+        {1.0f / 48.0f, true, false, 'r', 0},
+        {0.6f, false, false, 0, 0},
+        {0.33f, true, false, 'h', 0},   // tolerance 0.01
+        {0.38f, false, true, 'j', 'J'},
+        {2.0f, false, false, 0, 0},
+    };
+    for (const ClassCase& c : cases) {
+        EXPECT_EQ(isNoteTriplet(c.value), c.triplet) << c.value;
+        EXPECT_EQ(isNoteDotted(c.value), c.dotted) << c.value;
+        EXPECT_EQ(getNoteSymbol(c.value), c.note) << c.value;
+        EXPECT_EQ(getRestSymbol(c.value), c.rest) << c.value;
+    }
+}
+
+TEST(NoteValues, UndoDotAndTriplet) {
+    EXPECT_FLOAT_EQ(unDotNote(0.75f), 0.5f);
+    EXPECT_FLOAT_EQ(unDotNote(1.5f), 1.0f);
+    EXPECT_FLOAT_EQ(unDotNote(0.09375f), 0.0625f);
+    EXPECT_FLOAT_EQ(unTripletNote(1.0f / 3.0f), 0.5f);
+    EXPECT_FLOAT_EQ(unTripletNote(2.0f / 3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(unTripletNote(1.0f / 48.0f), 0.03125f);
+}
+
+TEST(NoteValues, RestLengthFollowsTheTimeDivision) {
+    EXPECT_FLOAT_EQ(getRestLength(0, 960, 480), 0.5f);
+    EXPECT_FLOAT_EQ(getRestLength(480, 600, 480), 0.0625f);
+    EXPECT_FLOAT_EQ(getRestLength(960, 0, 480), -0.5f);
+    EXPECT_EQ(getRestLength(0, 960, -1), 0.0f);
+    EXPECT_EQ(getRestLength(0, 960, 0), 0.0f);
+    EXPECT_EQ(getRestLength(0, 960, INT_MAX), 0.0f);
+}
+
+TEST(NoteValues, StaffPositionsAndSharpsOfPitches) {
+    struct PitchCase {
+        int pitch;
+        int y;  // relative to baseY
+        bool sharp;
+    } const cases[] = {
+        {40, 48, false},   // E2: lowest guitar string
+        {41, 44, false},   // F2
+        {42, 44, true},    // F#2 shares the line of F
+        {64, -8, false},   // E4
+        {60, 0, false},    // C4
+        {61, 0, true},     // C#4
+        {71, -24, false},  // B4
+        {72, -28, false},  // C5
+        {52, 20, false},   // E3: written E4, the bottom staff line (top + 182 = base + 63, glyph 43 above)
+        {65, -12, false},  // F4: written F5, the top line
+    };
+    for (const PitchCase& c : cases) {
+        EXPECT_EQ(noteYForPitch(c.pitch, 119) - 119, c.y) << c.pitch;
+        EXPECT_EQ(isPitchSharp(c.pitch), c.sharp) << c.pitch;
+    }
+    for (int pitch = 0; pitch < 128; ++pitch)
+        EXPECT_EQ(isPitchSharp(pitch), pitch % 12 == 1 || pitch % 12 == 3 || pitch % 12 == 6 ||
+                                           pitch % 12 == 8 || pitch % 12 == 10);
+    // A negative pitch (a corrupt fret) gives a position, not a crash.
+    EXPECT_EQ(noteYForPitch(-1, 0), noteYForPitch(11, 0) + 28);
+}
+
+} // namespace
