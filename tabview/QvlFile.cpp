@@ -1,5 +1,6 @@
 #include "tabview/QvlFile.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -38,7 +39,7 @@ bool readCount(ByteReader& in, int limit, int& out) {
 bool readFiniteFloat(ByteReader& in, float& out) {
     double value;
     if (!in.extended(value)) return false;
-    if (!std::isfinite(value) || std::fabs(value) > 3.4e38) return false;
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return false;
     out = static_cast<float>(value);
     return std::isfinite(out);
 }
