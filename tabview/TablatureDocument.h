@@ -114,7 +114,8 @@ public:
 
     // --- The .qvl file. Both report a failure in an error box and return false; a
     // failed load leaves the tab exactly as it was, a failed save leaves the old file.
-    // Callers mark the tab saved only when saveToFile returned true.
+    // Callers mark the tab saved only when saveToFile returned true. After a load or a
+    // copyFrom that succeeded, TablatureControl repaints and lays itself out (finalise).
     bool saveToFile(const wxString& file) const;
     bool loadFromFile(const wxString& file);
     // True when second (the file's version) is above 8; otherwise shows
