@@ -1,0 +1,43 @@
+#include "app/AppPaths.h"
+
+#include <memory>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+namespace quarvel {
+
+const char* const kSplashFileName = "splash.png";
+
+namespace {
+std::unique_ptr<AppPaths>& overridePaths() {
+    static std::unique_ptr<AppPaths> paths;
+    return paths;
+}
+} // namespace
+
+wxString defaultSettingsFile() {
+    wxFileName name(wxStandardPaths::Get().GetUserConfigDir(), "settings.qvs");
+    name.AppendDir("quarvel");
+    return name.GetFullPath();
+}
+
+wxString defaultDataDir() {
+    const wxString besideExecutable = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    if (wxFileExists(wxFileName(besideExecutable, kSplashFileName).GetFullPath())) return besideExecutable;
+    return wxStandardPaths::Get().GetDataDir();
+}
+
+AppPaths appPaths() {
+    if (overridePaths()) return *overridePaths();
+    return {defaultSettingsFile(), defaultDataDir()};
+}
+
+void setAppPaths(const AppPaths& paths) { overridePaths() = std::make_unique<AppPaths>(paths); }
+
+void resetAppPaths() { overridePaths().reset(); }
+
+wxString companionFile(const wxString& name) { return wxFileName(appPaths().dataDir, name).GetFullPath(); }
+
+} // namespace quarvel

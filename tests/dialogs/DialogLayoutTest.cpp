@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/panel.h>
+#include <wx/statbox.h>
+
+#include "dialogs/DialogLayout.h"
+#include "tests/dialogs/LayoutCases.h"
+
+namespace quarvel::test {
+
+std::vector<LayoutCase>& layoutCases() {
+    static std::vector<LayoutCase> cases;
+    return cases;
+}
+
+} // namespace quarvel::test
+
+namespace {
+
+bool isContainerOrBox(const wxWindow* w) { return wxDynamicCast(w, wxStaticBox) || wxDynamicCast(w, wxPanel); }
+
+// The window's rectangle in the client coordinates of top.
+wxRect rectIn(const wxWindow* w, const wxWindow* top) {
+    wxRect r = w->GetRect();
+    for (const wxWindow* p = w->GetParent(); p && p != top; p = p->GetParent()) r.Offset(p->GetPosition());
+    return r;
+}
+
+void collect(const wxWindow* parent, std::vector<const wxWindow*>& out) {
+    for (const wxWindow* child : parent->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        out.push_back(child);
+        collect(child, out);
+    }
+}
+
+void checkLayout(const std::string& name, wxDialog* dialog) {
+    SCOPED_TRACE(name);
+    const wxSize client = dialog->GetClientSize();
+    std::vector<const wxWindow*> all;
+    collect(dialog, all);
+    ASSERT_FALSE(all.empty());
+    for (const wxWindow* w : all) {
+        if (!w->IsShown()) continue;
+        const wxRect r = rectIn(w, dialog);
+        EXPECT_TRUE(wxRect(wxPoint(0, 0), client).Contains(r))
+            << w->GetClassInfo()->GetClassName() << " '" << w->GetLabel() << "' id " << w->GetId() << " at ("
+            << r.x << ", " << r.y << ") " << r.width << " x " << r.height << " outside the client area " << client.x
+            << " x " << client.y;
+        if (isContainerOrBox(w)) continue;
+        const wxSize best = w->GetBestSize();
+        EXPECT_TRUE(r.width >= best.x && r.height >= best.y)
+            << "'" << w->GetLabel() << "' id " << w->GetId() << " is smaller than its best size";
+    }
+    for (const wxWindow* parent : all) {
+        std::vector<const wxWindow*> siblings;
+        for (const wxWindow* c : parent->GetChildren())
+            if (c->IsShown() && !c->IsTopLevel() && !isContainerOrBox(c)) siblings.push_back(c);
+        for (std::size_t i = 0; i < siblings.size(); ++i)
+            for (std::size_t j = i + 1; j < siblings.size(); ++j)
+                EXPECT_FALSE(siblings[i]->GetRect().Intersects(siblings[j]->GetRect()))
+                    << "'" << siblings[i]->GetLabel() << "' id " << siblings[i]->GetId() << " overlaps '"
+                    << siblings[j]->GetLabel() << "' id " << siblings[j]->GetId();
+    }
+}
+
+} // namespace
+
+TEST(DialogLayout, EveryDialogKeepsItsControlsInsideAndApart) {
+    const auto& cases = quarvel::test::layoutCases();
+    ASSERT_FALSE(cases.empty());
+    for (const auto& c : cases) {
+        wxDialog* dialog = c.make();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        checkLayout(c.name, dialog);
+        dialog->Destroy();
+    }
+}
+
+TEST(DialogLayout, ScalesDesignPositionsButNeverShrinks) {
+    const quarvel::DialogLayout small(0.5, 0.8);
+    EXPECT_EQ(small.factorX(), 1.0);
+    EXPECT_EQ(small.factorY(), 1.0);
+    EXPECT_EQ(small.pos(10, 20), wxPoint(10, 20));
+    const quarvel::DialogLayout large(1.5, 2.0);
+    EXPECT_EQ(large.pos(10, 20), wxPoint(15, 40));
+    EXPECT_EQ(large.size(100, -1), wxSize(150, -1));
+}
