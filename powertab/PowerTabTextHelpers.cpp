@@ -1,0 +1,76 @@
+#include "powertab/PowerTabTextHelpers.h"
+
+#include <climits>
+#include <cwctype>
+
+bool wxExtractSubString(wxString& out, const wchar_t* text, std::uint32_t index, wchar_t separator) {
+    if (text == nullptr) return false;
+    out.clear();
+    const wchar_t* cursor = text;
+    for (std::uint32_t skipped = 0; skipped < index; ++skipped) {
+        while (*cursor != L'\0' && *cursor != separator) ++cursor;
+        if (*cursor == L'\0') return false;
+        ++cursor; // behind the separator
+    }
+    const wchar_t* end = cursor;
+    while (*end != L'\0' && *end != separator) ++end;
+    out.assign(cursor, end - cursor);
+    return true;
+}
+
+int wxCompareIntegers(int* a, int* b) { return *a - *b; }
+
+wxString wxGetLocaleDateTime(const wxDateTime& dateTime) {
+    return dateTime.Format(wxS("%c"), wxDateTime::Local);
+}
+
+wxString wxGetLocaleShortDateTime(const wxDateTime& dateTime) { return wxGetLocaleDateTime(dateTime); }
+
+wxString wxGetLocaleLongDateTime(const wxDateTime& dateTime) {
+    return dateTime.Format(wxS("%A, %d %B %Y %X"), wxDateTime::Local);
+}
+
+wxString wxArabicToRoman(int number, bool upperCase) {
+    if (number < 1 || number > 5999) return wxString();
+    struct Step {
+        int value;
+        const char* letters;
+    };
+    static const Step steps[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                                 {90, "xc"},  {50, "l"},   {40, "xl"},  {10, "x"},   {9, "ix"},
+                                 {5, "v"},    {4, "iv"},   {1, "i"}};
+    wxString text;
+    for (const Step& step : steps) {
+        while (number >= step.value) {
+            text += step.letters;
+            number -= step.value;
+        }
+    }
+    if (upperCase) text.MakeUpper();
+    return text;
+}
+
+namespace quarvel {
+
+int parseLeadingInt(const wxString& text) {
+    auto it = text.begin();
+    const auto end = text.end();
+    while (it != end && std::iswspace(static_cast<wint_t>(static_cast<wxChar>(*it)))) ++it;
+    bool negative = false;
+    if (it != end && (*it == '+' || *it == '-')) {
+        negative = (*it == '-');
+        ++it;
+    }
+    long long magnitude = 0;
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    for (; it != end && *it >= '0' && *it <= '9'; ++it) {
+        magnitude = magnitude * 10 + (static_cast<wxChar>(*it) - '0');
+        if (magnitude > limit) {
+            magnitude = limit; // saturated; the remaining digits cannot bring it back
+            break;
+        }
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+} // namespace quarvel
