@@ -1,6 +1,9 @@
 #pragma once
 // Writing and reading single model objects through the archive streams in memory.
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,16 @@ inline Bytes memoryBytes(wxMemoryOutputStream& memory) {
     return bytes;
 }
 
+// What `write` puts into a fresh archive stream.
+inline Bytes written(const std::function<void(PowerTabOutputStream&)>& write) {
+    wxMemoryOutputStream memory;
+    {
+        PowerTabOutputStream stream(memory);
+        write(stream);
+    }
+    return memoryBytes(memory);
+}
+
 // The object's fields as written in place; `ok` receives Serialize's result.
 inline Bytes writeInPlace(PowerTabObject& object, bool* ok = nullptr) {
     wxMemoryOutputStream memory;
@@ -70,7 +83,7 @@ struct ReadResult {
 
 // Reads the object's fields in place from the bytes with the file version given.
 inline ReadResult readInPlace(PowerTabObject& object, const Bytes& bytes, std::uint16_t version = 4) {
-    wxMemoryInputStream memory(bytes.data(), bytes.size());
+    wxMemoryInputStream memory(bytes.empty() ? "" : reinterpret_cast<const char*>(bytes.data()), bytes.size());
     PowerTabInputStream stream(memory);
     ReadResult result;
     result.ok = object.Deserialize(stream, version);
@@ -78,6 +91,23 @@ inline ReadResult readInPlace(PowerTabObject& object, const Bytes& bytes, std::u
     result.consumed = static_cast<std::size_t>(memory.TellI());
     result.message = stream.GetLastErrorMessage();
     return result;
+}
+
+// One sample object of a model class with the means to make an empty one and compare.
+struct Sample {
+    std::string name;
+    std::function<std::unique_ptr<PowerTabObject>()> make;  // the sample
+    std::function<std::unique_ptr<PowerTabObject>()> empty; // a default object of its class
+    std::function<bool(const PowerTabObject&, const PowerTabObject&)> equal;
+};
+
+template <class T>
+Sample sample(const std::string& name, const T& value) {
+    return Sample{name, [value] { return std::unique_ptr<PowerTabObject>(new T(value)); },
+                  [] { return std::unique_ptr<PowerTabObject>(new T()); },
+                  [](const PowerTabObject& a, const PowerTabObject& b) {
+                      return static_cast<const T&>(a) == static_cast<const T&>(b);
+                  }};
 }
 
 } // namespace ptbvalues_test
