@@ -47,7 +47,7 @@ bool ChordDiagram::DoDeserialize(PowerTabInputStream& stream, std::uint16_t vers
     stream >> count;
     if (!stream.CheckState()) return false;
     fretNumbers_.clear();
-    fretNumbers_.reserve(count); // at most 255
+    // Appended as they arrive: nothing is set aside for a count the file has not backed.
     for (std::uint8_t i = 0; i < count; ++i) {
         std::uint8_t fret = 0;
         stream >> fret;

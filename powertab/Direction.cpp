@@ -47,7 +47,7 @@ bool Direction::DoDeserialize(PowerTabInputStream& stream, std::uint16_t /*versi
     stream >> count;
     if (!stream.CheckState()) return false;
     symbols_.clear();
-    symbols_.reserve(count); // at most 255
+    // Appended as they arrive: nothing is set aside for a count the file has not backed.
     for (std::uint8_t i = 0; i < count; ++i) {
         std::uint16_t symbol = 0;
         stream >> symbol;

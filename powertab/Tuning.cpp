@@ -54,8 +54,7 @@ bool Tuning::DoDeserialize(PowerTabInputStream& stream, std::uint16_t /*version*
     std::uint8_t count = 0;
     stream >> count;
     if (!stream.CheckState()) return false;
-    // The count is at most 255, so reserving it costs nothing even when the file lies.
-    notes_.reserve(count);
+    // Appended as they arrive: nothing is set aside for a count the file has not backed.
     for (std::uint8_t i = 0; i < count; ++i) {
         std::uint8_t note = 0;
         stream >> note;

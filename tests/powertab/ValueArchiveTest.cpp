@@ -196,6 +196,22 @@ TEST(ValueArchive, ReadingKeepsWhatTheFileHolds) {
     EXPECT_EQ(chord.GetFormula(), 15);
     EXPECT_EQ(writeInPlace(chord), oddChord);
     EXPECT_EQ(ChordName().GetFormulaText(), "");
+
+    // Bits that no setter owns stay through setters, copies and comparison.
+    ChordName flagged;
+    ASSERT_TRUE(readInPlace(flagged, hex("10 10 C3 00 00 00")).ok);
+    ASSERT_TRUE(flagged.SetFormula(5));
+    EXPECT_EQ(flagged.GetFormulaData(), 0xC5);
+    EXPECT_TRUE(flagged != ChordName(0, 1, 5, 0));
+    KeySignature key;
+    ASSERT_TRUE(readInPlace(key, hex("93")).ok);
+    const KeySignature keyCopy(key);
+    EXPECT_TRUE(keyCopy == key);
+    EXPECT_TRUE(keyCopy != KeySignature(0, 3));
+    EXPECT_EQ(keyCopy.GetKeyAccidentals(), 3);
+    EXPECT_TRUE(keyCopy.IsShown());
+    KeySignature written = keyCopy;
+    EXPECT_EQ(writeInPlace(written), hex("93"));
 }
 
 TEST(ValueArchive, EveryClassSurvivesARoundTrip) {
