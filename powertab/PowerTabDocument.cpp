@@ -1,0 +1,358 @@
+#include "powertab/PowerTabDocument.h"
+
+#include <memory>
+
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include "platform/MessageSink.h"
+#include "powertab/OldRehearsalSign.h"
+#include "powertab/OldTimeSignature2.h"
+#include "powertab/PowerTabInputStream.h"
+#include "powertab/PowerTabOutputStream.h"
+
+const wxInt32 PowerTabDocument::DEFAULT_TABLATURE_STAFF_LINE_SPACING = 9;
+const wxInt32 PowerTabDocument::MIN_TABLATURE_STAFF_LINE_SPACING = 6;
+const wxInt32 PowerTabDocument::MAX_TABLATURE_STAFF_LINE_SPACING = 14;
+const wxUint32 PowerTabDocument::DEFAULT_FADE_IN = 0;
+const wxUint32 PowerTabDocument::DEFAULT_FADE_OUT = 0;
+
+namespace {
+
+// Moves the format 1.0 time signatures and rehearsal signs of a score onto its bar lines.
+// False when an old symbol names a system the score does not have.
+bool moveOldSymbolsOntoBarlines(Score& score, OldTimeSignature2Array& oldTimeSignatures,
+                                OldRehearsalSignArray& oldRehearsalSigns) {
+    while (oldTimeSignatures.GetCount() > 0) {
+        std::unique_ptr<OldTimeSignature2> old(oldTimeSignatures.Detach(0));
+        if (!old)
+            return false;
+        System* system = score.GetSystem(old->GetSystem());
+        if (system == nullptr)
+            return false;
+        Barline* target = system->GetBarlineAtPosition(old->GetPosition());
+        if (target == nullptr)
+            continue;
+        const OldTimeSignature2::Meter meter = old->DecodeMeter();
+        TimeSignature2& time = target->GetTimeSignature2Ref();
+        time.SetMeter(meter.beatsPerMeasure, meter.beatAmount);
+        time.Show();
+        if (meter.cutTime)
+            time.SetCutTime();
+        else if (meter.commonTime)
+            time.SetCommonTime();
+        time.SetBeamingPattern(meter.beat[0], meter.beat[1], meter.beat[2], meter.beat[3]);
+    }
+
+    // Every bar line after a shown time signature carries the meter in force, unshown.
+    bool remembered = false;
+    wxUint8 beats = 4, amount = 4;
+    bool cut = false, common = false;
+    wxUint8 beat1 = 0, beat2 = 0, beat3 = 0, beat4 = 0;
+    for (size_t s = 0; s < score.GetSystemCount(); ++s) {
+        System* system = score.GetSystem(static_cast<wxUint32>(s));
+        if (system == nullptr)
+            continue;
+        std::vector<Barline*> barlines;
+        barlines.push_back(&system->GetStartBarRef());
+        for (size_t b = 0; b < system->GetBarlineCount(); ++b)
+            barlines.push_back(system->GetBarline(static_cast<wxUint32>(b)));
+        for (Barline* barline : barlines) {
+            if (barline == nullptr)
+                continue;
+            TimeSignature2& time = barline->GetTimeSignature2Ref();
+            if (time.IsShown()) {
+                time.GetMeter(beats, amount);
+                cut = time.IsCutTime();
+                common = time.IsCommonTime();
+                time.GetBeamingPattern(beat1, beat2, beat3, beat4);
+                remembered = true;
+            } else if (remembered) {
+                if (cut)
+                    time.SetCutTime();
+                else if (common)
+                    time.SetCommonTime();
+                else
+                    time.SetMeter(beats, amount);
+                time.SetBeamingPattern(beat1, beat2, beat3, beat4);
+            }
+        }
+    }
+
+    while (oldRehearsalSigns.GetCount() > 0) {
+        std::unique_ptr<OldRehearsalSign> old(oldRehearsalSigns.Detach(0));
+        if (!old)
+            return false;
+        System* system = score.GetSystem(old->GetSystem());
+        if (system == nullptr)
+            return false;
+        Barline* target = system->GetBarlineAtPosition(old->GetPosition());
+        if (target == nullptr)
+            continue;
+        RehearsalSign* sign = target->GetRehearsalSignPtr();
+        sign->SetLetter(old->GetLetter());
+        sign->SetDescription(old->GetDescription().wc_str());
+    }
+    return true;
+}
+
+} // namespace
+
+PowerTabDocument::PowerTabDocument()
+    : tablatureStaffLineSpacing(DEFAULT_TABLATURE_STAFF_LINE_SPACING), fadeIn(DEFAULT_FADE_IN),
+      fadeOut(DEFAULT_FADE_OUT) {}
+
+PowerTabDocument::~PowerTabDocument() { DeleteContents(); }
+
+bool PowerTabDocument::SetTablatureStaffLineSpacing(wxUint32 spacing) {
+    if (spacing > static_cast<wxUint32>(MAX_TABLATURE_STAFF_LINE_SPACING) ||
+        !IsValidTablatureStaffLineSpacing(static_cast<wxInt32>(spacing)))
+        return false;
+    tablatureStaffLineSpacing = static_cast<wxInt32>(spacing);
+    return true;
+}
+
+bool PowerTabDocument::DeleteContents() {
+    header.LoadDefaults();
+    DeleteScoreArrayContents();
+    tablatureStaffLineSpacing = DEFAULT_TABLATURE_STAFF_LINE_SPACING;
+    for (auto& font : fontSettings)
+        font = FontSetting();
+    fadeIn = DEFAULT_FADE_IN;
+    fadeOut = DEFAULT_FADE_OUT;
+    return true;
+}
+
+void PowerTabDocument::DeleteScoreArrayContents() {
+    for (size_t i = 0; i < scoreArray.GetCount(); ++i)
+        delete scoreArray[i];
+    scoreArray.Clear();
+}
+
+// --- writing --------------------------------------------------------------------------------
+
+bool PowerTabDocument::Save(wxOutputStream& output) {
+    PowerTabOutputStream stream(output);
+    bool ok = header.Serialize(stream) && stream.CheckState();
+    for (size_t i = 0; ok && i < scoreArray.GetCount(); ++i) {
+        Score* score = scoreArray[i];
+        ok = score != nullptr && score->Serialize(stream) && stream.CheckState();
+    }
+    for (size_t i = 0; ok && i < NUM_DOCUMENT_FONT_SETTINGS; ++i)
+        ok = fontSettings[i].Serialize(stream) && stream.CheckState();
+    if (ok) {
+        stream << tablatureStaffLineSpacing;
+        ok = stream.CheckState();
+    }
+    if (ok) {
+        stream << fadeIn;
+        ok = stream.CheckState();
+    }
+    if (ok) {
+        stream << fadeOut;
+        ok = stream.CheckState();
+    }
+    if (!ok)
+        DisplaySerializationError(filename, output.TellO(), stream.GetLastErrorMessage());
+    return ok;
+}
+
+wxOutputStream& PowerTabDocument::SaveObject(wxOutputStream& stream) {
+    Save(stream);
+    return stream;
+}
+
+// --- reading --------------------------------------------------------------------------------
+
+wxInputStream& PowerTabDocument::LoadObject(wxInputStream& input) {
+    PowerTabInputStream stream(input);
+    header.Deserialize(stream);
+    if (stream.CheckState())
+        FormatDispatch(stream);
+    if (!stream.CheckState()) {
+        DeleteContents();
+        DisplayDeserializationError(filename, input.TellI(), stream.GetLastErrorMessage());
+    }
+    return input;
+}
+
+bool PowerTabDocument::Load(const wchar_t* path) {
+    if (path == nullptr)
+        return false;
+    wxLogNull quiet;
+    wxFileInputStream file(path);
+    if (!file.IsOk())
+        return false;
+    PowerTabInputStream stream(file);
+    return Load(stream);
+}
+
+bool PowerTabDocument::Load(PowerTabInputStream& stream) {
+    if (!stream.CheckState())
+        return false;
+    DeleteContents();
+    header.Deserialize(stream);
+    if (!stream.CheckState())
+        return false;
+    FormatDispatch(stream);
+    return stream.CheckState();
+}
+
+bool PowerTabDocument::FormatDispatch(PowerTabInputStream& stream) {
+    const wxUint16 version = header.GetVersion();
+    if (version == PowerTabFileHeader::FILEVERSION_1_0 || version == PowerTabFileHeader::FILEVERSION_1_0_2)
+        return DeserializeFormat1_0(stream, version);
+    if (version == PowerTabFileHeader::FILEVERSION_1_5)
+        return DeserializeFormat1_5(stream);
+    return DeserializeFormat1_7(stream);
+}
+
+bool PowerTabDocument::ReadFontsAndTrailer(PowerTabInputStream& stream) {
+    for (size_t i = 0; i < NUM_DOCUMENT_FONT_SETTINGS; ++i) {
+        FontSetting font;
+        font.Deserialize(stream, PowerTabFileHeader::FILEVERSION_CURRENT);
+        if (!stream.CheckState())
+            return false;
+        fontSettings[i] = font;
+    }
+    stream >> tablatureStaffLineSpacing >> fadeIn >> fadeOut;
+    return stream.CheckState();
+}
+
+bool PowerTabDocument::DeserializeFormat1_7(PowerTabInputStream& stream) {
+    for (size_t i = 0; i < NUM_SCORES; ++i) {
+        std::unique_ptr<Score> score(new Score());
+        score->Deserialize(stream, PowerTabFileHeader::FILEVERSION_1_7);
+        if (!stream.CheckState())
+            return false;
+        scoreArray.Add(score.release());
+    }
+    return ReadFontsAndTrailer(stream);
+}
+
+bool PowerTabDocument::DeserializeFormat1_5(PowerTabInputStream& stream) {
+    const wxUint16 version = PowerTabFileHeader::FILEVERSION_1_5;
+    for (size_t i = 0; i < NUM_SCORES; ++i) {
+        wxString transcriber;
+        stream.ReadMFCString(transcriber);
+        if (!stream.CheckState())
+            return false;
+        if (!transcriber.empty()) {
+            if (i == GUITAR_SCORE)
+                header.SetSongGuitar2ScoreTranscriber(transcriber.wc_str());
+            else
+                header.SetSongBassScoreTranscriber(transcriber.wc_str());
+        }
+        wxString notes;
+        stream.ReadMFCString(notes);
+        if (!stream.CheckState())
+            return false;
+        if (!notes.empty()) {
+            if (i == GUITAR_SCORE)
+                header.SetSongGuitar2ScoreNotes(notes.wc_str());
+            else
+                header.SetSongBassScoreNotes(notes.wc_str());
+        }
+        Score score;
+        if (!score.GetGuitar2Array().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetChordDiagramArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetFloatingTextArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetGuitar2InArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetTempoMarkerArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetDynamicArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetAlternateEndingArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetSystemArray().Deserialize(stream, version) || !stream.CheckState())
+            return false;
+        scoreArray.Add(static_cast<Score*>(score.CloneObject()));
+    }
+    return ReadFontsAndTrailer(stream);
+}
+
+bool PowerTabDocument::DeserializeFormat1_0(PowerTabInputStream& stream, wxUint16 version) {
+    stream >> tablatureStaffLineSpacing;
+    if (!stream.CheckState())
+        return false;
+    for (size_t i = 0; i < NUM_DOCUMENT_FONT_SETTINGS; ++i) {
+        FontSetting font;
+        font.Deserialize(stream, version);
+        if (!stream.CheckState())
+            return false;
+        fontSettings[i] = font;
+    }
+    for (size_t i = 0; i < NUM_SCORES; ++i) {
+        Score score;
+        OldTimeSignature2Array oldTimeSignatures;
+        OldRehearsalSignArray oldRehearsalSigns;
+        if (!score.GetGuitar2Array().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetChordDiagramArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetFloatingTextArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetGuitar2InArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetTempoMarkerArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !oldTimeSignatures.Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetDynamicArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetAlternateEndingArray().Deserialize(stream, version) || !stream.CheckState() ||
+            !oldRehearsalSigns.Deserialize(stream, version) || !stream.CheckState() ||
+            !score.GetSystemArray().Deserialize(stream, version) || !stream.CheckState())
+            return false;
+        if (!moveOldSymbolsOntoBarlines(score, oldTimeSignatures, oldRehearsalSigns))
+            return false;
+        scoreArray.Add(static_cast<Score*>(score.CloneObject()));
+    }
+    wxUint8 fadeInByte = 0;
+    wxUint8 fadeOutByte = 0;
+    stream >> fadeInByte >> fadeOutByte;
+    if (!stream.CheckState())
+        return false;
+    fadeIn = static_cast<wxUint32>(fadeInByte) * 2880;
+    fadeOut = static_cast<wxUint32>(fadeOutByte) * 2880;
+    return stream.CheckState();
+}
+
+// --- merging --------------------------------------------------------------------------------
+
+bool PowerTabDocument::CanMerge(const PowerTabDocument& other) const {
+    if (tablatureStaffLineSpacing != other.tablatureStaffLineSpacing)
+        return false;
+    for (size_t i = 0; i < NUM_DOCUMENT_FONT_SETTINGS; ++i)
+        if (fontSettings[i] != other.fontSettings[i])
+            return false;
+    const Score* mine = GetGuitar2Score();
+    const Score* theirs = other.GetBassScore();
+    if (mine == nullptr || theirs == nullptr)
+        return false;
+    return mine->GetGuitar2Count() + theirs->GetGuitar2Count() <= MAX_GUITARS;
+}
+
+bool PowerTabDocument::MergeGuitar2Score(PowerTabDocument& other) {
+    if (!CanMergeGuitar2Score(other) || GetGuitar2Score() == nullptr || other.GetGuitar2Score() == nullptr)
+        return false;
+    Score* copy = static_cast<Score*>(other.GetGuitar2Score()->CloneObject());
+    delete scoreArray[GUITAR_SCORE];
+    scoreArray.Replace(GUITAR_SCORE, copy);
+    return true;
+}
+
+bool PowerTabDocument::MergeBassScore(PowerTabDocument& other) {
+    if (!CanMergeBassScore(other) || GetBassScore() == nullptr || other.GetBassScore() == nullptr)
+        return false;
+    Score* copy = static_cast<Score*>(other.GetBassScore()->CloneObject());
+    delete scoreArray[BASS_SCORE];
+    scoreArray.Replace(BASS_SCORE, copy);
+    return true;
+}
+
+// --- error boxes ----------------------------------------------------------------------------
+
+void PowerTabDocument::DisplaySerializationError(const wxString& fileName, wxFileOffset offset,
+                                                 const wxString& message) const {
+    const wxString text = wxString::Format(wxT("An error occurred at offset %lld while saving the file '%s'.\n\n%s"),
+                                           static_cast<long long>(offset), fileName, message);
+    quarvel::messageSink().show(text, wxT("Serialize Error"), wxOK | wxICON_ERROR);
+}
+
+void PowerTabDocument::DisplayDeserializationError(const wxString& fileName, wxFileOffset offset,
+                                                   const wxString& message) const {
+    const wxString text = wxString::Format(wxT("An error occurred at offset %lld while loading the file '%s'.\n\n%s"),
+                                           static_cast<long long>(offset), fileName, message);
+    quarvel::messageSink().show(text, wxT("Deserialize Error"), wxOK | wxICON_ERROR);
+}

@@ -1,0 +1,383 @@
+#include "powertab/PowerTabExportBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include "music/Instrument.h"
+#include "music/MessageBoxes.h"
+#include "music/PitchHelpers.h"
+#include "platform/FileIO.h"
+#include "platform/MessageSink.h"
+#include "powertab/FontSetting.h"
+#include "powertab/Guitar2.h"
+#include "powertab/Guitar2In.h"
+#include "powertab/PowerTabDocument.h"
+#include "powertab/PowerTabFileHeader.h"
+#include "powertab/Score.h"
+#include "powertab/TempoMarker.h"
+#include "powertab/TimeSignature2.h"
+#include "powertab/Tuning.h"
+#include "tabview/NoteValues.h"
+#include "tabview/TablatureDocument.h"
+
+namespace quarvel {
+
+namespace {
+
+const wchar_t* const kCreditLine = L"Tablature made with Quarvel, by the Quarvel developers (c) 2014";
+constexpr int kMaxPowerTabStrings = 7;
+
+// A length in whole notes that a loop can use up: not a number and below zero give 0,
+// anything longer than the bound is cut to it.
+float boundedLength(float length) {
+    if (!std::isfinite(length) || length <= 0.0f)
+        return 0.0f;
+    return std::min(length, PowerTabExportBuilder::kMaxLengthInWholeNotes);
+}
+
+PowerTabExportBuilder::MeterChange usableMeter(PowerTabExportBuilder::MeterChange meter) {
+    if (meter.numerator <= 0 || meter.denominator <= 0) {
+        meter.numerator = 4;
+        meter.denominator = 4;
+    }
+    return meter;
+}
+
+float barLengthOf(const PowerTabExportBuilder::MeterChange& meter) {
+    const float length = static_cast<float>(meter.numerator) / static_cast<float>(meter.denominator);
+    return std::isfinite(length) && length > 0.0f ? length : 1.0f;
+}
+
+// Duration type, dot and triplet marks of one piece (a value of the note-value list, or a
+// remainder too small for any of them).
+void applyDuration(Position& position, float piece) {
+    if (NoteValues::isNoteDotted(piece)) {
+        position.SetDurationType(static_cast<wxUint8>(std::lround(1.0f / NoteValues::unDotNote(piece))));
+        position.SetDotted(true);
+    } else if (NoteValues::isNoteTriplet(piece)) {
+        position.SetDurationType(static_cast<wxUint8>(std::lround(1.0f / NoteValues::unTripletNote(piece))));
+        position.SetIrregularGroupingStart(true);
+        position.SetIrregularGroupingMiddle(true);
+        position.SetIrregularGroupingEnd(true);
+        position.SetIrregularGroupingTiming(3, 2);
+    } else {
+        const float inverse = 1.0f / piece;
+        const long whole = inverse < 32768.0f ? static_cast<long>(inverse) : 0;
+        position.SetDurationType(static_cast<wxUint8>(whole & 0xFF));
+    }
+}
+
+TimeSignature2 shownTimeSignature(const PowerTabExportBuilder::MeterChange& meter) {
+    TimeSignature2 timeSignature(static_cast<wxUint8>(meter.numerator & 0xFF), static_cast<wxUint8>(meter.denominator & 0xFF));
+    timeSignature.Show();
+    return timeSignature;
+}
+
+wxUint8 tuningNote(const std::vector<int>& openNotes, int string) {
+    const int note = openNotes[static_cast<size_t>(string)];
+    // A note outside the MIDI range makes the tuning refuse itself, as it should.
+    return note >= 0 && note <= 127 ? static_cast<wxUint8>(note) : static_cast<wxUint8>(128);
+}
+
+// The columns and the bar state while the staff is filled.
+class BarWalker {
+public:
+    BarWalker(const PowerTabExportBuilder::Input& input, const std::vector<const std::vector<PowerTabExportBuilder::ColumnNote>*>& columns,
+              int stringCount)
+        : input_(input), columns_(columns), stringCount_(stringCount),
+          tablatureLines_(static_cast<wxUint8>(std::min(stringCount, kMaxPowerTabStrings))) {
+        for (const auto& meter : input.timeSignatures)
+            meters_.push_back(usableMeter(meter));
+        if (meters_.empty())
+            meters_.push_back(PowerTabExportBuilder::MeterChange{});
+        staff_ = Staff(tablatureLines_, Staff::TREBLE_CLEF);
+    }
+
+    void run(Score& score) {
+        score_ = &score;
+        chooseFirstMeter();
+        Barline start(0, 0, 0);
+        start.SetTimeSignature2(shownTimeSignature(meters_[meterIndex_]));
+        system_.AddStartBarline(start);
+
+        for (size_t k = 0; k < columns_.size(); ++k) {
+            writeRests(k, gapBefore(k));
+            writeNotes(k);
+        }
+        if (staff_.GetPositionCount(0) > 0) {
+            Barline end(0, 5, 0);
+            system_.AddEndBarline(end);
+            system_.AddStaff(staff_);
+            score.AddSystem(system_);
+        }
+    }
+
+    size_t droppedNotes() const { return dropped_; }
+
+private:
+    const PowerTabExportBuilder::ColumnNote& firstNote(size_t k) const { return (*columns_[k])[0]; }
+
+    void chooseFirstMeter() {
+        meterIndex_ = 0;
+        if (meters_.size() >= 2 && !columns_.empty()) {
+            const long start = firstNote(0).startTick;
+            for (size_t i = 0; i < meters_.size() && meters_[i].tick <= start; ++i)
+                meterIndex_ = i;
+        }
+        barLength_ = barLengthOf(meters_[meterIndex_]);
+    }
+
+    float gapBefore(size_t k) const {
+        const long start = firstNote(k).startTick;
+        float gap = 0.0f;
+        if (k == 0) {
+            if (start != 0)
+                gap = NoteValues::getRestLength(0, start, input_.timeDivision);
+        } else {
+            const long previousEnd = firstNote(k - 1).endTick;
+            if (previousEnd != start)
+                gap = NoteValues::getRestLength(previousEnd, start, input_.timeDivision);
+        }
+        return boundedLength(gap);
+    }
+
+    // The next piece of a length: what is left of it, or what is left of the bar.
+    float nextPiece(float total, float consumed, bool rest) const {
+        const float wanted = total - consumed + barPosition_ > barLength_ ? barLength_ - barPosition_ : total - consumed;
+        return rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
+    }
+
+    void writeRests(size_t k, float gap) {
+        float consumed = 0.0f;
+        while (gap > consumed) {
+            const float piece = nextPiece(gap, consumed, true);
+            if (!(piece > 0.0f) || consumed + piece == consumed)
+                break;  // no progress possible: stop rather than loop
+            consumed += piece;
+            barPosition_ += piece;
+            Position position;
+            applyDuration(position, piece);
+            position.SetRest(true);
+            staff_.AddPosition(position);
+            checkBar(k);
+        }
+    }
+
+    void writeNotes(size_t k) {
+        const auto& column = *columns_[k];
+        const float total = boundedLength(column[0].length);
+        float consumed = 0.0f;
+        bool firstPiece = true;
+        while (total > consumed) {
+            const float piece = nextPiece(total, consumed, false);
+            if (!(piece > 0.0f) || consumed + piece == consumed)
+                break;
+            consumed += piece;
+            Position position;
+            applyDuration(position, piece);
+            position.SetRest(false);
+            const bool tied = !fEqual(consumed, piece);
+            for (const auto& tabNote : column) {
+                const int string = stringCount_ - tabNote.stringNum - 1;
+                if (tabNote.stringNum < 0 || tabNote.stringNum >= stringCount_ || string > static_cast<int>(Note::MAX_STRING) ||
+                    tabNote.fretNum < 0 || tabNote.fretNum > Note::MAX_FRET_NUMBER) {
+                    if (firstPiece)
+                        ++dropped_;
+                    continue;
+                }
+                ::Note note(static_cast<wxUint32>(string), static_cast<wxUint8>(tabNote.fretNum));
+                if (tied)
+                    note.SetTied(true);
+                position.AddNote(note);
+            }
+            // A column none of whose notes the file can hold keeps its time as a rest.
+            if (position.GetNoteCount() == 0)
+                position.SetRest(true);
+            staff_.AddPosition(position);
+            barPosition_ += piece;
+            checkBar(k);
+            firstPiece = false;
+        }
+    }
+
+    void checkBar(size_t k) {
+        if (!(barPosition_ > barLength_ || fEqual(barPosition_, barLength_)))
+            return;
+        const bool lastColumn = k + 1 == columns_.size();
+        if (lastColumn) {
+            Barline end(0, 5, 0);
+            system_.AddEndBarline(end);
+        }
+        system_.AddStaff(staff_);
+        score_->AddSystem(system_);
+        system_ = System();
+        staff_ = Staff(tablatureLines_, Staff::TREBLE_CLEF);
+
+        Barline start(0, 0, 0);
+        if (meterIndex_ + 1 < meters_.size() && !lastColumn) {
+            const long changeTick = meters_[meterIndex_ + 1].tick;
+            if (firstNote(k + 1).startTick >= changeTick && firstNote(k).endTick <= changeTick) {
+                ++meterIndex_;
+                barLength_ = barLengthOf(meters_[meterIndex_]);
+            }
+        }
+        start.SetTimeSignature2(shownTimeSignature(meters_[meterIndex_]));
+        system_.AddStartBarline(start);
+        barPosition_ = 0.0f;
+    }
+
+    const PowerTabExportBuilder::Input& input_;
+    const std::vector<const std::vector<PowerTabExportBuilder::ColumnNote>*>& columns_;
+    const int stringCount_;
+    const wxUint8 tablatureLines_;
+    std::vector<PowerTabExportBuilder::MeterChange> meters_;
+    Score* score_ = nullptr;
+    System system_;
+    Staff staff_;
+    float barPosition_ = 0.0f;
+    float barLength_ = 1.0f;
+    size_t meterIndex_ = 0;
+    size_t dropped_ = 0;
+};
+
+} // namespace
+
+PowerTabExportBuilder::Input PowerTabExportBuilder::FromTablature(const TablatureDocument& tab) {
+    Input input;
+    input.title = tab.getTitle();
+    input.lyrics = tab.getLyrics();
+    input.instrumentName = tab.getInstrumentName();
+    input.tuningName = tab.getTuningName();
+    const Instrument* instrument = tab.getInstrument();
+    const int strings = instrument != nullptr ? tab.getNumStrings() : 0;
+    for (int s = 0; s < strings; ++s)
+        input.openNotes.push_back(instrument->getIndividualTuning(s));
+    input.timeDivision = tab.getTimeDivision();
+
+    const TabEntity* entities = tab.getTabEntities();
+    for (int i = 0; entities != nullptr && i < tab.getNumEntities(); ++i) {
+        const TabEntity& entity = entities[i];
+        if (entity.getNumNotes() <= 0)
+            continue;  // a column without notes (a damaged file) has no timing to give
+        std::vector<ColumnNote> column;
+        for (int n = 0; n < entity.getNumNotes(); ++n) {
+            const TabNote note = entity.getNote(n);
+            column.push_back(ColumnNote{note.stringNum, note.fretNum, note.length, note.startTick, note.endTick});
+        }
+        input.columns.push_back(std::move(column));
+    }
+
+    if (const Tempo* tempo = tab.getTempoMap()) {
+        input.hasTempo = true;
+        input.firstTempoBpm = tempo[0].bpm;
+    }
+    if (const TimeSignature* meters = tab.getTimeSigMap()) {
+        const int count = std::max(tab.getNumTimeSigChanges(), 1);
+        for (int i = 0; i < count; ++i)
+            input.timeSignatures.push_back(MeterChange{meters[i].numerator, meters[i].denominator, meters[i].tick});
+    }
+    return input;
+}
+
+std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& input) {
+    auto document = std::make_unique<PowerTabDocument>();
+    document->SetHeader(PowerTabFileHeader());
+    PowerTabFileHeader& header = document->GetHeaderRef();
+    header.SetSongTitle(input.title.wc_str());
+    header.SetSongCopyright(kCreditLine);
+    header.SetSongLyrics(input.lyrics.wc_str());
+
+    const int stringCount = static_cast<int>(input.openNotes.size());
+    Guitar2 guitar;
+    guitar.SetDescription(input.instrumentName.wc_str());
+    if (stringCount < 3) {
+        errorMessage("PowerTab export error: unable to set tuning. Aborting.");
+        return nullptr;
+    }
+    // Highest string first; absent strings are 255. An instrument of more than seven
+    // strings keeps its seven highest, the ones its notes are numbered from.
+    wxUint8 notes[kMaxPowerTabStrings];
+    for (int i = 0; i < kMaxPowerTabStrings; ++i)
+        notes[i] = i < stringCount ? tuningNote(input.openNotes, stringCount - 1 - i) : static_cast<wxUint8>(255);
+    Tuning tuning(input.tuningName.wc_str(), -12, false, notes[0], notes[1], notes[2], notes[3], notes[4], notes[5],
+                  notes[6]);
+    if (!guitar.SetTuning(tuning)) {
+        errorMessage("Unable to set the PowerTab tuning, aborting.");
+        return nullptr;
+    }
+
+    std::vector<const std::vector<ColumnNote>*> columns;
+    for (const auto& column : input.columns)
+        if (!column.empty())
+            columns.push_back(&column);
+
+    Score score;
+    BarWalker walker(input, columns, stringCount);
+    walker.run(score);
+
+    score.SetGuitar2(guitar);
+    Guitar2In guitarIn(0, 0, 0, 1, 0);
+    score.SetGuitar2In(guitarIn);
+    wxUint32 bpm = 120;
+    if (input.hasTempo && std::isfinite(input.firstTempoBpm) && input.firstTempoBpm >= 0.0f)
+        bpm = static_cast<wxUint32>(std::min(input.firstTempoBpm, 1.0e6f));
+    TempoMarker tempoMarker(0, 0, 2, bpm, L"", 0);
+    score.AddTempoMarker(tempoMarker);
+
+    document->SetScore(score);
+    document->InitBassScore();
+    const FontSetting font(L"Times New Roman", 8, 400, false, false, false, PowerTabColour(0, 0, 0));
+    document->SetChordNameFontSetting(font);
+    document->SetTablatureNumbersFontSetting(font);
+    document->SetTablatureStaffLineSpacing(9);
+
+    if (walker.droppedNotes() > 0) {
+        const wxString text = wxString::Format(
+            wxT("A Power Tab file holds at most %d strings and frets up to %d: %zu note(s) of this tablature "
+                "cannot be written and were left out of the exported file."),
+            kMaxPowerTabStrings, static_cast<int>(Note::MAX_FRET_NUMBER), walker.droppedNotes());
+        messageSink().show(text, wxT("Warning"), wxOK | wxICON_WARNING);
+    }
+    return document;
+}
+
+bool PowerTabExportBuilder::Export(const Input& input, const wxString& path) {
+    std::unique_ptr<PowerTabDocument> document = Build(input);
+    if (!document)
+        return false;
+    document->SetFilename(path);
+
+    const wxString temporary = temporaryPathFor(path);
+    bool written = false;
+    {
+        wxLogNull quiet;  // a failed open is reported in our own box below
+        wxFileOutputStream file(temporary);
+        if (!file.IsOk()) {
+            document->DisplaySerializationError(path, 0, wxT("Generic write error"));
+        } else {
+            written = document->Save(file);
+            if (written && !file.Close()) {
+                written = false;
+                document->DisplaySerializationError(path, file.TellO(), wxT("Generic write error"));
+            }
+        }
+    }
+    if (!written) {
+        discardTemporaryFile(temporary);
+        return false;
+    }
+    if (!commitTemporaryFile(temporary, path)) {
+        document->DisplaySerializationError(path, 0, wxT("Generic write error"));
+        return false;
+    }
+    return true;
+}
+
+bool exportTablatureToPowerTab(const TablatureDocument& tab, const wxString& path) {
+    return PowerTabExportBuilder::Export(PowerTabExportBuilder::FromTablature(tab), path);
+}
+
+} // namespace quarvel
