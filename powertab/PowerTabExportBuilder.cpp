@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/arrstr.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
@@ -29,6 +30,8 @@ namespace {
 
 const wchar_t* const kCreditLine = L"Tablature made with Quarvel, by the Quarvel developers (c) 2014";
 constexpr int kMaxPowerTabStrings = 7;
+constexpr wxUint32 kMinBeatsPerMinute = 40;
+constexpr wxUint32 kMaxBeatsPerMinute = 300;
 
 // A length in whole notes that a loop can use up: not a number and below zero give 0,
 // anything longer than the bound is cut to it.
@@ -321,9 +324,19 @@ std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& inpu
     score.SetGuitar2(guitar);
     Guitar2In guitarIn(0, 0, 0, 1, 0);
     score.SetGuitar2In(guitarIn);
+    wxArrayString warnings;
     wxUint32 bpm = 120;
     if (input.hasTempo && std::isfinite(input.firstTempoBpm) && input.firstTempoBpm >= 0.0f)
         bpm = static_cast<wxUint32>(std::min(input.firstTempoBpm, 1.0e6f));
+    // A tempo marker outside the range Power Tab holds would be written empty (no tempo at
+    // all); the nearest tempo it can hold is closer to what the tab plays.
+    if (!TempoMarker::IsValidBeatsPerMinute(bpm)) {
+        const wxUint32 nearest = bpm < kMinBeatsPerMinute ? kMinBeatsPerMinute : kMaxBeatsPerMinute;
+        warnings.Add(wxString::Format(wxT("The tempo of %u beats per minute is outside the range of a Power Tab file "
+                                          "and was written as %u."),
+                                      bpm, nearest));
+        bpm = nearest;
+    }
     TempoMarker tempoMarker(0, 0, 2, bpm, L"", 0);
     score.AddTempoMarker(tempoMarker);
 
@@ -334,17 +347,20 @@ std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& inpu
     document->SetTablatureNumbersFontSetting(font);
     document->SetTablatureStaffLineSpacing(9);
 
-    if (walker.droppedNotes() > 0) {
-        const wxString text = wxString::Format(
-            wxT("A Power Tab file holds at most %d strings and frets up to %d: %zu note(s) of this tablature "
-                "cannot be written and were left out of the exported file."),
-            kMaxPowerTabStrings, static_cast<int>(Note::MAX_FRET_NUMBER), walker.droppedNotes());
-        messageSink().show(text, wxT("Warning"), wxOK | wxICON_WARNING);
-    }
+    if (walker.droppedNotes() > 0)
+        warnings.Insert(wxString::Format(wxT("A Power Tab file holds at most %d strings and frets up to %d: %zu note(s) "
+                                             "of this tablature cannot be written and were left out."),
+                                         kMaxPowerTabStrings, static_cast<int>(Note::MAX_FRET_NUMBER),
+                                         walker.droppedNotes()),
+                        0);
+    if (!warnings.IsEmpty())
+        messageSink().show(wxJoin(warnings, wxT('\n'), wxT('\0')), wxT("Warning"), wxOK | wxICON_WARNING);
     return document;
 }
 
-bool PowerTabExportBuilder::Export(const Input& input, const wxString& path) {
+bool PowerTabExportBuilder::Export(const Input& input, const wxString& path) { return Export(input, path, nullptr); }
+
+bool PowerTabExportBuilder::Export(const Input& input, const wxString& path, const StreamFilter& filter) {
     std::unique_ptr<PowerTabDocument> document = Build(input);
     if (!document)
         return false;
@@ -358,7 +374,9 @@ bool PowerTabExportBuilder::Export(const Input& input, const wxString& path) {
         if (!file.IsOk()) {
             document->DisplaySerializationError(path, 0, wxT("Generic write error"));
         } else {
-            written = document->Save(file);
+            std::unique_ptr<wxOutputStream> filtered = filter ? filter(file) : nullptr;
+            written = document->Save(filtered ? *filtered : static_cast<wxOutputStream&>(file));
+            filtered.reset();
             if (written && !file.Close()) {
                 written = false;
                 document->DisplaySerializationError(path, file.TellO(), wxT("Generic write error"));

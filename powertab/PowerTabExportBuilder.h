@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 class PowerTabDocument;
@@ -58,6 +60,10 @@ public:
     // Builds and writes to path through a temporary file that replaces path only when
     // every byte was written. False (after an error box) when nothing was written.
     static bool Export(const Input& input, const wxString& path);
+    // The same, writing through the stream that filter puts over the file (tests use it
+    // to make a write fail part way).
+    using StreamFilter = std::function<std::unique_ptr<wxOutputStream>(wxOutputStream& file)>;
+    static bool Export(const Input& input, const wxString& path, const StreamFilter& filter);
 };
 
 // The tab page's "Power Tab (.ptb)" export: TablatureControl::exportToPTB calls this.

@@ -122,3 +122,50 @@ inline void addColumn(quarvel::PowerTabExportBuilder::Input& input, long start, 
 }
 
 } // namespace ptbtest
+
+#include "powertab/PowerTabDocument.h"
+
+namespace ptbtest {
+
+// "r4" rest, "4." dotted, "8t" triplet (all three marks and timing 3:2), notes "s/f" with
+// "~" when tied, e.g. "4:5/0,4/2".
+inline std::string describePosition(const Position& position) {
+    std::ostringstream out;
+    if (position.IsRest())
+        out << 'r';
+    out << static_cast<int>(position.GetDurationType());
+    if (position.IsDotted())
+        out << '.';
+    wxUint8 played = 0, over = 0;
+    position.GetIrregularGroupingTiming(played, over);
+    if (position.IsIrregularGroupingStart() && position.IsIrregularGroupingMiddle() && position.IsIrregularGroupingEnd() &&
+        played == 3 && over == 2)
+        out << 't';
+    for (size_t i = 0; i < position.GetNoteCount(); ++i) {
+        const Note* note = position.GetNote(static_cast<wxUint32>(i));
+        out << (i == 0 ? ':' : ',') << note->GetString() << '/' << static_cast<int>(note->GetFretNumber());
+        if (note->IsTied())
+            out << '~';
+    }
+    return out.str();
+}
+
+// One system per "|": "4/4 [positions] e<end bar type>".
+inline std::string describeScore(const Score& score) {
+    std::ostringstream out;
+    for (size_t s = 0; s < score.GetSystemCount(); ++s) {
+        System* system = score.GetSystem(static_cast<wxUint32>(s));
+        if (s > 0)
+            out << " | ";
+        wxUint8 beats = 0, amount = 0;
+        system->GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
+        out << static_cast<int>(beats) << '/' << static_cast<int>(amount) << " [";
+        const Staff* staff = system->GetStaff(0);
+        for (size_t p = 0; staff != nullptr && p < staff->GetPositionCount(0); ++p)
+            out << (p == 0 ? "" : " ") << describePosition(*staff->GetPosition(0, static_cast<wxUint32>(p)));
+        out << "] e" << static_cast<int>(system->GetEndBarConstRef().GetType());
+    }
+    return out.str();
+}
+
+} // namespace ptbtest

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "PtbTestSupport.h"
+#include "music/Instrument.h"
+#include "powertab/PowerTabDocument.h"
+#include "tests/support/CapturingMessageSink.h"
+#include "tests/support/TestPaths.h"
+
+using namespace ptbtest;
+using Builder = quarvel::PowerTabExportBuilder;
+
+namespace {
+
+std::string build(const Builder::Input& input) {
+    const auto document = Builder::Build(input);
+    return document ? describeScore(*document->GetGuitar2Score()) : std::string("(none)");
+}
+
+struct Case {
+    const char* name;
+    Builder::Input input;
+    const char* expected;
+};
+
+Builder::Input columnsOf(std::initializer_list<float> lengths, long gapTicks = 0) {
+    Builder::Input input = standardInput();
+    long tick = 0;
+    for (float length : lengths) {
+        addColumn(input, tick, length);
+        tick = input.columns.back()[0].endTick + gapTicks;
+    }
+    return input;
+}
+
+} // namespace
+
+TEST(ExportBuilder, CutsColumnsIntoBarsAndNoteValues) {
+    std::vector<Case> cases;
+    cases.push_back({"four gapless quarters fill one bar", columnsOf({0.25f, 0.25f, 0.25f, 0.25f}),
+                     "4/4 [4:0/0 4:0/0 4:0/0 4:0/0] e5"});
+    cases.push_back({"a fifth quarter opens a second bar", columnsOf({0.25f, 0.25f, 0.25f, 0.25f, 0.25f}),
+                     "4/4 [4:0/0 4:0/0 4:0/0 4:0/0] e0 | 4/4 [4:0/0] e5"});
+    cases.push_back({"a 3/4 note from the middle of a bar is cut and tied", columnsOf({0.5f, 0.75f}),
+                     "4/4 [2:0/0 2:0/0] e5 | 4/4 [4:0/0~] e5"});
+    cases.push_back({"a twelfth is a triplet eighth", columnsOf({1.0f / 12.0f}), "4/4 [8t:0/0] e5"});
+    cases.push_back({"dotted values keep their dot", columnsOf({0.375f, 0.1875f}), "4/4 [4.:0/0 8.:0/0] e5"});
+    {
+        Builder::Input input = standardInput();
+        addColumn(input, 0, 0.25f);
+        addColumn(input, 480 + 10, 0.25f);  // a gap of 10 ticks = 1/192 of a whole note
+        cases.push_back({"a gap smaller than any value is one default rest", input, "4/4 [4:0/0 r8 4:0/0] e5"});
+    }
+    {
+        Builder::Input input = standardInput();
+        addColumn(input, 960, 0.25f);  // the first note starts on beat 3
+        cases.push_back({"a late start begins with rests", input, "4/4 [r2 4:0/0] e5"});
+    }
+    {
+        Builder::Input input = standardInput();
+        input.columns.push_back({{0, 0, 0.25f, 0, 480}, {1, 2, 0.125f, 0, 240}, {2, 2, 1.0f, 0, 1920}});
+        cases.push_back({"the first note's length governs a chord", input, "4/4 [4:5/0,4/2,3/2] e5"});
+    }
+    {
+        Builder::Input input = columnsOf({0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f});
+        input.timeSignatures.push_back({3, 4, 1920});
+        cases.push_back({"a meter change takes effect at the bar line it falls on", input,
+                         "4/4 [4:0/0 4:0/0 4:0/0 4:0/0] e0 | 3/4 [4:0/0 4:0/0 4:0/0] e5"});
+    }
+    {
+        // The change at tick 1920 falls inside a note that crosses the bar line: no later
+        // bar line has the current note ending at or before it, so the change never comes.
+        Builder::Input input = columnsOf({0.75f, 0.5f, 0.25f, 0.25f, 0.25f, 0.25f});
+        input.timeSignatures.push_back({3, 4, 1920});
+        cases.push_back({"a meter change inside a tied note is not taken", input,
+                         "4/4 [2.:0/0 4:0/0] e0 | 4/4 [4:0/0~ 4:0/0 4:0/0 4:0/0] e0 | 4/4 [4:0/0] e5"});
+    }
+    {
+        Builder::Input input = columnsOf({0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f});
+        input.timeSignatures.push_back({3, 4, 1920});
+        input.timeSignatures.push_back({2, 4, 1920});
+        cases.push_back({"two changes never take effect at one bar line", input,
+                         "4/4 [4:0/0 4:0/0 4:0/0 4:0/0] e0 | 3/4 [4:0/0 4:0/0] e5"});
+    }
+    {
+        Builder::Input input = columnsOf({0.25f});
+        input.timeSignatures.clear();
+        input.hasTempo = false;
+        cases.push_back({"no meter at all is 4/4", input, "4/4 [4:0/0] e5"});
+    }
+    {
+        Builder::Input input = standardInput();
+        addColumn(input, 4000, 0.25f);  // the first note comes after a meter change
+        input.timeSignatures.push_back({3, 4, 1920});
+        input.timeSignatures.push_back({6, 8, 9000});
+        // Bars closed while the last column is written (its rests too) end with a fine.
+        cases.push_back({"the first meter is the last one at or before the first note", input,
+                         "3/4 [r2.] e5 | 3/4 [r2.] e5 | 3/4 [r2 r8t 4t:0/0] e5 | 3/4 [8t:0/0~] e5"});
+    }
+    {
+        Builder::Input input = columnsOf({0.25f, 0.75f});
+        cases.push_back({"a last note that ends on the bar line adds no empty bar", input, "4/4 [4:0/0 2.:0/0] e5"});
+    }
+    {
+        Builder::Input input = columnsOf({0.75f, 0.5f});
+        cases.push_back({"a last note over the bar line closes both bars with a fine", input,
+                         "4/4 [2.:0/0 4:0/0] e5 | 4/4 [4:0/0~] e5"});
+    }
+
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, build(c.input)) << c.name;
+}
+
+TEST(ExportBuilder, StringsTuningTempoAndHeader) {
+    quarvel::test::capturedMessages().clear();
+    {
+        Builder::Input input = columnsOf({0.25f});
+        input.title = wxT("My song");
+        input.lyrics = wxT("words");
+        const auto document = Builder::Build(input);
+        ASSERT_TRUE(document);
+        const PowerTabFileHeader& header = document->GetHeaderConstRef();
+        EXPECT_TRUE(header.IsSong());
+        PowerTabFileHeader expected;
+        expected.SetSongTitle(L"My song");
+        expected.SetSongLyrics(L"words");
+        expected.SetSongCopyright(L"Tablature made with Quarvel, by the Quarvel developers (c) 2014");
+        EXPECT_TRUE(header == expected);  // the defaults: a song of this year's album
+        const Score& score = *document->GetGuitar2Score();
+        EXPECT_EQ(wxT("E A D G B E"), score.GetGuitar2(0)->GetTuningSpelling());
+        EXPECT_EQ(120u, score.GetTempoMarker(0)->GetBeatsPerMinute());
+        EXPECT_EQ(1u, score.GetGuitar2InCount());
+        EXPECT_EQ(0u, document->GetBassScore()->GetSystemCount());
+    }
+    {
+        Builder::Input input = columnsOf({0.25f});
+        input.hasTempo = false;
+        EXPECT_EQ(120u, Builder::Build(input)->GetGuitar2Score()->GetTempoMarker(0)->GetBeatsPerMinute());
+        input.hasTempo = true;
+        input.firstTempoBpm = 96.7f;
+        EXPECT_EQ(96u, Builder::Build(input)->GetGuitar2Score()->GetTempoMarker(0)->GetBeatsPerMinute());
+    }
+    EXPECT_TRUE(quarvel::test::capturedMessages().messages().empty());
+
+    // A tempo Power Tab cannot hold is written as the nearest one it can, with a warning.
+    for (const auto& [tempo, written] : {std::pair<float, unsigned>{30.0f, 40u}, {500.0f, 300u}}) {
+        quarvel::test::capturedMessages().clear();
+        Builder::Input input = columnsOf({0.25f});
+        input.firstTempoBpm = tempo;
+        EXPECT_EQ(written, Builder::Build(input)->GetGuitar2Score()->GetTempoMarker(0)->GetBeatsPerMinute());
+        ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+        EXPECT_EQ(wxT("Warning"), quarvel::test::capturedMessages().messages()[0].caption);
+    }
+
+    // Three strings: a three-note tuning and a three-line staff; string numbers from the top.
+    {
+        Builder::Input input = standardInput();
+        input.openNotes = {43, 50, 59};
+        input.columns.push_back({{0, 1, 0.25f, 0, 480}, {2, 3, 0.25f, 0, 480}});
+        const auto document = Builder::Build(input);
+        ASSERT_TRUE(document);
+        EXPECT_EQ(wxT("G D B"), document->GetGuitar2Score()->GetGuitar2(0)->GetTuningSpelling());
+        EXPECT_EQ("4/4 [4:2/1,0/3] e5", describeScore(*document->GetGuitar2Score()));
+        EXPECT_EQ(3, document->GetGuitar2Score()->GetSystem(0)->GetStaff(0)->GetTablatureStaffType());
+    }
+
+    // One or two strings: no document, the tuning error.
+    for (int strings : {1, 2}) {
+        quarvel::test::capturedMessages().clear();
+        Builder::Input input = columnsOf({0.25f});
+        input.openNotes.resize(static_cast<size_t>(strings));
+        EXPECT_FALSE(Builder::Build(input));
+        ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+        EXPECT_EQ(wxT("PowerTab export error: unable to set tuning. Aborting."),
+                  quarvel::test::capturedMessages().messages()[0].text);
+    }
+
+    // An open string outside the MIDI range: the tuning is refused.
+    {
+        quarvel::test::capturedMessages().clear();
+        Builder::Input input = columnsOf({0.25f});
+        input.openNotes[5] = 200;
+        EXPECT_FALSE(Builder::Build(input));
+        ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+        EXPECT_EQ(wxT("Unable to set the PowerTab tuning, aborting."), quarvel::test::capturedMessages().messages()[0].text);
+    }
+}
+
+TEST(ExportBuilder, NotesTheFileCannotHoldAreLeftOutWithAWarning) {
+    // Nine strings: the file keeps the seven highest; notes on the two lowest, and a fret
+    // above 29, are left out (a column left with no note keeps its time as a rest).
+    quarvel::test::capturedMessages().clear();
+    Builder::Input input = standardInput();
+    input.openNotes = {23, 28, 33, 38, 43, 47, 52, 57, 62};
+    input.columns.push_back({{0, 3, 0.25f, 0, 480}, {8, 1, 0.25f, 0, 480}, {2, 5, 0.25f, 0, 480}});
+    input.columns.push_back({{1, 0, 0.25f, 480, 960}});
+    input.columns.push_back({{8, 30, 0.25f, 960, 1440}});
+    const auto document = Builder::Build(input);
+    ASSERT_TRUE(document);
+    EXPECT_EQ("4/4 [4:0/1,6/5 r4 r4] e5", describeScore(*document->GetGuitar2Score()));
+    const Tuning& tuning = document->GetGuitar2Score()->GetGuitar2(0)->GetTuning();
+    ASSERT_EQ(7u, tuning.GetStringCount());
+    EXPECT_EQ(62, tuning.GetNote(0));  // highest string first
+    EXPECT_EQ(33, tuning.GetNote(6));
+    ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+    EXPECT_TRUE(quarvel::test::capturedMessages().messages()[0].text.Contains(wxT("3 note(s)")));
+}
+
+TEST(ExportBuilder, ReadsTheTabDocument) {
+    TablatureDocument tab;
+    tab.setTimeDivision(480);
+    Guitar bass(4, 20);
+    bass.setTuning(28, 33, 38, 43);
+    tab.setInstrument(&bass);
+    tab.setInstrumentName(wxT("Bass (4 strings)"));
+    addSingle(tab, 0, 3, 0.5f, 0, 960);
+    addChord(tab, {{3, 2}, {2, 2}}, 0.5f, 960, 1920);
+    const Builder::Input input = Builder::FromTablature(tab);
+    EXPECT_EQ((std::vector<int>{28, 33, 38, 43}), input.openNotes);
+    ASSERT_EQ(2u, input.columns.size());
+    EXPECT_EQ(2u, input.columns[1].size());
+    EXPECT_TRUE(input.timeSignatures.empty());  // an unset map: the builder uses 4/4
+    EXPECT_EQ("4/4 [2:3/3 2:0/2,1/2] e5", build(input));
+}

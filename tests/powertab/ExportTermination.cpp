@@ -1,0 +1,95 @@
+// Tabs that once made the export loop without end. Built as its own test program so that
+// ctest's timeout catches a hang here on its own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "PtbTestSupport.h"
+#include "powertab/PowerTabDocument.h"
+#include "tests/support/CapturingMessageSink.h"
+#include "tests/support/TestPaths.h"
+
+using namespace ptbtest;
+using Builder = quarvel::PowerTabExportBuilder;
+
+namespace {
+
+size_t positionCount(const PowerTabDocument& document) {
+    size_t count = 0;
+    const Score& score = *document.GetGuitar2Score();
+    for (size_t s = 0; s < score.GetSystemCount(); ++s)
+        count += score.GetSystem(static_cast<wxUint32>(s))->GetStaff(0)->GetPositionCount(0);
+    return count;
+}
+
+} // namespace
+
+TEST(ExportTermination, DamagedTabsGiveBoundedDocuments) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Builder::Input input;
+        size_t maxPositions;
+    };
+    std::vector<Case> cases;
+    {
+        Builder::Input input = standardInput();
+        input.timeDivision = 0;  // no gap can be measured: notes follow each other
+        input.columns.push_back({{5, 0, 0.25f, 0, 480}});
+        input.columns.push_back({{5, 1, 0.25f, 5000, 5480}});
+        cases.push_back({"time division 0", input, 2});
+    }
+    for (float length : {inf, -inf, nan, 1.0e30f, -1.0f}) {
+        Builder::Input input = standardInput();
+        input.columns.push_back({{5, 0, length, 0, 480}});
+        input.columns.push_back({{5, 1, 0.25f, 480, 960}});
+        cases.push_back({"a length that is not usable", input, 1024 * 2 + 2});
+    }
+    {
+        Builder::Input input = standardInput();
+        input.columns.push_back({{5, 0, 0.25f, 0, 480}});
+        input.columns.push_back({{5, 1, 0.25f, 2000000000L, 2000000480L}});  // a gap of a million bars
+        cases.push_back({"a huge gap", input, 1024 + 4});
+    }
+    {
+        Builder::Input input = standardInput();
+        input.columns.push_back({});
+        input.columns.push_back({{5, 1, 0.25f, 0, 480}});
+        input.columns.push_back({});
+        cases.push_back({"empty columns", input, 1});
+    }
+    {
+        Builder::Input input = standardInput();
+        input.timeSignatures = {{1, 128, 0}, {0, 0, 480}, {-3, 4, 960}};
+        input.columns.push_back({{5, 0, 0.25f, 0, 480}});
+        input.columns.push_back({{5, 1, 0.25f, 480, 960}});
+        cases.push_back({"tiny and broken meters", input, 200});
+    }
+
+    for (const Case& c : cases) {
+        quarvel::test::capturedMessages().clear();
+        const auto document = Builder::Build(c.input);
+        ASSERT_TRUE(document) << c.name;
+        EXPECT_LE(positionCount(*document), c.maxPositions) << c.name;
+    }
+}
+
+TEST(ExportTermination, AFullTabExportsQuickly) {
+    Builder::Input input = standardInput();
+    long tick = 0;
+    for (int i = 0; i < 8192; ++i) {
+        const float length = (i % 3 == 0) ? 0.375f : (i % 3 == 1 ? 1.0f / 12.0f : 0.25f);
+        input.columns.push_back({{i % 6, i % 20, length, tick, tick + 100}, {(i + 2) % 6, 3, length, tick, tick + 100}});
+        tick += 100 + (i % 5 == 0 ? 240 : 0);
+    }
+    const std::string path = quarvel::test::makeTempDir() + "/full.ptb";
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Builder::Export(input, wxString::FromUTF8(path)));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    RecordProperty("exportSeconds", std::to_string(seconds));
+    std::printf("8192-column export: %.3f s, %zu bytes\n", seconds, readFile(path).size());
+    EXPECT_LT(seconds, 5.0);  // loose: sanitizer builds are slow; a release build takes well under a second
+}
