@@ -1,0 +1,286 @@
+#include "tabview/ColumnLayout.h"
+
+#include <cmath>
+
+#include "tabview/TablatureDocument.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr int kNoteBaseY = 119;   // base y handed to getNoteY
+constexpr int kRestY = 129;
+constexpr int kStaffTop = 150;
+constexpr int kStaffBottom = 182;
+constexpr int kTabTop = 225;
+constexpr int kFirstSystemX = 106;
+constexpr int kOtherSystemX = 28;
+// A note or rest longer than this many pieces (thousands of whole notes) is not drawn any
+// further: the walk must end whatever lengths a file holds.
+constexpr int kMaxPiecesPerItem = 4096;
+
+bool same(float a, float b) { return NoteValues::sameLength(a, b); }
+
+// Bar length of a time signature; a bar of length 0 or less is taken as 4/4.
+float barLengthOf(const TimeSignature& signature) {
+    const float length = float(signature.numerator) / float(signature.denominator);
+    return (length > 0.0f && std::isfinite(length)) ? length : 1.0f;
+}
+
+} // namespace
+
+ColumnWalk::ColumnWalk(const TablatureDocument& document, const RenderBand& band)
+    : doc_(document), band_(band), canvas_(band.canvas), strings_(document.getNumStrings()),
+      columns_(document.getNumEntities()), limit_(band.width - 50) {
+    // The signature in force at the first note: the last entry at or before its tick.
+    const TimeSignature* map = doc_.getTimeSigMap();
+    const int count = doc_.getNumTimeSigChanges();
+    const int first = noteColumnFrom(0);
+    if (map && count >= 2 && first >= 0) {
+        const long start = firstNote(first).startTick;
+        int t = 0;
+        while (t < count && map[t].tick <= start) ++t;
+        if (t != 0) --t;
+        t_ = t;
+    }
+    if (t_ > count - 1) t_ = count - 1;
+    if (t_ < 0) t_ = 0;
+    barLength_ = map ? barLengthOf(map[t_]) : 1.0f;
+}
+
+bool ColumnWalk::finished() const { return e_ >= columns_; }
+
+int ColumnWalk::noteColumnBefore(int column) const {
+    const TabEntity* entities = doc_.getTabEntities();
+    for (int c = column - 1; c >= 0; --c) {
+        if (entities[c].getNumNotes() > 0) return c;
+    }
+    return -1;
+}
+
+int ColumnWalk::noteColumnFrom(int column) const {
+    const TabEntity* entities = doc_.getTabEntities();
+    for (int c = column; c < columns_; ++c) {
+        if (entities[c].getNumNotes() > 0) return c;
+    }
+    return -1;
+}
+
+const TabNote& ColumnWalk::firstNote(int column) const { return doc_.getTabEntities()[column].notes[0]; }
+
+void ColumnWalk::layoutSystem(int sysY, int x) {
+    sysY_ = sysY;
+    x_ = x;
+    while (x_ < limit_ && e_ < columns_) {
+        if (breakPending_) {
+            breakPending_ = false;
+            return;
+        }
+        k_ = 0;
+        item_ = TabNote();
+        layoutColumn();
+        if (!breakPending_) testTimeSignatureChange();
+        if (!breakPending_) {
+            if (item_.rest) {
+                restDrawn_ = true;  // the same column again, now its notes
+            } else {
+                restDrawn_ = false;
+                ++e_;
+            }
+        }
+    }
+}
+
+void ColumnWalk::layoutColumn() {
+    while (!breakPending_) {
+        xStart_ = x_;
+        if (resume_) {
+            e_ = resumeColumn_;
+            k_ = resumeNote_;
+        }
+        const TabEntity& column = doc_.getTabEntities()[e_];
+        const int notes = column.getNumNotes();
+        if (k_ >= notes) return;
+        fretPending_ = true;
+        done_ = 0.0f;
+        pieces_ = 0;
+
+        // A gap in front of the column becomes a rest; only first notes take part.
+        bool rest = false;
+        long restFrom = 0;
+        const long start = column.notes[0].startTick;
+        if (!restDrawn_) {
+            const int previous = noteColumnBefore(e_);
+            if (previous < 0) {
+                rest = start > 0;
+            } else {
+                restFrom = firstNote(previous).endTick;
+                rest = restFrom < start;
+            }
+        }
+        if (rest) {
+            item_ = TabNote();
+            item_.rest = true;
+            item_.stringNum = 0;
+            item_.length = doc_.getRestLength(restFrom, start);
+        } else {
+            item_ = column.notes[k_];
+        }
+
+        drawPieces();
+
+        if (!breakPending_ && !item_.rest && pieces_ > 0 && k_ != notes - 1) x_ = xStart_;
+        if (item_.rest) return;
+        ++k_;
+    }
+}
+
+void ColumnWalk::drawPieces() {
+    const TabEntity& column = doc_.getTabEntities()[e_];
+    const bool lastOfColumn = item_.rest || k_ == column.getNumNotes() - 1;
+    while (item_.length > done_) {
+        if (resume_) {
+            done_ = resumeDone_;
+            resume_ = false;
+        }
+        if (!item_.rest && done_ == 0.0f && k_ == 0) chordStart_ = barPosition_;
+
+        const float remaining = item_.length - done_;
+        const float room = barLength_ - barPosition_;
+        const float wanted = remaining + barPosition_ > barLength_ ? room : remaining;
+        const float piece = item_.rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
+        if (!(piece > 0.0f) || pieces_ >= kMaxPiecesPerItem) break;  // the walk always advances
+        done_ += piece;
+        barPosition_ += piece;
+        ++pieces_;
+
+        drawPiece(piece);
+
+        const bool barFull = same(barPosition_, barLength_);
+        if (barFull) drawBarLine();
+
+        if (!lastOfColumn) {
+            if (barFull) barPosition_ = 0.0f;
+            if (done_ == item_.length) barPosition_ = chordStart_;
+        } else if (barFull) {
+            barPosition_ = 0.0f;
+        }
+
+        if (x_ >= limit_ && done_ < item_.length) {
+            resumeColumn_ = e_;
+            resumeNote_ = k_;
+            resumeDone_ = done_;
+            breakPending_ = true;
+            resume_ = true;
+            x_ = kOtherSystemX;
+            return;
+        }
+    }
+}
+
+void ColumnWalk::drawPiece(float piece) {
+    const bool onString = item_.stringNum >= 0 && item_.stringNum < strings_;
+    const int noteY = item_.rest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
+    if (onString) {
+        if (!item_.rest) {
+            canvas_.setPen(PenRole::Grey);
+            if (noteY < 115) {
+                const int count = (115 - noteY) / 8 - 1;
+                for (int i = 0; i < count; ++i) {
+                    const int y = 143 - 8 * i;
+                    if (visible(y)) canvas_.drawLine(x_, drawn(y), x_ + 10, drawn(y));
+                }
+            } else if (noteY > 150) {
+                const int count = (noteY - 150) / 8 + 2;
+                for (int i = 0; i < count; ++i) {
+                    const int y = 190 + 8 * i;
+                    if (visible(y)) canvas_.drawLine(x_, drawn(y), x_ + 10, drawn(y));
+                }
+            }
+        }
+        canvas_.setFont(FontRole::Note);
+        canvas_.setTextColour(TextColour::Black);
+        if (item_.rest) {
+            if (visible(kRestY)) canvas_.drawGlyph(NoteValues::getRestSymbol(piece), x_, drawn(kRestY));
+        } else {
+            if (visible(noteY)) canvas_.drawGlyph(NoteValues::getNoteSymbol(piece), x_, drawn(noteY));
+            if (doc_.isNoteSharp(item_) && visible(noteY)) {
+                canvas_.drawGlyph(NoteValues::kSharpGlyph, x_ - 10, drawn(noteY));
+            }
+        }
+        if (NoteValues::isNoteTriplet(piece) && k_ == 0) {
+            canvas_.setFont(FontRole::Triplet);
+            const int y = item_.rest ? 115 : noteY - 4;
+            if (visible(y)) canvas_.drawText("3", x_, drawn(y));
+        }
+    }
+    if (!item_.rest && onString && done_ < item_.length) {
+        canvas_.setFont(same(barPosition_, barLength_) ? FontRole::BarTie : FontRole::Tie);
+        if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, x_ + 10, drawn(noteY + 19));
+    }
+    if (!item_.rest && fretPending_) {
+        canvas_.setFont(FontRole::Fret);
+        int y = 210 + 10 * (strings_ - item_.stringNum);
+        if (band_.mode == RENDER_PRINT) y -= 4;
+        wxString text;
+        if (item_.impossible) {
+            canvas_.setTextColour(TextColour::Red);
+            text = "!";
+        } else {
+            canvas_.setTextColour(item_.converted ? TextColour::Converted : TextColour::Black);
+            text.Printf("%i", item_.fretNum);
+        }
+        if (visible(y)) canvas_.drawText(text, x_, drawn(y));
+        fretPending_ = false;
+    }
+    x_ = static_cast<int>(x_ + 25 + 26.0 * double(piece));
+}
+
+void ColumnWalk::drawBarLine() {
+    if (x_ > limit_) x_ = limit_;
+    const int barX = x_ + 15;
+    const int tabBottom = 215 + 10 * strings_;
+    if (visible(tabBottom)) {
+        canvas_.setPen(PenRole::Black);
+        canvas_.drawLine(barX, drawn(kStaffTop), barX, drawn(kStaffBottom));
+        canvas_.drawLine(barX, drawn(kTabTop), barX, drawn(tabBottom));
+    }
+    x_ += 26;
+}
+
+void ColumnWalk::testTimeSignatureChange() {
+    const TimeSignature* map = doc_.getTimeSigMap();
+    const int count = doc_.getNumTimeSigChanges();
+    if (!map || t_ >= count - 1 || e_ >= columns_ - 1) return;
+    const TimeSignature& next = map[t_ + 1];
+    bool change = false;
+    if (item_.rest) {
+        // After the rest in front of column e: the gap ends where the signature changes.
+        const int previous = noteColumnBefore(e_);
+        if (e_ > 0 && previous >= 0 && doc_.getTabEntities()[e_].getNumNotes() > 0) {
+            const long end = firstNote(previous).endTick;
+            const long start = firstNote(e_).startTick;
+            change = next.tick <= start && end <= next.tick && end != start;
+        }
+    } else {
+        const int current = doc_.getTabEntities()[e_].getNumNotes() > 0 ? e_ : -1;
+        const int following = noteColumnFrom(e_ + 1);
+        if (current >= 0 && following >= 0) {
+            const long end = firstNote(current).endTick;
+            const long start = firstNote(following).startTick;
+            change = next.tick <= start && end <= next.tick && end == start;
+        }
+    }
+    if (!change) return;
+    ++t_;
+    canvas_.setFont(FontRole::TimeSig);
+    canvas_.setTextColour(TextColour::Black);
+    if (visible(156)) {
+        canvas_.drawText(wxString::Format("%i", map[t_].numerator), x_, drawn(141));
+        canvas_.drawText(wxString::Format("%i", map[t_].denominator), x_, drawn(156));
+    }
+    barLength_ = barLengthOf(map[t_]);
+    x_ += 52;
+}
+
+} // namespace quarvel

@@ -1,0 +1,68 @@
+#pragma once
+#include "music/TabNote.h"
+#include "tabview/RenderBand.h"
+
+class TablatureDocument;
+
+namespace quarvel {
+
+// Lays the columns of a tab out inside the systems of one drawing pass, left to right:
+// rests for the gaps between columns, notes and rests cut into drawable values at bar ends
+// and tied across them, chords on one x, bar lines, time-signature changes, fret numbers,
+// ledger lines, and system breaks in the middle of a note, which then continues tied at
+// the start of the next system. The walk keeps its state from system to system.
+class ColumnWalk {
+public:
+    ColumnWalk(const TablatureDocument& document, const RenderBand& band);
+
+    // The time-signature entry and bar length in force at the first column.
+    int timeSigIndex() const { return t_; }
+    float barLength() const { return barLength_; }
+    // True once every column has been laid out.
+    bool finished() const;
+
+    // Lays out columns into the system whose top is at content y sysY, starting at x.
+    void layoutSystem(int sysY, int x);
+
+private:
+    void layoutColumn();
+    void drawPieces();
+    void drawPiece(float piece);
+    void testTimeSignatureChange();
+    void drawBarLine();
+
+    int noteColumnBefore(int column) const;  // nearest column below `column` holding notes, or -1
+    int noteColumnFrom(int column) const;    // nearest column from `column` on holding notes, or -1
+    const TabNote& firstNote(int column) const;
+    int drawn(int y) const { return band_.drawnY(sysY_ + y); }
+    bool visible(int y) const { return band_.visible(sysY_ + y); }
+
+    const TablatureDocument& doc_;
+    RenderBand band_;
+    Canvas& canvas_;
+    int strings_;
+    int columns_;
+    int limit_;  // right limit of the columns
+
+    int sysY_ = 0;
+    int e_ = 0;
+    int t_ = 0;
+    float barLength_ = 1.0f;
+    float barPosition_ = 0.0f;
+    float chordStart_ = 0.0f;
+    int k_ = 0;
+    int x_ = 0;
+    int xStart_ = 0;
+    TabNote item_;
+    float done_ = 0.0f;
+    int pieces_ = 0;
+    bool fretPending_ = false;
+    bool restDrawn_ = false;
+    bool breakPending_ = false;
+    bool resume_ = false;
+    int resumeColumn_ = 0;
+    int resumeNote_ = 0;
+    float resumeDone_ = 0.0f;
+};
+
+} // namespace quarvel

@@ -1,0 +1,222 @@
+#include "tabview/MusicGlyphs.h"
+
+#include <cmath>
+#include <vector>
+
+namespace quarvel {
+
+namespace {
+
+// Noto Music draws a staff space as a quarter of its em. The tab's staff lines are 8 pixels
+// apart, so every symbol is drawn at an em of 32 pixels whatever the font role's size.
+constexpr double kEm = 32.0;
+constexpr double kPi = 3.14159265358979323846;
+
+// Offsets from the letter's anchor to the symbol's baseline origin, found by rendering the
+// symbols over a staff: note heads then centre 43 pixels below the anchor, the clef's curl
+// sits on the G line (anchor + 51), and the rests stand in the middle of the staff (a rest
+// letter is anchored 37 pixels above the middle line).
+constexpr double kNoteOriginDx = -1.0;
+constexpr double kNoteBaselineDy = 47.0;
+constexpr double kHeadCentreDy = 43.0;
+
+enum class Kind { None, Note, Rest, Clef, Sharp, Tie };
+
+struct LetterInfo {
+    Kind kind;
+    char32_t codepoint;
+    int flags;    // notes: 0 none, 1..3 flags, -1 no stem (whole); rests: duration class
+    bool hollow;  // hollow note head
+    bool dotted;
+};
+
+LetterInfo infoFor(int letter) {
+    switch (letter) {
+    case 'w': return {Kind::Note, 0x1D15D, -1, true, false};
+    case 'h': return {Kind::Note, 0x1D15E, 0, true, false};
+    case 'q': return {Kind::Note, 0x1D15F, 0, false, false};
+    case 'e': return {Kind::Note, 0x1D160, 1, false, false};
+    case 's': return {Kind::Note, 0x1D161, 2, false, false};
+    case 'r': return {Kind::Note, 0x1D162, 3, false, false};
+    case 'R': return {Kind::Note, 0x1D15D, -1, true, true};
+    case 'd': return {Kind::Note, 0x1D15E, 0, true, true};
+    case 'j': return {Kind::Note, 0x1D15F, 0, false, true};
+    case 'i': return {Kind::Note, 0x1D160, 1, false, true};
+    case 'f': return {Kind::Note, 0x1D161, 2, false, true};
+    case 'W': return {Kind::Rest, 0x1D13B, 0, false, false};
+    case 'H': return {Kind::Rest, 0x1D13C, 1, false, false};
+    case 'Q': return {Kind::Rest, 0x1D13D, 2, false, false};
+    case 'E': return {Kind::Rest, 0x1D13E, 3, false, false};
+    case 'S': return {Kind::Rest, 0x1D13F, 4, false, false};
+    case 'P': return {Kind::Rest, 0x1D140, 5, false, false};
+    case 'D': return {Kind::Rest, 0x1D13C, 1, false, true};
+    case 'J': return {Kind::Rest, 0x1D13D, 2, false, true};
+    case 'I': return {Kind::Rest, 0x1D13E, 3, false, true};
+    case 'G': return {Kind::Clef, 0x1D11E, 0, false, false};
+    case 'B': return {Kind::Sharp, 0x266F, 0, false, false};
+    case 'U': return {Kind::Tie, 0, 0, false, false};
+    default: return {Kind::None, 0, 0, false, false};
+    }
+}
+
+void fillEllipse(GlyphSurface& s, double cx, double cy, double rx, double ry, double angleDeg) {
+    PointD points[24];
+    const double a = angleDeg * kPi / 180.0;
+    for (int i = 0; i < 24; ++i) {
+        const double t = 2.0 * kPi * i / 24.0;
+        const double ex = rx * std::cos(t);
+        const double ey = ry * std::sin(t);
+        points[i] = {cx + ex * std::cos(a) - ey * std::sin(a), cy + ex * std::sin(a) + ey * std::cos(a)};
+    }
+    s.fillPolygon(points, 24);
+}
+
+void strokeEllipse(GlyphSurface& s, double cx, double cy, double rx, double ry, double angleDeg, double width) {
+    const double a = angleDeg * kPi / 180.0;
+    double px = 0, py = 0;
+    for (int i = 0; i <= 24; ++i) {
+        const double t = 2.0 * kPi * i / 24.0;
+        const double ex = rx * std::cos(t);
+        const double ey = ry * std::sin(t);
+        const double x = cx + ex * std::cos(a) - ey * std::sin(a);
+        const double y = cy + ex * std::sin(a) + ey * std::cos(a);
+        if (i > 0) s.strokeLine(px, py, x, y, width);
+        px = x;
+        py = y;
+    }
+}
+
+void fillRect(GlyphSurface& s, double x1, double y1, double x2, double y2) {
+    const PointD points[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    s.fillPolygon(points, 4);
+}
+
+// A tie as a filled crescent hanging below the line from (x1, y) to (x2, y).
+void drawTie(GlyphSurface& s, double x1, double x2, double y, double sag) {
+    std::vector<PointD> points;
+    const int steps = 12;
+    for (int i = 0; i <= steps; ++i) {  // lower edge, left to right
+        const double t = double(i) / steps;
+        points.push_back({x1 + (x2 - x1) * t, y + 4.0 * sag * t * (1 - t)});
+    }
+    for (int i = steps; i >= 0; --i) {  // upper edge, back
+        const double t = double(i) / steps;
+        points.push_back({x1 + (x2 - x1) * t, y + 4.0 * (sag - 1.6) * t * (1 - t)});
+    }
+    s.fillPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void drawDot(GlyphSurface& s, double cx, double cy) { fillEllipse(s, cx, cy, 1.7, 1.7, 0); }
+
+void drawNoteShapes(GlyphSurface& s, const LetterInfo& info, double x, double y) {
+    const double cx = x + 5.5, cy = y + kHeadCentreDy;
+    if (info.hollow) {
+        strokeEllipse(s, cx, cy, 5.0, 3.4, -20, 1.4);
+    } else {
+        fillEllipse(s, cx, cy, 5.0, 3.6, -20);
+    }
+    if (info.flags >= 0) {
+        const double stemX = cx + 4.6, top = cy - 27;
+        s.strokeLine(stemX, cy - 1, stemX, top, 1.2);
+        for (int f = 0; f < info.flags; ++f) {
+            s.strokeLine(stemX, top + 5 * f, stemX + 6, top + 5 * f + 9, 2.0);
+        }
+    }
+}
+
+void drawRestShapes(GlyphSurface& s, const LetterInfo& info, double x, double y) {
+    const double middle = y + 37;  // the staff's middle line
+    switch (info.flags) {
+    case 0: fillRect(s, x + 1, middle - 8, x + 11, middle - 4); break;  // hangs from the fourth line
+    case 1: fillRect(s, x + 1, middle - 4, x + 11, middle); break;      // sits on the middle line
+    case 2:
+        s.strokeLine(x + 3, middle - 11, x + 7, middle - 5, 1.5);
+        s.strokeLine(x + 7, middle - 5, x + 3, middle + 1, 2.5);
+        s.strokeLine(x + 3, middle + 1, x + 7, middle + 8, 1.5);
+        break;
+    default:
+        s.strokeLine(x + 9, middle - 7, x + 4, middle + 9, 1.3);
+        for (int f = 0; f < info.flags - 2; ++f) fillEllipse(s, x + 4 - 1.5 * f, middle - 5 + 5 * f, 1.8, 1.8, 0);
+        break;
+    }
+}
+
+void drawSharpShapes(GlyphSurface& s, double x, double y) {
+    const double cy = y + kHeadCentreDy;
+    s.strokeLine(x + 1, cy - 9, x + 1, cy + 9, 1.0);
+    s.strokeLine(x + 5, cy - 10, x + 5, cy + 8, 1.0);
+    s.strokeLine(x - 2, cy - 2, x + 8, cy - 5, 2.2);
+    s.strokeLine(x - 2, cy + 4, x + 8, cy + 1, 2.2);
+}
+
+void drawClefShapes(GlyphSurface& s, double x, double y) {
+    const double gLine = y + 51;
+    strokeEllipse(s, x + 10, gLine - 2, 6.5, 7.5, 0, 1.6);
+    s.strokeLine(x + 13, gLine + 20, x + 13, y + 16, 1.6);
+    s.strokeLine(x + 13, y + 16, x + 6, gLine - 12, 1.6);
+    fillEllipse(s, x + 9, gLine + 18, 2.5, 2.5, 0);
+}
+
+} // namespace
+
+const char* const* MusicGlyphs::musicFamilies() {
+    static const char* const families[] = {"Noto Music", nullptr};
+    return families;
+}
+
+char32_t MusicGlyphs::codepointFor(int letter) { return infoFor(letter).codepoint; }
+
+void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, double y) {
+    const LetterInfo info = infoFor(letter);
+    const bool font = s.hasMusicFont();
+    switch (info.kind) {
+    case Kind::None: return;
+    case Kind::Note: {
+        if (font) {
+            s.fillMusicSymbol(info.codepoint, x + kNoteOriginDx, y + kNoteBaselineDy, kEm);
+        } else {
+            drawNoteShapes(s, info, x, y);
+        }
+        if (info.dotted) {
+            const double headRight = x + (info.flags < 0 ? 13.5 : 10.0);
+            drawDot(s, headRight + 4, y + kHeadCentreDy - 2);
+        }
+        return;
+    }
+    case Kind::Rest: {
+        if (font) {
+            // Whole and half rests hang from / sit on their lines; the others centre on the middle line.
+            const double baseline = info.flags <= 1 ? y + 45 : y + 53;
+            s.fillMusicSymbol(info.codepoint, x, baseline, kEm);
+        } else {
+            drawRestShapes(s, info, x, y);
+        }
+        if (info.dotted) drawDot(s, x + 16, y + 33);
+        return;
+    }
+    case Kind::Clef:
+        if (font) {
+            s.fillMusicSymbol(info.codepoint, x, y + 59, kEm);
+        } else {
+            drawClefShapes(s, x, y);
+        }
+        return;
+    case Kind::Sharp:
+        if (font) {
+            s.fillMusicSymbol(info.codepoint, x - 6, y + 49, kEm * 0.85);
+        } else {
+            drawSharpShapes(s, x, y);
+        }
+        return;
+    case Kind::Tie: {
+        // Anchored 10 pixels right of its note's anchor and 19 below it: the tie leaves the
+        // note head's lower right and reaches the next piece, past a bar line for BarTie.
+        const double headCentre = y - 19 + kHeadCentreDy;
+        const double length = role == FontRole::BarTie ? 38.0 : 14.0;
+        drawTie(s, x + 1, x + 1 + length, headCentre + 5, role == FontRole::BarTie ? 5.0 : 3.5);
+        return;
+    }
+    }
+}
+
+} // namespace quarvel

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+namespace quarvel {
+
+// How a printed or PDF tab is cut into pages so that each page holds whole systems.
+struct PagePlan {
+    int firstPageEnd;     // the first page shows content y 0 .. firstPageEnd
+    int laterPageHeight;  // every later page shows the next band of this height
+};
+
+PagePlan pagePlanFor(int strings);
+
+// Walks the pages of a tab of contentHeight: page(number from 1, from, to) per page. The
+// walk goes on while the band start is below contentHeight plus a page height, so the last
+// page shows only its footer. Returns the number of pages.
+int forEachPage(int strings, int contentHeight, const std::function<void(int page, int from, int to)>& page);
+
+// Footer positions in print coordinates: the credit line and "Page %i".
+constexpr int kCreditX = 295;
+constexpr int kPageNumberX = 660;
+constexpr int kPdfFooterY = 1100;
+constexpr int kPrintedFooterY = 1075;
+constexpr int kPrintWidth = 771;
+
+// The logical A4 page that print coordinates are drawn on: 1/100 inch per unit.
+constexpr int kA4Width = 827;
+constexpr int kA4Height = 1169;
+
+} // namespace quarvel
+
+namespace quarvel {
+class Canvas;
+// "Tablature created with Quarvel" and "Page %i" at the footer line y.
+void drawPageFooter(Canvas& canvas, int pageNumber, int footerY);
+} // namespace quarvel

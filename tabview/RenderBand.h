@@ -1,0 +1,24 @@
+#pragma once
+#include "tabview/Canvas.h"
+
+// How a tab is drawn: on screen (and into images, and when measuring) at the window's
+// width, or on paper and PDF pages at the fixed print width with the print fonts.
+enum RenderingMode { RENDER_SCREEN = 0, RENDER_PRINT = 1 };
+
+namespace quarvel {
+
+// The band of the page being drawn. An element at content y is drawn at
+// y + scrollOffset - from, and only when that is above `to` (the visibility test).
+struct RenderBand {
+    Canvas& canvas;
+    int from;
+    int to;
+    RenderingMode mode;
+    int width;         // the layout width: the client width, or the print width
+    int scrollOffset;  // 0 or negative
+
+    int drawnY(int contentY) const { return contentY + scrollOffset - from; }
+    bool visible(int contentY) const { return drawnY(contentY) < to; }
+};
+
+} // namespace quarvel

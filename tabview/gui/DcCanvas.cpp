@@ -1,0 +1,165 @@
+#include "tabview/gui/DcCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <wx/dcmemory.h>
+#include <wx/fontenum.h>
+
+#include "tabview/CairoCanvas.h"
+#include "tabview/FontRoles.h"
+#include "tabview/MusicFontProbe.h"
+#include "tabview/MusicGlyphs.h"
+
+namespace quarvel {
+
+namespace {
+
+wxString faceOrDefault(const char* face) {
+    return wxFontEnumerator::IsValidFacename(face) ? wxString(face) : wxString();
+}
+
+// A font whose em is emPixels logical pixels, like cairo's font size in the PDF canvas.
+// The toolkit sizes fonts in points at the display's resolution; the point size is
+// found by measuring a reference size against the family's known line height per em.
+wxFont fontWithEm(const wxString& face, wxFontFamily family, double emPixels, bool bold, bool italic) {
+    constexpr double kReferencePoints = 48.0;
+    wxFontInfo info(kReferencePoints);
+    info.Family(family);
+    if (!face.empty()) info.FaceName(face);
+    if (bold) info.Bold();
+    if (italic) info.Italic();
+    wxFont font(info);
+    wxBitmap probe(1, 1);
+    wxMemoryDC dc(probe);
+    wxCoord w = 0, h = 0;
+    dc.GetTextExtent("Hg", &w, &h, nullptr, nullptr, &font);
+    const wxScopedCharBuffer name = face.utf8_str();
+    const double perEm = CairoCanvas::lineHeightPerEm(face.empty() ? "serif" : name.data(), bold, italic);
+    if (h > 0) font.SetFractionalPointSize(kReferencePoints * perEm * emPixels / h);
+    return font;
+}
+
+wxFont buildFont(FontRole role) {
+    const FontSpec spec = fontSpec(role);
+    const bool mono = spec.family == FontFamily::Mono;
+    const wxString face = faceOrDefault(mono ? monoFamilyName() : serifFamilyName());
+    return fontWithEm(face, mono ? wxFONTFAMILY_TELETYPE : wxFONTFAMILY_ROMAN, spec.pixelSize, spec.bold, spec.italic);
+}
+
+// Music symbol fonts by pixel size, with the distance from the top of their line box to
+// the baseline.
+struct MusicFont {
+    wxFont font;
+    int ascent = 0;
+};
+
+MusicFont& musicFontOfSize(wxDC& dc, int pixels) {
+    static std::map<int, MusicFont> fonts;
+    auto found = fonts.find(pixels);
+    if (found != fonts.end()) return found->second;
+    MusicFont entry;
+    entry.font = fontWithEm(installedMusicFamily(), wxFONTFAMILY_DEFAULT, pixels, false, false);
+    wxCoord w = 0, h = 0, descent = 0;
+    dc.GetTextExtent(wxString(wxUniChar(0x1D15F)), &w, &h, &descent, nullptr, &entry.font);
+    entry.ascent = h - descent;
+    return fonts.emplace(pixels, entry).first->second;
+}
+
+} // namespace
+
+const wxFont& DcCanvas::fontFor(FontRole role) {
+    static std::vector<wxFont> fonts;
+    if (fonts.empty()) {
+        for (int r = 0; r <= static_cast<int>(FontRole::BarTie); ++r) fonts.push_back(buildFont(static_cast<FontRole>(r)));
+    }
+    return fonts[static_cast<int>(role)];
+}
+
+DcCanvas::DcCanvas(wxDC& dc) : dc_(dc) { dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT); }
+
+void DcCanvas::setFont(FontRole role) {
+    if (role != font_) fontSet_ = false;
+    font_ = role;
+}
+
+void DcCanvas::setTextColour(TextColour colour) { colour_ = colour; }
+void DcCanvas::setPen(PenRole pen) { pen_ = pen; }
+
+wxColour DcCanvas::colour() const {
+    switch (colour_) {
+    case TextColour::Red: return *wxRED;
+    case TextColour::Converted: return wxColour(50, 205, 50);  // "LIME GREEN"
+    case TextColour::Black: break;
+    }
+    return *wxBLACK;
+}
+
+void DcCanvas::drawText(const wxString& text, int x, int y) {
+    if (text.empty()) return;
+    if (!fontSet_) {
+        dc_.SetFont(fontFor(font_));
+        fontSet_ = true;
+    }
+    const FontSpec spec = fontSpec(font_);
+    if (spec.knockout) {
+        // Clear the ink box of the digits (cap height above the baseline) to white.
+        wxCoord w = 0, h = 0, descent = 0;
+        dc_.GetTextExtent(text, &w, &h, &descent);
+        const int baseline = y + h - descent;
+        const int inkTop = baseline - static_cast<int>(std::lround(spec.pixelSize * 0.75));
+        dc_.SetPen(*wxTRANSPARENT_PEN);
+        dc_.SetBrush(*wxWHITE_BRUSH);
+        dc_.DrawRectangle(x - 1, inkTop - 1, w + 2, baseline - inkTop + 2);
+    }
+    dc_.SetTextForeground(colour());
+    dc_.DrawText(text, x, y);
+}
+
+void DcCanvas::drawGlyph(int letter, int x, int y) {
+    MusicGlyphs::draw(*this, font_, letter, x, y);
+    fontSet_ = false;  // the music font replaced the text font
+}
+
+void DcCanvas::drawLine(int x1, int y1, int x2, int y2) {
+    dc_.SetPen(pen_ == PenRole::Grey ? *wxGREY_PEN : *wxBLACK_PEN);
+    dc_.DrawLine(x1, y1, x2, y2);
+}
+
+bool DcCanvas::hasMusicFont() const {
+    static const bool installed =
+        !installedMusicFamily().empty() && wxFontEnumerator::IsValidFacename(installedMusicFamily());
+    return installed;
+}
+
+void DcCanvas::fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) {
+    MusicFont& music = musicFontOfSize(dc_, static_cast<int>(std::lround(em)));
+    dc_.SetFont(music.font);
+    dc_.SetTextForeground(colour());
+    dc_.DrawText(wxString(wxUniChar(static_cast<wxUint32>(codepoint))), static_cast<int>(std::lround(x)),
+                 static_cast<int>(std::lround(baselineY)) - music.ascent);
+}
+
+void DcCanvas::fillPolygon(const PointD* points, int count) {
+    if (count < 3) return;
+    std::vector<wxPoint> corners;
+    corners.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        corners.emplace_back(static_cast<int>(std::lround(points[i].x)), static_cast<int>(std::lround(points[i].y)));
+    }
+    dc_.SetPen(wxPen(colour(), 1));
+    dc_.SetBrush(wxBrush(colour()));
+    dc_.DrawPolygon(count, corners.data());
+}
+
+void DcCanvas::strokeLine(double x1, double y1, double x2, double y2, double width) {
+    wxPen pen(colour(), std::max(1, static_cast<int>(std::lround(width))));
+    pen.SetCap(wxCAP_ROUND);
+    dc_.SetPen(pen);
+    dc_.DrawLine(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
+                 static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
+}
+
+} // namespace quarvel

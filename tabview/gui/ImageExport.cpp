@@ -1,0 +1,66 @@
+#include "tabview/gui/ImageExport.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include "platform/FileIO.h"
+#include "tabview/BandClipCanvas.h"
+#include "tabview/PageLayout.h"
+#include "tabview/TablatureDocument.h"
+#include "tabview/gui/DcCanvas.h"
+
+namespace quarvel {
+
+namespace {
+// Larger images would not fit in memory comfortably (about 1.5 GB of pixels).
+constexpr long long kMaxPixels = 512LL * 1024 * 1024;
+} // namespace
+
+bool writeTabImage(const TablatureDocument& document, int width, const wxString& file, wxBitmapType type) {
+    NullCanvas measure;
+    int height = 0;
+    renderBetweenCoords(measure, document, 0, INT_MAX, RENDER_SCREEN, width, 0, height);
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels) return false;
+
+    wxImage image(width, height, false);
+    if (!image.IsOk()) return false;
+    for (int top = 0; top < height; top += kImageStripHeight) {
+        const int rows = std::min(kImageStripHeight, height - top);
+        wxBitmap strip(width, rows);
+        if (!strip.IsOk()) return false;
+        {
+            wxMemoryDC dc(strip);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            DcCanvas target(dc);
+            BandClipCanvas canvas(target);
+            int ignored = 0;
+            renderBetweenCoords(canvas, document, top, rows, RENDER_SCREEN, width, 0, ignored);
+            dc.SelectObject(wxNullBitmap);
+        }
+        const wxImage pixels = strip.ConvertToImage();
+        if (!pixels.IsOk()) return false;
+        std::memcpy(image.GetData() + static_cast<size_t>(top) * width * 3, pixels.GetData(),
+                    static_cast<size_t>(rows) * width * 3);
+    }
+
+    const wxString temporary = temporaryPathFor(file);
+    if (temporary.empty()) return false;
+    bool saved;
+    {
+        wxLogNull quiet;  // failures are reported by the caller
+        saved = image.SaveFile(temporary, type);
+    }
+    if (!saved || !commitTemporaryFile(temporary, file)) {
+        discardTemporaryFile(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quarvel

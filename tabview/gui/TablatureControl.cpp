@@ -1,0 +1,196 @@
+#include "tabview/gui/TablatureControl.h"
+
+#include <climits>
+
+#include <wx/dcclient.h>
+#include <wx/image.h>
+#include <wx/print.h>
+
+#include "music/MessageBoxes.h"
+#include "tabview/BandClipCanvas.h"
+#include "tabview/PageLayout.h"
+#include "tabview/PdfExport.h"
+#include "tabview/ScrollRule.h"
+#include "tabview/gui/DcCanvas.h"
+#include "tabview/gui/ImageExport.h"
+#include "tabview/gui/TabPrintout.h"
+
+#ifdef QUARVEL_HAVE_POWERTAB
+#include "powertab/PowerTabExportBuilder.h"
+#endif
+
+using quarvel::Canvas;
+
+wxBEGIN_EVENT_TABLE(TablatureControl, wxPanel)
+    EVT_SCROLLWIN_THUMBTRACK(TablatureControl::handleScrollbar)
+    EVT_MOUSEWHEEL(TablatureControl::handleMouseWheel)
+    EVT_KEY_DOWN(TablatureControl::handleKeyDown)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// The image export needs every format's handler; registering them twice would add
+// duplicates, so it happens once per process.
+void registerImageHandlers() {
+    static bool registered = false;
+    if (!registered) {
+        wxInitAllImageHandlers();
+        registered = true;
+    }
+}
+
+// Width used to lay out a tab that has not been shown yet.
+constexpr int kDefaultWidth = 800;
+
+} // namespace
+
+TablatureControl::TablatureControl(wxWindow* parent, int id, wxPoint pos, wxSize size)
+    : wxPanel(parent, id, pos, size, wxSUNKEN_BORDER | wxWANTS_CHARS | wxVSCROLL | wxALWAYS_SHOW_SB, "panel") {
+    SetBackgroundColour(wxColour(255, 255, 255, 255));
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &TablatureControl::OnPaint, this);
+    Bind(wxEVT_SIZE, &TablatureControl::OnSize, this);
+    registerImageHandlers();
+    SetScrollbar(wxVERTICAL, 0, 20, 100);
+}
+
+TablatureControl::~TablatureControl() = default;
+
+void TablatureControl::clearCanvas() {
+    document_.clearCanvas();
+    scrollOffset_ = 0;
+    contentHeight_ = 0;
+}
+
+void TablatureControl::renderBetweenCoords(Canvas& canvas, int from, int to, RenderingMode mode) {
+    int width = GetClientSize().GetWidth();
+    if (width <= 0) width = kDefaultWidth;
+    quarvel::renderBetweenCoords(canvas, document_, from, to, mode, width, scrollOffset_, contentHeight_);
+}
+
+void TablatureControl::renderBetweenCoords(wxDC& dc, int from, int to, RenderingMode mode) {
+    quarvel::DcCanvas canvas(dc);
+    quarvel::BandClipCanvas clipped(canvas);
+    renderBetweenCoords(clipped, from, to, mode);
+}
+
+void TablatureControl::updateScrollbar(int range) {
+    const int position = -scrollOffset_;
+    if (GetScrollPos(wxVERTICAL) != position || GetScrollThumb(wxVERTICAL) != 40 ||
+        GetScrollRange(wxVERTICAL) != range) {
+        SetScrollbar(wxVERTICAL, position, 40, range, true);
+    }
+}
+
+void TablatureControl::PaintOn(wxDC& dc) {
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    renderBetweenCoords(dc, 0, GetClientSize().GetHeight(), RENDER_SCREEN);
+    updateScrollbar(contentHeight_ - 40);
+}
+
+void TablatureControl::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    PaintOn(dc);
+}
+
+void TablatureControl::finalise() {
+    quarvel::NullCanvas measure;
+    renderBetweenCoords(measure, 0, INT_MAX, RENDER_SCREEN);
+    updateScrollbar(contentHeight_ - scrollOffset_ - 40);
+    Refresh();
+}
+
+void TablatureControl::OnSize(wxSizeEvent& event) {
+    // The layout follows the width: measure again so that the scroll range fits it.
+    static_cast<void>(event);
+    if (contentHeight_ > 0) {
+        contentHeight_ = 0;
+        quarvel::NullCanvas measure;
+        renderBetweenCoords(measure, 0, INT_MAX, RENDER_SCREEN);
+    }
+    Refresh();
+}
+
+void TablatureControl::copyFrom(const TablatureControl* source) {
+    if (!source || source == this) return;
+    clearCanvas();
+    document_.copyFrom(source->document_);
+    Refresh();
+    finalise();
+}
+
+bool TablatureControl::loadFromFile(const wxString& file) {
+    const bool loaded = document_.loadFromFile(file);
+    if (loaded) {
+        scrollOffset_ = 0;
+        contentHeight_ = 0;
+    }
+    Refresh();
+    finalise();
+    return loaded;
+}
+
+// --- Scrolling ----------------------------------------------------------------------
+
+void TablatureControl::scrollByStep(int step) {
+    if (quarvel::scroll::applyStep(scrollOffset_, step, contentHeight_)) Refresh();
+}
+
+void TablatureControl::handleScrollbar(wxScrollWinEvent& event) {
+    if (event.GetOrientation() != wxVERTICAL) return;
+    if (quarvel::scroll::applyThumb(scrollOffset_, event.GetPosition(), contentHeight_)) Refresh();
+}
+
+void TablatureControl::handleMouseWheel(wxMouseEvent& event) {
+    scrollByStep(quarvel::scroll::wheelStep(event.GetWheelRotation()));
+}
+
+void TablatureControl::handleKeyDown(wxKeyEvent& event) {
+    switch (event.GetKeyCode()) {
+    case WXK_DOWN: scrollByStep(-quarvel::scroll::kArrowStep); break;
+    case WXK_UP: scrollByStep(quarvel::scroll::kArrowStep); break;
+    case WXK_PAGEDOWN: scrollByStep(-quarvel::scroll::kPageStep); break;
+    case WXK_PAGEUP: scrollByStep(quarvel::scroll::kPageStep); break;
+    default: event.Skip(); break;
+    }
+}
+
+// --- Output ---------------------------------------------------------------------------
+
+bool TablatureControl::exportToImage(const wxString& file, wxBitmapType type) {
+    int width = GetClientSize().GetWidth();
+    if (width <= 0) width = kDefaultWidth;
+    const bool written = quarvel::writeTabImage(document_, width, file, type);
+    if (!written) errorMessage(wxString("The image could not be written to ") + file);
+    Refresh();
+    return written;
+}
+
+bool TablatureControl::exportToPDF(const wxString& file) {
+    const bool written = quarvel::exportTabToPdf(document_, file);
+    if (!written) errorMessage(wxString("The PDF document could not be written to ") + file);
+    Refresh();
+    return written;
+}
+
+bool TablatureControl::print() {
+    quarvel::TabPrintout printout(document_);
+    wxPrintDialogData data;
+    data.GetPrintData().SetOrientation(wxPORTRAIT);
+    wxPrinter printer(&data);
+    const bool printed = printer.Print(this, &printout, true);
+    if (!printed && wxPrinter::GetLastError() == wxPRINTER_ERROR) errorMessage("The tablature could not be printed.");
+    Refresh();
+    return printed;
+}
+
+bool TablatureControl::exportToPTB(const wxString& path) {
+#ifdef QUARVEL_HAVE_POWERTAB
+    return exportTablatureToPowerTab(document_, path);
+#else
+    static_cast<void>(path);
+    errorMessage("Power Tab export is not available in this build.");
+    return false;
+#endif
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Small tabs for the layout, PDF and image tests. Ticks use 480 per quarter note.
+#include <vector>
+
+#include "tabview/TablatureDocument.h"
+
+namespace quarvel::test {
+
+constexpr int kTicksPerQuarter = 480;
+
+// One note to place: string (0 lowest), fret, start and end tick.
+struct PlacedNote {
+    int string;
+    int fret;
+    long start;
+    long end;
+    bool converted = false;
+    bool impossible = false;
+};
+
+inline float lengthOf(long start, long end) { return float(end - start) / float(4 * kTicksPerQuarter); }
+
+// A six-string tab with time division 480 and a 4/4 map, no tempo map.
+inline void prepare(TablatureDocument& doc) {
+    doc.setTimeDivision(kTicksPerQuarter);
+    TimeSignature four;
+    doc.setTimeSigMap(1, &four);
+}
+
+inline void addSingle(TablatureDocument& doc, const PlacedNote& n) {
+    doc.addNote(n.string, n.fret, lengthOf(n.start, n.end), n.converted, 100, n.start, n.end, n.impossible);
+}
+
+inline void addChord(TablatureDocument& doc, const std::vector<PlacedNote>& notes) {
+    doc.beginChord();
+    for (const PlacedNote& n : notes) {
+        doc.addNote(n.string, n.fret, lengthOf(n.start, n.end), n.converted, 100, n.start, n.end, n.impossible);
+    }
+    doc.endChord();
+}
+
+// count notes of the same length one after another from tick start, on string 3 fret 2.
+inline long addRun(TablatureDocument& doc, int count, long ticksEach, long start = 0) {
+    for (int i = 0; i < count; ++i) {
+        addSingle(doc, {3, 2, start, start + ticksEach});
+        start += ticksEach;
+    }
+    return start;
+}
+
+} // namespace quarvel::test

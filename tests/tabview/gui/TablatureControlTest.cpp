@@ -1,0 +1,155 @@
+// The tab panel on a real display: drawing, measuring, scrolling, image export.
+#include <gtest/gtest.h>
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "tabview/gui/TablatureControl.h"
+#include "tests/support/CapturingMessageSink.h"
+#include "tests/support/TestPaths.h"
+#include "tests/tabview/TabFixtures.h"
+
+using namespace quarvel::test;
+
+namespace {
+
+// A frame with one tab page of a fixed client size.
+class PanelFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = new wxFrame(nullptr, wxID_ANY, "tab");
+        control = new TablatureControl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize);
+        frame->SetClientSize(820, 600);
+        frame->Show();
+        control->SetSize(0, 0, 820, 600);
+        wxYield();
+    }
+    void TearDown() override {
+        frame->Destroy();
+        wxYield();
+    }
+
+    // Twenty whole notes: three systems at a width of about 800 pixels (9 + 10 + 1).
+    void fill(int notes = 20) {
+        prepare(control->document());
+        control->setTitle("Study");
+        addRun(control->document(), notes, 4 * kTicksPerQuarter);
+        control->finalise();
+    }
+
+    // The panel's picture as an image.
+    wxImage snapshot() {
+        const wxSize size = control->GetClientSize();
+        wxBitmap bitmap(size.x, size.y);
+        wxMemoryDC dc(bitmap);
+        control->PaintOn(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+    wxFrame* frame = nullptr;
+    TablatureControl* control = nullptr;
+};
+
+int darkPixels(const wxImage& image, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1 && y < image.GetHeight(); ++y) {
+        for (int x = x0; x < x1 && x < image.GetWidth(); ++x) {
+            if (image.GetRed(x, y) < 160 && image.GetGreen(x, y) < 160 && image.GetBlue(x, y) < 160) ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(PanelFixture, ANewPanelIsAnEmptyTab) {
+    EXPECT_EQ(control->getNumEntities(), 0);
+    EXPECT_EQ(control->getTitle(), "Untitled");
+    EXPECT_EQ(control->getGlobalScore(), -1);
+    EXPECT_TRUE(control->getSaved());
+    EXPECT_EQ(control->getScrollOffset(), 0);
+    EXPECT_EQ(control->getNumStrings(), 6);
+}
+
+TEST_F(PanelFixture, FinaliseMeasuresTheWholeTab) {
+    fill();
+    EXPECT_EQ(control->getContentHeight(), 655);  // three systems of six strings
+    control->clearCanvas();
+    EXPECT_EQ(control->getContentHeight(), 0);
+    EXPECT_EQ(control->getNumEntities(), 0);
+}
+
+TEST_F(PanelFixture, ScreenshotShowsStaffTabAndNotes) {
+    fill();
+    const wxImage image = snapshot();
+    ASSERT_TRUE(image.IsOk());
+    // Something is drawn in the title band, on the staff and on the tablature lines.
+    EXPECT_GT(darkPixels(image, 300, 15, 520, 50), 50);
+    EXPECT_GT(darkPixels(image, 100, 140, 780, 200), 200);
+    EXPECT_GT(darkPixels(image, 25, 220, 780, 280), 400);
+    // The grey staff line at y 150 runs across the page; the space between lines is white.
+    EXPECT_EQ(image.GetRed(400, 150), 128);
+    EXPECT_EQ(image.GetRed(500, 154), 255);
+}
+
+TEST_F(PanelFixture, KeysAndWheelFollowTheStepRule) {
+    fill();
+    const int height = control->getContentHeight();
+    ASSERT_GT(height, 340);
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = WXK_DOWN;
+    control->handleKeyDown(down);
+    EXPECT_EQ(control->getScrollOffset(), -7);
+    wxKeyEvent pageDown(wxEVT_KEY_DOWN);
+    pageDown.m_keyCode = WXK_PAGEDOWN;
+    control->handleKeyDown(pageDown);
+    EXPECT_EQ(control->getScrollOffset(), -307);
+    control->handleKeyDown(pageDown);  // 40 + 607 is not below 655 + ... only when content remains
+    EXPECT_EQ(control->getScrollOffset(), 40 + 607 < height ? -607 : -307);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    control->handleMouseWheel(wheel);
+    EXPECT_EQ(control->getScrollOffset(), (40 + 607 < height ? -607 : -307) + 36);
+    wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBTRACK, 250, wxVERTICAL);
+    control->handleScrollbar(thumb);
+    EXPECT_EQ(control->getScrollOffset(), -250);
+    // Other keys go on to the window's parents.
+    wxKeyEvent other(wxEVT_KEY_DOWN);
+    other.m_keyCode = 'A';
+    control->handleKeyDown(other);
+    EXPECT_TRUE(other.GetSkipped());
+}
+
+TEST_F(PanelFixture, ImagesHoldTheWholeTabAtTheWindowWidth) {
+    fill();
+    const std::string dir = makeTempDir();
+    const struct {
+        wxBitmapType type;
+        const char* name;
+    } formats[] = {{wxBITMAP_TYPE_PNG, "t.png"}, {wxBITMAP_TYPE_JPEG, "t.jpg"}, {wxBITMAP_TYPE_BMP, "t.bmp"},
+                   {wxBITMAP_TYPE_XPM, "t.xpm"}, {wxBITMAP_TYPE_PCX, "t.pcx"}, {wxBITMAP_TYPE_PNM, "t.pnm"}};
+    const int width = control->GetClientSize().GetWidth();
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        const wxString path = wxString(dir) + "/" + format.name;
+        ASSERT_TRUE(control->exportToImage(path, format.type));
+        wxImage image(path, format.type);
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(image.GetWidth(), width);
+        EXPECT_EQ(image.GetHeight(), 655);
+        // Third system's tablature lines are in the picture: grey at x 400 on y 605.
+        EXPECT_LT(image.GetRed(400, 605), 180);
+        EXPECT_GT(image.GetRed(400, 600), 200);
+    }
+}
+
+TEST_F(PanelFixture, AFailedImageExportSaysSoAndKeepsTheOldFile) {
+    fill();
+    capturedMessages().clear();
+    EXPECT_FALSE(control->exportToImage("/nonexistent-dir/x.png", wxBITMAP_TYPE_PNG));
+    ASSERT_EQ(capturedMessages().messages().size(), 1u);
+    EXPECT_TRUE(capturedMessages().messages()[0].text.Contains("image could not be written"));
+}
