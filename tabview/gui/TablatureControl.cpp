@@ -187,7 +187,7 @@ bool TablatureControl::print() {
 
 bool TablatureControl::exportToPTB(const wxString& path) {
 #ifdef QUARVEL_HAVE_POWERTAB
-    return exportTablatureToPowerTab(document_, path);
+    return quarvel::exportTablatureToPowerTab(document_, path);
 #else
     static_cast<void>(path);
     errorMessage("Power Tab export is not available in this build.");
