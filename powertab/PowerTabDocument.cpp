@@ -167,9 +167,8 @@ wxOutputStream& PowerTabDocument::SaveObject(wxOutputStream& stream) {
 wxInputStream& PowerTabDocument::LoadObject(wxInputStream& input) {
     PowerTabInputStream stream(input);
     header.Deserialize(stream);
-    if (stream.CheckState())
-        FormatDispatch(stream);
-    if (!stream.CheckState()) {
+    const bool read = stream.CheckState() && FormatDispatch(stream);
+    if (!read || !stream.CheckState()) {
         DeleteContents();
         DisplayDeserializationError(filename, input.TellI(), stream.GetLastErrorMessage());
     }
@@ -194,8 +193,7 @@ bool PowerTabDocument::Load(PowerTabInputStream& stream) {
     header.Deserialize(stream);
     if (!stream.CheckState())
         return false;
-    FormatDispatch(stream);
-    return stream.CheckState();
+    return FormatDispatch(stream) && stream.CheckState();
 }
 
 bool PowerTabDocument::FormatDispatch(PowerTabInputStream& stream) {
@@ -294,8 +292,11 @@ bool PowerTabDocument::DeserializeFormat1_0(PowerTabInputStream& stream, wxUint1
             !oldRehearsalSigns.Deserialize(stream, version) || !stream.CheckState() ||
             !score.GetSystemArray().Deserialize(stream, version) || !stream.CheckState())
             return false;
-        if (!moveOldSymbolsOntoBarlines(score, oldTimeSignatures, oldRehearsalSigns))
+        if (!moveOldSymbolsOntoBarlines(score, oldTimeSignatures, oldRehearsalSigns)) {
+            // An old symbol names a system the score does not have.
+            stream.SetLastErrorCode(POWERTABSTREAM_BAD_INDEX);
             return false;
+        }
         scoreArray.Add(static_cast<Score*>(score.CloneObject()));
     }
     wxUint8 fadeInByte = 0;

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include <wx/mstream.h>
+
+#include "PtbTestSupport.h"
+#include "powertab/PowerTabDocument.h"
+#include "powertab/PowerTabInputStream.h"
+#include "tests/support/CapturingMessageSink.h"
+
+using namespace ptbtest;
+
+namespace {
+
+// Writes archive fields by hand, handing out class and object indexes the way a writer does.
+class HandArchive {
+public:
+    Bytes bytes;
+
+    HandArchive& u8(unsigned v) { bytes.push_back(static_cast<std::uint8_t>(v)); return *this; }
+    HandArchive& u16(unsigned v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
+    HandArchive& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
+    HandArchive& str(const std::string& s) {
+        u8(static_cast<unsigned>(s.size()));
+        for (char c : s) u8(static_cast<unsigned char>(c));
+        return *this;
+    }
+    // The tag of a new object of the named class (schema 1).
+    HandArchive& object(const std::string& className) {
+        auto known = classes_.find(className);
+        if (known == classes_.end()) {
+            u16(0xFFFF).u16(1).u16(static_cast<unsigned>(className.size()));
+            for (char c : className) u8(static_cast<unsigned char>(c));
+            classes_[className] = next_++;
+        } else {
+            u16(0x8000 | known->second);
+        }
+        ++next_;
+        return *this;
+    }
+    HandArchive& emptyArrays(int count) {
+        for (int i = 0; i < count; ++i) u16(0);
+        return *this;
+    }
+    HandArchive& font(const std::string& face) { return str(face).u32(8).u32(400).u8(0).u8(0).u8(0).u32(0); }
+    HandArchive& rect() { return u32(0).u32(0).u32(0xFFFFFFFF).u32(0xFFFFFFFF); }
+
+private:
+    std::map<std::string, unsigned> classes_;
+    unsigned next_ = 1;
+};
+
+bool loadBytes(PowerTabDocument& document, const Bytes& bytes) {
+    wxMemoryInputStream memory(bytes.data(), bytes.size());
+    PowerTabInputStream stream(memory);
+    return document.Load(stream);
+}
+
+// A format 1.0 file: a guitar score of two systems with an old 6/8 time signature at
+// the start and an old rehearsal sign on the inner bar line of system 0.
+Bytes format10File(unsigned rehearsalSignSystem = 0) {
+    HandArchive a;
+    a.u32(0x62617470).u16(1);                               // "ptab", version 1
+    a.str("Old song").str("").u8(2).str("LP title").u8(0);  // title, text 1, released on LP, title, flag
+    a.str("Author").str("").str("").str("Tim");             // author texts, song text 2, transcriber
+    a.u16(1999).u8(0).str("(c)").str("").str("Tab notes");  // year, author known, copyright, lyrics, notes
+    a.u32(8);                                               // tablature staff line spacing
+    a.font("Arial").font("Arial").font("Arial");
+    // Guitar score: guitars, chord diagrams, floating texts, guitar-ins, tempo markers.
+    a.emptyArrays(5);
+    a.u16(1).object("CTimeSignature").u16(0).u8(0).u32(0x2B010000);  // old time signatures: 6/8 at system 0
+    a.emptyArrays(2);                                                // dynamics, alternate endings
+    a.u16(1).object("CRehearsalSign").u16(rehearsalSignSystem).u8(4).u32(0).u8('A').str("Intro");
+    a.u16(2);  // systems
+    // System 0: key byte 0x12, end bar value 0x0302 (repeat start, two repeats).
+    a.object("CSection").rect().u8(0x12).u16(0x0302).u8(20).u8(0).u8(0).u8(0);
+    a.emptyArrays(3);  // directions, chord texts, rhythm slashes
+    a.u16(1).object("CStaff").u8(0).u8(6).u8(9).u8(9).u8(0).u8(0);
+    a.u16(1).object("CPosition").u8(0).u16(0x2000).u32(0x04000000).u8(0);  // quarter; old grouping start bit
+    a.u16(1).object("CLineData").u8((2 << 5) | 7).u8(0x01).u8(0);          // string 2, fret 7, tied
+    a.u16(0);                                                                // voice 1
+    a.u16(2);                                                                // bar lines
+    a.object("CMusicBar").u8(0).u16(0x1200);  // position 0: major key, two accidentals, shown
+    a.object("CMusicBar").u8(4).u16(0x0000);  // position 4: no key of its own
+    // System 1: no staves, no bar lines.
+    a.object("CSection").rect().u8(0x00).u16(0x0000).u8(20).u8(0).u8(0).u8(0);
+    a.emptyArrays(5);
+    // Bass score: ten empty arrays.
+    a.emptyArrays(10);
+    a.u8(1).u8(2);  // fade in, fade out
+    return a.bytes;
+}
+
+} // namespace
+
+TEST(OldFormats, Format10MovesOldSymbolsOntoBarLines) {
+    PowerTabDocument document;
+    ASSERT_TRUE(loadBytes(document, format10File()));
+
+    const PowerTabFileHeader& header = document.GetHeaderConstRef();
+    EXPECT_EQ(1, header.GetVersion());
+    EXPECT_EQ(wxT("Old song"), header.GetSongTitle());
+    EXPECT_EQ(wxT("Tim"), header.GetSongGuitar2ScoreTranscriber());
+    EXPECT_EQ(wxT("Tab notes"), header.GetSongGuitar2ScoreNotes());
+    EXPECT_EQ(8, document.GetTablatureStaffLineSpacing());
+    EXPECT_EQ(2880u, document.GetFadeIn());
+    EXPECT_EQ(5760u, document.GetFadeOut());
+    EXPECT_EQ(wxT("Arial"), document.GetFontSetting(2).GetFaceName());
+
+    ASSERT_EQ(2u, document.GetScoreCount());
+    const Score& score = *document.GetGuitar2Score();
+    ASSERT_EQ(2u, score.GetSystemCount());
+    System& first = *score.GetSystem(0);
+
+    // The inner bar line at position 0 became the start bar line.
+    ASSERT_EQ(1u, first.GetBarlineCount());
+    const Barline& start = first.GetStartBarRef();
+    EXPECT_TRUE(start.GetKeySignatureConstRef().IsShown());
+    EXPECT_EQ(2, start.GetKeySignatureConstRef().GetKeyAccidentals());
+    EXPECT_FALSE(start.GetKeySignatureConstRef().IsMinorKey());
+    const TimeSignature2& startTime = start.GetTimeSignature2ConstRef();
+    EXPECT_TRUE(startTime.IsShown());
+    EXPECT_EQ(wxT("6/8"), startTime.GetText(TimeSignature2::textFull));
+    wxUint8 b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+    startTime.GetBeamingPattern(b1, b2, b3, b4);
+    EXPECT_EQ(3, b1);
+
+    // The inner bar line carries the meter and the key in force, hidden, and the sign.
+    const Barline& inner = *first.GetBarline(0);
+    EXPECT_EQ(4u, inner.GetPosition());
+    EXPECT_FALSE(inner.GetTimeSignature2ConstRef().IsShown());
+    EXPECT_EQ(wxT("6/8"), inner.GetTimeSignature2ConstRef().GetText(TimeSignature2::textFull));
+    EXPECT_FALSE(inner.GetKeySignatureConstRef().IsShown());
+    EXPECT_EQ(2, inner.GetKeySignatureConstRef().GetKeyAccidentals());
+    EXPECT_EQ('A', inner.GetRehearsalSignConstRef().GetLetter());
+    EXPECT_EQ(wxT("Intro"), inner.GetRehearsalSignConstRef().GetDescription());
+    EXPECT_EQ(3, first.GetEndBarConstRef().GetType());
+    EXPECT_EQ(2u, first.GetEndBarConstRef().GetRepeatCount());
+
+    // The meter carries on into the next system, unshown.
+    const TimeSignature2& next = score.GetSystem(1)->GetStartBarRef().GetTimeSignature2Ref();
+    EXPECT_FALSE(next.IsShown());
+    EXPECT_EQ(wxT("6/8"), next.GetText(TimeSignature2::textFull));
+
+    // Format 1.0 positions and notes.
+    const Staff& staff = *first.GetStaff(0);
+    EXPECT_EQ(6, staff.GetTablatureStaffType());
+    const Position& position = *staff.GetPosition(0, 0);
+    EXPECT_TRUE(position.IsIrregularGroupingStart());
+    EXPECT_EQ(0x2000, position.GetBeaming());
+    EXPECT_EQ(4, position.GetDurationType());
+    const Note& note = *position.GetNote(0);
+    EXPECT_EQ(2u, note.GetString());
+    EXPECT_EQ(7, note.GetFretNumber());
+    EXPECT_TRUE(note.IsTied());
+}
+
+TEST(OldFormats, Format10SymbolOfAMissingSystemFailsTheLoad) {
+    PowerTabDocument document;
+    EXPECT_FALSE(loadBytes(document, format10File(5)));
+
+    // Through the boxed loader: the "Deserialize Error" box, and an empty document.
+    quarvel::test::capturedMessages().clear();
+    const Bytes whole = format10File();
+    const Bytes truncated(whole.begin(), whole.begin() + 120);
+    wxMemoryInputStream memory(truncated.data(), truncated.size());
+    PowerTabDocument boxed;
+    boxed.LoadObject(memory);
+    ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+    EXPECT_EQ(wxT("Deserialize Error"), quarvel::test::capturedMessages().messages()[0].caption);
+    EXPECT_TRUE(quarvel::test::capturedMessages().messages()[0].text.StartsWith(wxT("An error occurred at offset ")));
+    EXPECT_EQ(nullptr, boxed.GetGuitar2Score());
+}
+
+TEST(OldFormats, Format15ReadsTranscribersNotesAndScores) {
+    HandArchive a;
+    a.u32(0x62617470).u16(3);
+    a.str("Song 1.5").str("").u8(9).str("Live video").u8(1);  // released on video
+    a.str("").str("").str("").u16(2001).u8(1).str("").str("");  // traditional
+    // Guitar score: transcriber, notes, then the arrays.
+    a.str("Ann").str("");
+    a.emptyArrays(7);  // guitars, chord diagrams, floating texts, guitar-ins, tempo markers, dynamics, endings
+    a.u16(1).object("CSection").rect().u8(0xA0).u8(20).u8(0).u8(0).u8(0);
+    a.u8(0).u8(0).u8(0).u32(0x1A118000).u8(4).u8(127).str("");  // start bar: 4/4 shown
+    a.emptyArrays(3);
+    a.u16(1).object("CStaff").u8(0x05).u8(9).u8(9).u8(0).u8(0);  // five lines
+    a.u16(1).object("CPosition").u8(0).u16(0).u32(0x02000000).u8(3).u32(0x6A000002).u32(0x61040D5B).u32(0x63000000);
+    a.u16(1).object("CLineData").u8((1 << 5) | 3).u16(0x0008).u8(0);
+    a.u16(0);
+    a.u16(0);
+    // Bass score: only its notes.
+    a.str("").str("Bass notes");
+    a.emptyArrays(8);
+    a.font("Courier").font("Courier").font("Courier").u32(10).u32(0).u32(0);
+
+    PowerTabDocument document;
+    ASSERT_TRUE(loadBytes(document, a.bytes));
+    const PowerTabFileHeader& header = document.GetHeaderConstRef();
+    EXPECT_EQ(3, header.GetVersion());
+    EXPECT_EQ(wxT("Ann"), header.GetSongGuitar2ScoreTranscriber());
+    EXPECT_EQ(wxT(""), header.GetSongBassScoreTranscriber());
+    EXPECT_EQ(wxT("Bass notes"), header.GetSongBassScoreNotes());
+    EXPECT_EQ(1, header.GetSongReleaseType());  // video
+    EXPECT_EQ(wxT("Live video"), header.GetSongVideoReleaseTitle());
+    EXPECT_EQ(10, document.GetTablatureStaffLineSpacing());
+
+    const Score& score = *document.GetGuitar2Score();
+    ASSERT_EQ(1u, score.GetSystemCount());
+    const System& system = *score.GetSystem(0);
+    EXPECT_EQ(5, system.GetEndBarConstRef().GetType());
+    const Staff& staff = *system.GetStaff(0);
+    EXPECT_EQ(5, staff.GetTablatureStaffType());
+    // Three symbols in a file, two slots: the third is read and dropped, and the reading
+    // stays in step (the note after it is intact).
+    const Position& position = *staff.GetPosition(0, 0);
+    EXPECT_EQ(2u, position.GetComplexSymbolCount());
+    EXPECT_TRUE(position.HasMultibarRest());
+    EXPECT_TRUE(position.HasVolumeSwell());
+    EXPECT_FALSE(position.HasTremoloBar());
+    ASSERT_EQ(1u, position.GetNoteCount());
+    EXPECT_EQ(1u, position.GetNote(0)->GetString());
+    EXPECT_EQ(3, position.GetNote(0)->GetFretNumber());
+    EXPECT_TRUE(position.GetNote(0)->HasHammerOn());
+    EXPECT_EQ(0u, document.GetBassScore()->GetSystemCount());
+}
