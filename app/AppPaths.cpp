@@ -18,7 +18,10 @@ std::unique_ptr<AppPaths>& overridePaths() {
 } // namespace
 
 wxString defaultSettingsFile() {
-    wxFileName name(wxStandardPaths::Get().GetUserConfigDir(), "settings.qvs");
+    // ~/.config (or $XDG_CONFIG_HOME) rather than the home folder itself.
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    wxFileName name(paths.GetUserConfigDir(), "settings.qvs");
     name.AppendDir("quarvel");
     return name.GetFullPath();
 }

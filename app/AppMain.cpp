@@ -1,0 +1,4 @@
+// The program's entry point.
+#include "app/LumbrelApp.h"
+
+wxIMPLEMENT_APP(LumbrelFrmApp);

@@ -1,0 +1,250 @@
+// The main frame: construction, event table, layout scaling, splash image, results panel
+// and teardown.
+#include "app/LumbrelFrm.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/splash.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/treectrl.h>
+
+#include "app/AppPaths.h"
+#include "app/AppSettings.h"
+#include "app/ResultLabels.h"
+#include "app/WindowScaling.h"
+#include "resources/Images.h"
+#include "search/gui/GAOptionsDialogDlg.h"
+#include "tabview/gui/TablatureControl.h"
+
+wxBEGIN_EVENT_TABLE(LumbrelFrm, wxFrame)
+    EVT_BUTTON(LumbrelFrm::ID_EXIT_FULLSCREEN, LumbrelFrm::undofullscreen)
+    EVT_CLOSE(LumbrelFrm::OnClose)
+    // File
+    EVT_MENU(LumbrelFrm::ID_MNU_NEW, LumbrelFrm::Mnunew1167Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_OPEN_MIDI, LumbrelFrm::Mnuopenmidifile1207Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI, LumbrelFrm::MenuOpenMIDI)
+    EVT_MENU(LumbrelFrm::ID_MNU_LOAD_TABLATURE, LumbrelFrm::Mnuloadtablature1050Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_SAVE_TABLATURE, LumbrelFrm::Mnusavetablature1046Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_PRINT, LumbrelFrm::Mnuprint1163Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXPORT_PTB, LumbrelFrm::Mnupowertabptb1219Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXPORT_PDF, LumbrelFrm::Mnupdf1199Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXPORT_PNG, LumbrelFrm::Mnupng1035Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXPORT_JPEG, LumbrelFrm::Mnujpeg1037Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXPORT_BMP, LumbrelFrm::Mnubmp1038Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXPORT_XPM, LumbrelFrm::Mnuxpm1036Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXPORT_PCX, LumbrelFrm::Mnupcx1039Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXPORT_PNM, LumbrelFrm::Mnupnm1040Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_CLOSE, LumbrelFrm::Mnuclose1171Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_CLOSE_ALL, LumbrelFrm::Mnucloseall1172Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_EXIT, LumbrelFrm::MenuQuit)
+    // View
+    EVT_MENU(LumbrelFrm::ID_MNU_FULLSCREEN, LumbrelFrm::Mnufullscreen1063Click0)
+    // Actions
+    EVT_MENU(LumbrelFrm::ID_MNU_CHOOSE_TRACK, LumbrelFrm::Mnureopenfile1057Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_QUICK_RECALCULATE, LumbrelFrm::Mnureopentrack1058Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_ISOLATE, LumbrelFrm::Mnuisolatepartofthetablature1201Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_SPLIT, LumbrelFrm::Mnusplittablature1205Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT, LumbrelFrm::Mnuchangeinstrument1209Click)
+    // Tools
+    EVT_MENU(LumbrelFrm::ID_MNU_TRANSPOSE, LumbrelFrm::Mnutranspose1189Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_MIDI_ANALYZER, LumbrelFrm::Mnuanalysemidi1043Click)
+    // Score
+    EVT_MENU(LumbrelFrm::ID_MNU_SCORE_PROPERTIES, LumbrelFrm::Mnuscoreproperties1067Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_LYRICS, LumbrelFrm::Mnulyrics1180Click)
+    // Options
+    EVT_MENU(LumbrelFrm::ID_MNU_OUT_OF_RANGE, LumbrelFrm::Mnuoutofrangenotes1176Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_PREFERENCES, LumbrelFrm::Mnupreferences1031Click)
+    // Help
+    EVT_MENU(LumbrelFrm::ID_MNU_ENGLISH, LumbrelFrm::Mnuenglish1217Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_FRENCH, LumbrelFrm::Mnufrench1218Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_DEUTSCH, LumbrelFrm::Mnudeutsch1221Click)
+    EVT_MENU(LumbrelFrm::ID_MNU_WEBSITE, LumbrelFrm::WxstaticClick)
+    EVT_MENU(LumbrelFrm::ID_MNU_ABOUT, LumbrelFrm::Mnuabout1018Click)
+    // Tool buttons (1207 is answered by the menu's entry above).
+    EVT_MENU(LumbrelFrm::ID_TOOL_CHANGE_INSTRUMENT, LumbrelFrm::WxToolButton17Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_SPLIT, LumbrelFrm::WxToolButton15Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_ISOLATE, LumbrelFrm::WxToolButton14Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_MIDI_ANALYZER, LumbrelFrm::WxToolButton13Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_SCORE_PROPERTIES, LumbrelFrm::WxToolButton12Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_TRANSPOSE, LumbrelFrm::WxToolButton11Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_LYRICS, LumbrelFrm::WxToolButton10Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_OUT_OF_RANGE, LumbrelFrm::WxToolButton9Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_PREFERENCES, LumbrelFrm::WxToolButton5Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_PRINT, LumbrelFrm::WxToolButton6Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_RECALCULATE, LumbrelFrm::WxToolButton4Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_LOAD, LumbrelFrm::WxToolButton3Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_SAVE, LumbrelFrm::WxToolButton1Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_QUICK_OPEN, LumbrelFrm::WxToolButton2Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_OPEN_MIDI, LumbrelFrm::WxToolButton16Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_CLOSE, LumbrelFrm::WxToolButton8Click)
+    EVT_MENU(LumbrelFrm::ID_TOOL_NEW, LumbrelFrm::WxToolButton7Click)
+    EVT_MENU(LumbrelFrm::ID_TOOLBAR, LumbrelFrm::WxToolBar1Menu)
+    EVT_NOTEBOOK_PAGE_CHANGED(LumbrelFrm::ID_TAB_NOTEBOOK, LumbrelFrm::notebookPageChanged)
+wxEND_EVENT_TABLE()
+
+namespace {
+// Registering the handlers twice only adds duplicates (and debug noise).
+void registerImageHandlers() {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+}
+} // namespace
+
+LumbrelFrm::LumbrelFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                       const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style) {
+    settings = new AppSettings();
+    settings->loadSettings();
+    ShowSplashScreen();
+    CreateGUIControls();
+}
+
+LumbrelFrm::~LumbrelFrm() {
+    tearingDown = true;
+    if (treeCtrl) {
+        treeCtrl->Unbind(wxEVT_TREE_SEL_CHANGED, &LumbrelFrm::treeSelectionChanged, this);
+        treeCtrl->Unbind(wxEVT_TREE_ITEM_ACTIVATED, &LumbrelFrm::treeSelectionChanged, this);
+        treeCtrl->Unbind(wxEVT_TREE_DELETE_ITEM, &LumbrelFrm::treeItemDeleted, this);
+    }
+    if (settings) settings->saveSettings();
+    if (gaOptionsDialog) {
+        gaOptionsDialog->Destroy();
+        gaOptionsDialog = nullptr;
+    }
+    delete settings;
+    settings = nullptr;
+    currentTab = nullptr;
+    delete tabNotebook; // with every tab
+    tabNotebook = nullptr;
+    delete controlNotebook;
+    controlNotebook = nullptr;
+}
+
+void LumbrelFrm::CreateGUIControls() {
+    registerImageHandlers();
+
+    mainPanel = new wxPanel(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609), wxNO_BORDER | wxTAB_TRAVERSAL);
+    tabNotebook = new wxNotebook(mainPanel, ID_TAB_NOTEBOOK, wxPoint(249, 3), wxSize(800, 620), wxNB_TOP);
+    treeCtrl = new wxTreeCtrl(mainPanel, ID_TREE, wxPoint(6, 27), wxSize(230, 380),
+                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxWANTS_CHARS |
+                                  wxSUNKEN_BORDER | wxHSCROLL);
+    createToolBar();
+    createMenus();
+    toolBar->SetToolSeparation(10);
+    toolBar->Realize();
+    SetToolBar(toolBar);
+
+    SetIcon(quarvel::frameIcon());
+    SetTitle("Quarvel v1.0");
+    SetSize(8, 8, 1121, 650, wxSIZE_AUTO);
+    Centre(wxBOTH);
+
+    createResultsPanel();
+
+    CreateStatusBar(3, wxST_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0);
+    SetStatusText("Ready", 0);
+
+    controlNotebook = new wxNotebook(mainPanel, ID_TAB_NOTEBOOK, wxPoint(1065, 3), wxSize(295, 620), wxNB_TOP);
+    // The "Deep Search" page (ControlPanel_DeepSearchFrm) is added here once it exists.
+
+    // The hidden root comes before the first tab, whose node goes under it.
+    treeCtrl->AddRoot("Root");
+
+    wxCommandEvent none(wxEVT_NULL, 0);
+    Mnunew1167Click(none);
+    currentTab->setInstrument(settings->getDefaultInstrument());
+    currentTab->getContext()->setInstrumentName(settings->getDefaultInstrumentName());
+    currentTab->getContext()->setTuningName(settings->getDefaultInstrumentTuning());
+    currentTab->Refresh(true);
+
+    loadedTransposition = 0;
+    gaOptionsDialog = new GAOptionsDialogDlg(nullptr, wxID_ANY, "GA Options", wxDefaultPosition, wxDefaultSize,
+                                             wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxDIALOG_NO_PARENT);
+    midiFile = nullptr;
+
+    treeCtrl->Bind(wxEVT_TREE_SEL_CHANGED, &LumbrelFrm::treeSelectionChanged, this);
+    treeCtrl->Bind(wxEVT_TREE_ITEM_ACTIVATED, &LumbrelFrm::treeSelectionChanged, this);
+    treeCtrl->Bind(wxEVT_TREE_DELETE_ITEM, &LumbrelFrm::treeItemDeleted, this);
+
+    const wxSize frameSize = GetSize();
+    exitFullscreenButton = new wxButton(mainPanel, ID_EXIT_FULLSCREEN, "Exit fullscreen",
+                                        wxPoint(frameSize.x / 2 - 60, frameSize.y - 85), wxSize(154, 39));
+    exitFullscreenButton->Hide();
+
+    adjustWindow();
+    Maximize(true);
+}
+
+void LumbrelFrm::createResultsPanel() {
+    resultsPanel = new wxPanel(mainPanel, ID_RESULTS_PANEL, wxPoint(6, 420), wxSize(230, 200), wxRAISED_BORDER);
+    resultsBox = new wxStaticBox(resultsPanel, ID_RESULTS_BOX, "Tablature results and evaluation", wxPoint(4, 4),
+                                 wxSize(205, 185));
+    globalScoreLabel = new wxStaticText(resultsPanel, ID_GLOBAL_SCORE_LABEL, "Global score:", wxPoint(13, 35));
+    globalScoreValue = new wxStaticText(resultsPanel, ID_GLOBAL_SCORE_VALUE, " ", wxPoint(123, 35));
+    tablatureScoreLabel = new wxStaticText(resultsPanel, ID_TABLATURE_SCORE_LABEL, "Tablature score:", wxPoint(13, 60));
+    tablatureScoreValue = new wxStaticText(resultsPanel, ID_TABLATURE_SCORE_VALUE, " ", wxPoint(123, 60));
+    difficultyLabel = new wxStaticText(resultsPanel, ID_DIFFICULTY_LABEL, "Estimated difficulty:", wxPoint(13, 85));
+    difficultyValue = new wxStaticText(resultsPanel, ID_DIFFICULTY_VALUE, " ", wxPoint(123, 85));
+    // The captions were measured for a smaller font: the values start after the widest one.
+    int valueX = 123;
+    for (const wxStaticText* label : {globalScoreLabel, tablatureScoreLabel, difficultyLabel})
+        valueX = std::max(valueX, label->GetRect().GetRight() + 8);
+    for (wxStaticText* value : {globalScoreValue, tablatureScoreValue, difficultyValue})
+        value->Move(valueX, value->GetPosition().y);
+}
+
+void LumbrelFrm::adjustWindow() {
+    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    auto rectOf = [](const wxWindow* w) {
+        const wxRect r = w->GetRect();
+        return quarvel::LayoutRect{r.x, r.y, r.width, r.height};
+    };
+    quarvel::MainWindowLayout current;
+    current.tree = rectOf(treeCtrl);
+    current.resultsPanel = rectOf(resultsPanel);
+    current.resultsBox = rectOf(resultsBox);
+    current.tabNotebook = rectOf(tabNotebook);
+    current.controlNotebook = rectOf(controlNotebook);
+    current.exitFullscreenButton = rectOf(exitFullscreenButton);
+    const quarvel::MainWindowLayout scaled = quarvel::scaleMainWindowLayout(current, screenWidth, screenHeight);
+
+    auto apply = [](wxWindow* w, const quarvel::LayoutRect& r) { w->SetSize(r.x, r.y, r.width, r.height, wxSIZE_AUTO); };
+    treeCtrl->SetSize(scaled.tree.width, scaled.tree.height);
+    apply(resultsPanel, scaled.resultsPanel);
+    resultsBox->SetSize(scaled.resultsBox.width, scaled.resultsBox.height);
+    apply(tabNotebook, scaled.tabNotebook);
+    apply(controlNotebook, scaled.controlNotebook);
+    // The Deep Search page scales its own controls with the width factor:
+    // deepSearchPanel->AdjustControls(quarvel::screenFactors(screenWidth, screenHeight).fx);
+    exitFullscreenButton->Move(scaled.exitFullscreenButton.x, scaled.exitFullscreenButton.y);
+}
+
+void LumbrelFrm::ShowSplashScreen() {
+    registerImageHandlers();
+    const wxString path = quarvel::companionFile(quarvel::kSplashFileName);
+    if (wxFileExists(path)) {
+        wxLogNull quiet; // an unreadable image is no reason for a message
+        wxBitmap bitmap;
+        if (bitmap.LoadFile(path, wxBITMAP_TYPE_PNG) && bitmap.IsOk())
+            new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 4000, nullptr, wxID_ANY,
+                               wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    }
+    wxYield();
+}
+
+void LumbrelFrm::setResultLabels(int globalScore, int tablatureScore) {
+    const quarvel::ResultTexts texts = quarvel::resultTexts(globalScore, tablatureScore);
+    globalScoreValue->SetLabel(texts.globalScore);
+    tablatureScoreValue->SetLabel(texts.tablatureScore);
+    difficultyValue->SetLabel(texts.difficulty);
+}

@@ -1,0 +1,273 @@
+#pragma once
+#include <wx/arrstr.h>
+#include <wx/frame.h>
+#include <wx/treebase.h>
+
+class AppSettings;
+class GAOptionsDialogDlg;
+class MIDIFile;
+class TablatureControl;
+class wxButton;
+class wxNotebook;
+class wxPanel;
+class wxStaticBox;
+class wxStaticText;
+class wxToolBar;
+class wxTreeCtrl;
+class wxTreeEvent;
+class wxMenuBar;
+class wxBookCtrlEvent;
+class wxDropFilesEvent;
+
+// Windows that other parts of the program add to the frame.
+class ControlPanel_DeepSearchFrm;
+class QuarvelLoadingScreenFrm;
+class QuarvelLoadingScreenDeepFrm;
+class DeepSearchSettings;
+class AboutDlgDlg;
+class GeneralInfoDlg;
+class PreferencesFrm;
+class ImpossibleSettingsFrm;
+class LyricsScreenFrm;
+class TransposeScreenFrm;
+class MIDI_AnalyzerFrm;
+class PartSelectionFrm;
+class SplitTablatureFrm;
+class userSavePromptFrm;
+class ScoreOptionsFrm;
+class PTBWarningDlg;
+
+// The main window: file tree and results panel on the left, the tabs in the middle, the
+// control notebook (Deep Search) on the right, tool bar, menus and a status line.
+class LumbrelFrm : public wxFrame {
+public:
+    // Window and command ids.
+    enum {
+        ID_MAIN_PANEL = 1001,
+        ID_TAB_NOTEBOOK = 1166, // the control notebook carries the same id
+        ID_TREE = 1193,
+        ID_TOOLBAR = 1051,
+        ID_RESULTS_PANEL = 1999,
+        ID_RESULTS_BOX = 1998,
+        ID_GLOBAL_SCORE_LABEL = 1997,
+        ID_TABLATURE_SCORE_LABEL = 1996,
+        ID_DIFFICULTY_LABEL = 1995,
+        ID_GLOBAL_SCORE_VALUE = 1994,
+        ID_TABLATURE_SCORE_VALUE = 1993,
+        ID_DIFFICULTY_VALUE = 1992,
+        ID_EXIT_FULLSCREEN = 666,
+
+        ID_MNU_NEW = 1167,
+        ID_MNU_OPEN_MIDI = 1207,
+        ID_MNU_QUICK_OPEN_MIDI = 1005,
+        ID_MNU_LOAD_TABLATURE = 1050,
+        ID_MNU_SAVE_TABLATURE = 1046,
+        ID_MNU_PRINT = 1163,
+        ID_MNU_EXPORT = 1034,
+        ID_MNU_EXPORT_PTB = 1219,
+        ID_MNU_EXPORT_PDF = 1199,
+        ID_MNU_EXPORT_PNG = 1035,
+        ID_MNU_EXPORT_JPEG = 1037,
+        ID_MNU_EXPORT_BMP = 1038,
+        ID_MNU_EXPORT_XPM = 1036,
+        ID_MNU_EXPORT_PCX = 1039,
+        ID_MNU_EXPORT_PNM = 1040,
+        ID_MNU_CLOSE = 1171,
+        ID_MNU_CLOSE_ALL = 1172,
+        ID_MNU_EXIT = 1183,
+        ID_MNU_FULLSCREEN = 1063,
+        ID_MNU_CHOOSE_TRACK = 1057,
+        ID_MNU_QUICK_RECALCULATE = 1058,
+        ID_MNU_ISOLATE = 1201,
+        ID_MNU_SPLIT = 1205,
+        ID_MNU_CHANGE_INSTRUMENT = 1209,
+        ID_MNU_TRANSPOSE = 1189,
+        ID_MNU_MIDI_ANALYZER = 1043,
+        ID_MNU_SCORE_PROPERTIES = 1067,
+        ID_MNU_LYRICS = 1180,
+        ID_MNU_OUT_OF_RANGE = 1176,
+        ID_MNU_PREFERENCES = 1031,
+        ID_MNU_USER_MANUAL = 1215,
+        ID_MNU_ENGLISH = 1217,
+        ID_MNU_FRENCH = 1218,
+        ID_MNU_DEUTSCH = 1221,
+        ID_MNU_WEBSITE = 5105,
+        ID_MNU_ABOUT = 1018,
+
+        ID_TOOL_NEW = 1169,
+        ID_TOOL_CLOSE = 1174,
+        ID_TOOL_OPEN_MIDI = 1207,
+        ID_TOOL_QUICK_OPEN = 1053,
+        ID_TOOL_SAVE = 1054,
+        ID_TOOL_LOAD = 1055,
+        ID_TOOL_RECALCULATE = 1059,
+        ID_TOOL_PRINT = 1165,
+        ID_TOOL_PREFERENCES = 1065,
+        ID_TOOL_OUT_OF_RANGE = 1178,
+        ID_TOOL_LYRICS = 1181,
+        ID_TOOL_TRANSPOSE = 1191,
+        ID_TOOL_SCORE_PROPERTIES = 1194,
+        ID_TOOL_MIDI_ANALYZER = 1197,
+        ID_TOOL_ISOLATE = 1202,
+        ID_TOOL_SPLIT = 1206,
+        ID_TOOL_CHANGE_INSTRUMENT = 1212,
+    };
+
+    LumbrelFrm(wxWindow* parent, wxWindowID id = 1, const wxString& title = "Lumbrel",
+               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+               long style = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
+                            wxRESIZE_BORDER);
+    ~LumbrelFrm() override;
+
+    // Results panel: the two Deep Search scores and the difficulty word; (-1, -1) blanks it.
+    void setResultLabels(int globalScore, int tablatureScore);
+    // Selects the next tab, after the last one the first (Ctrl+Tab).
+    void advanceTabSelection();
+    // Track names of every unsaved tab, in page order.
+    wxArrayString unsavedTablatureNames() const;
+
+    AppSettings* getSettings() const { return settings; }
+    TablatureControl* getCurrentTab() const { return currentTab; }
+    wxNotebook* getTabNotebook() const { return tabNotebook; }
+    wxNotebook* getControlNotebook() const { return controlNotebook; }
+    wxTreeCtrl* getTreeCtrl() const { return treeCtrl; }
+    GAOptionsDialogDlg* getGAOptionsDialog() const { return gaOptionsDialog; }
+    wxButton* getExitFullscreenButton() const { return exitFullscreenButton; }
+    wxStaticText* getGlobalScoreValue() const { return globalScoreValue; }
+    wxStaticText* getTablatureScoreValue() const { return tablatureScoreValue; }
+    wxStaticText* getDifficultyValue() const { return difficultyValue; }
+
+    // --- Handlers, in the order of the event table.
+    void undofullscreen(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    // File
+    void Mnunew1167Click(wxCommandEvent& event);
+    void Mnuopenmidifile1207Click(wxCommandEvent& event);
+    void MenuOpenMIDI(wxCommandEvent& event);
+    void Mnuloadtablature1050Click(wxCommandEvent& event);
+    void Mnusavetablature1046Click(wxCommandEvent& event);
+    void Mnuprint1163Click(wxCommandEvent& event);
+    void Mnupowertabptb1219Click(wxCommandEvent& event);
+    void Mnupdf1199Click(wxCommandEvent& event);
+    void Mnupng1035Click(wxCommandEvent& event);
+    void Mnujpeg1037Click(wxCommandEvent& event);
+    void Mnubmp1038Click(wxCommandEvent& event);
+    void Mnuxpm1036Click(wxCommandEvent& event);
+    void Mnupcx1039Click(wxCommandEvent& event);
+    void Mnupnm1040Click(wxCommandEvent& event);
+    void Mnuclose1171Click(wxCommandEvent& event);
+    void Mnucloseall1172Click(wxCommandEvent& event);
+    void MenuQuit(wxCommandEvent& event);
+    // View
+    void Mnufullscreen1063Click0(wxCommandEvent& event);
+    // Actions
+    void Mnureopenfile1057Click(wxCommandEvent& event);
+    void Mnureopentrack1058Click(wxCommandEvent& event);
+    void Mnuisolatepartofthetablature1201Click(wxCommandEvent& event);
+    void Mnusplittablature1205Click(wxCommandEvent& event);
+    void Mnuchangeinstrument1209Click(wxCommandEvent& event);
+    // Tools
+    void Mnutranspose1189Click(wxCommandEvent& event);
+    void Mnuanalysemidi1043Click(wxCommandEvent& event);
+    // Score
+    void Mnuscoreproperties1067Click(wxCommandEvent& event);
+    void Mnulyrics1180Click(wxCommandEvent& event);
+    // Options
+    void Mnuoutofrangenotes1176Click(wxCommandEvent& event);
+    void Mnupreferences1031Click(wxCommandEvent& event);
+    // Help
+    void Mnuenglish1217Click(wxCommandEvent& event);
+    void Mnufrench1218Click(wxCommandEvent& event);
+    void Mnudeutsch1221Click(wxCommandEvent& event);
+    void WxstaticClick(wxCommandEvent& event);
+    void Mnuabout1018Click(wxCommandEvent& event);
+    // Tool buttons: each runs its menu command.
+    void WxToolButton17Click(wxCommandEvent& event);
+    void WxToolButton15Click(wxCommandEvent& event);
+    void WxToolButton14Click(wxCommandEvent& event);
+    void WxToolButton13Click(wxCommandEvent& event);
+    void WxToolButton12Click(wxCommandEvent& event);
+    void WxToolButton11Click(wxCommandEvent& event);
+    void WxToolButton10Click(wxCommandEvent& event);
+    void WxToolButton9Click(wxCommandEvent& event);
+    void WxToolButton5Click(wxCommandEvent& event);
+    void WxToolButton6Click(wxCommandEvent& event);
+    void WxToolButton4Click(wxCommandEvent& event);
+    void WxToolButton3Click(wxCommandEvent& event);
+    void WxToolButton1Click(wxCommandEvent& event);
+    void WxToolButton2Click(wxCommandEvent& event);
+    void WxToolButton16Click(wxCommandEvent& event);
+    void WxToolButton8Click(wxCommandEvent& event);
+    void WxToolButton7Click(wxCommandEvent& event);
+    void WxToolBar1Menu(wxCommandEvent& event);
+    void notebookPageChanged(wxBookCtrlEvent& event);
+
+    // Connected at run time.
+    void treeSelectionChanged(wxTreeEvent& event);
+    void OnDragAndDrop(wxDropFilesEvent& event);
+    // Reached by no event.
+    void handleNotebookKeyDown(wxKeyEvent& event);
+    void Mnugeneralhelp1017Click(wxCommandEvent& event);
+    void Mnugaoptions1023Click(wxCommandEvent& event);
+
+private:
+    void CreateGUIControls();
+    void createToolBar();
+    void createMenus();
+    void createResultsPanel();
+    void adjustWindow();
+    void ShowSplashScreen();
+    // currentTab and the results panel from the tab notebook's selected page.
+    void takeSelectedPageAsCurrent();
+    void selectTabOfTreeNode(const wxTreeItemId& node);
+    void showCurrentTabInTree();
+    void treeItemDeleted(wxTreeEvent& event);
+    // Asked before the window closes with unsaved tabs; true lets it close.
+    bool confirmCloseWithUnsaved(const wxArrayString& names);
+
+    AppSettings* settings = nullptr;
+    wxPanel* mainPanel = nullptr;
+    wxNotebook* tabNotebook = nullptr;
+    TablatureControl* currentTab = nullptr;
+    wxTreeCtrl* treeCtrl = nullptr;
+    wxToolBar* toolBar = nullptr;
+    wxMenuBar* menuBar = nullptr;
+    wxPanel* resultsPanel = nullptr;
+    wxStaticBox* resultsBox = nullptr;
+    wxStaticText* globalScoreLabel = nullptr;
+    wxStaticText* tablatureScoreLabel = nullptr;
+    wxStaticText* difficultyLabel = nullptr;
+    wxStaticText* globalScoreValue = nullptr;
+    wxStaticText* tablatureScoreValue = nullptr;
+    wxStaticText* difficultyValue = nullptr;
+    wxNotebook* controlNotebook = nullptr;
+    ControlPanel_DeepSearchFrm* deepSearchPanel = nullptr;
+    GAOptionsDialogDlg* gaOptionsDialog = nullptr;
+    wxButton* exitFullscreenButton = nullptr;
+    MIDIFile* midiFile = nullptr;
+    int loadedTransposition = 0;
+    QuarvelLoadingScreenFrm* loadingScreen = nullptr;
+    QuarvelLoadingScreenDeepFrm* loadingScreenDeep = nullptr;
+    DeepSearchSettings* deepSearchSettings = nullptr;
+
+    AboutDlgDlg* aboutDialog = nullptr;
+    GeneralInfoDlg* generalInfoDialog = nullptr;
+    PreferencesFrm* preferencesDialog = nullptr;
+    ImpossibleSettingsFrm* impossibleSettingsDialog = nullptr;
+    LyricsScreenFrm* lyricsDialog = nullptr;
+    TransposeScreenFrm* transposeDialog = nullptr;
+    MIDI_AnalyzerFrm* midiAnalyzer = nullptr;
+    PartSelectionFrm* partSelectionDialog = nullptr;
+    SplitTablatureFrm* splitDialog = nullptr;
+    userSavePromptFrm* savePromptDialog = nullptr;
+    ScoreOptionsFrm* scoreOptionsDialog = nullptr;
+    PTBWarningDlg* ptbWarningDialog = nullptr;
+
+    // Set while the frame is torn down: late tree and notebook events are ignored.
+    bool tearingDown = false;
+    // Set while the frame itself selects a node, so that the selection is not taken as
+    // the user's.
+    bool selectingInTree = false;
+
+    wxDECLARE_EVENT_TABLE();
+};

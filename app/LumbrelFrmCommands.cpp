@@ -1,0 +1,99 @@
+// Closing, full-screen view, the option dialogs, the help commands and the tool buttons.
+#include <wx/button.h>
+#include <wx/notebook.h>
+
+#include "app/AppSettings.h"
+#include "app/LumbrelFrm.h"
+#include "app/PreferencesFrm.h"
+#include "search/gui/GAOptionsDialogDlg.h"
+#include "tabview/gui/TablatureControl.h"
+
+namespace {
+constexpr long kCommandDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+}
+
+wxArrayString LumbrelFrm::unsavedTablatureNames() const {
+    wxArrayString names;
+    for (size_t page = 0; page < tabNotebook->GetPageCount(); ++page) {
+        auto* tab = dynamic_cast<TablatureControl*>(tabNotebook->GetPage(page));
+        if (tab && !tab->getSaved()) names.Add(tab->getTrackName());
+    }
+    return names;
+}
+
+bool LumbrelFrm::confirmCloseWithUnsaved(const wxArrayString&) {
+    // The "Unsaved tablatures" prompt (userSavePromptFrm) asks here once it exists.
+    return true;
+}
+
+void LumbrelFrm::OnClose(wxCloseEvent& event) {
+    const wxArrayString unsaved = unsavedTablatureNames();
+    if (!unsaved.empty() && !confirmCloseWithUnsaved(unsaved) && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    Destroy(); // the destructor writes the settings
+}
+
+void LumbrelFrm::MenuQuit(wxCommandEvent&) { Close(); }
+
+void LumbrelFrm::Mnufullscreen1063Click0(wxCommandEvent&) {
+    exitFullscreenButton->Show();
+    ShowFullScreen(true, wxFULLSCREEN_NOMENUBAR | wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
+}
+
+void LumbrelFrm::undofullscreen(wxCommandEvent&) {
+    exitFullscreenButton->Hide();
+    ShowFullScreen(false);
+}
+
+void LumbrelFrm::Mnupreferences1031Click(wxCommandEvent&) {
+    preferencesDialog = new PreferencesFrm(nullptr, settings, -1, "Quarvel preferences", wxDefaultPosition,
+                                           wxDefaultSize, kCommandDialogStyle);
+    preferencesDialog->ShowModal();
+    delete preferencesDialog;
+    preferencesDialog = nullptr;
+}
+
+void LumbrelFrm::Mnugaoptions1023Click(wxCommandEvent&) {
+    if (gaOptionsDialog) gaOptionsDialog->ShowModal();
+}
+
+// Commands whose dialogs come with other parts of the program.
+void LumbrelFrm::Mnuanalysemidi1043Click(wxCommandEvent&) {}
+void LumbrelFrm::Mnuscoreproperties1067Click(wxCommandEvent&) {}
+void LumbrelFrm::Mnulyrics1180Click(wxCommandEvent&) {}
+void LumbrelFrm::Mnuoutofrangenotes1176Click(wxCommandEvent&) {}
+void LumbrelFrm::Mnuenglish1217Click(wxCommandEvent&) {}
+void LumbrelFrm::Mnufrench1218Click(wxCommandEvent&) {}
+void LumbrelFrm::Mnudeutsch1221Click(wxCommandEvent&) {}
+void LumbrelFrm::WxstaticClick(wxCommandEvent&) {}
+void LumbrelFrm::Mnuabout1018Click(wxCommandEvent&) {}
+void LumbrelFrm::Mnugeneralhelp1017Click(wxCommandEvent&) {}
+
+// Tool buttons: each runs the menu command of the same picture with a fresh event.
+#define QUARVEL_TOOL_RUNS(tool, command)          \
+    void LumbrelFrm::tool(wxCommandEvent&) {      \
+        wxCommandEvent fresh(wxEVT_MENU);         \
+        command(fresh);                           \
+    }
+QUARVEL_TOOL_RUNS(WxToolButton7Click, Mnunew1167Click)
+QUARVEL_TOOL_RUNS(WxToolButton8Click, Mnuclose1171Click)
+QUARVEL_TOOL_RUNS(WxToolButton16Click, Mnuopenmidifile1207Click)
+QUARVEL_TOOL_RUNS(WxToolButton2Click, MenuOpenMIDI)
+QUARVEL_TOOL_RUNS(WxToolButton1Click, Mnusavetablature1046Click)
+QUARVEL_TOOL_RUNS(WxToolButton3Click, Mnuloadtablature1050Click)
+QUARVEL_TOOL_RUNS(WxToolButton4Click, Mnureopentrack1058Click)
+QUARVEL_TOOL_RUNS(WxToolButton6Click, Mnuprint1163Click)
+QUARVEL_TOOL_RUNS(WxToolButton5Click, Mnupreferences1031Click)
+QUARVEL_TOOL_RUNS(WxToolButton9Click, Mnuoutofrangenotes1176Click)
+QUARVEL_TOOL_RUNS(WxToolButton10Click, Mnulyrics1180Click)
+QUARVEL_TOOL_RUNS(WxToolButton11Click, Mnutranspose1189Click)
+QUARVEL_TOOL_RUNS(WxToolButton12Click, Mnuscoreproperties1067Click)
+QUARVEL_TOOL_RUNS(WxToolButton13Click, Mnuanalysemidi1043Click)
+QUARVEL_TOOL_RUNS(WxToolButton14Click, Mnuisolatepartofthetablature1201Click)
+QUARVEL_TOOL_RUNS(WxToolButton15Click, Mnusplittablature1205Click)
+QUARVEL_TOOL_RUNS(WxToolButton17Click, Mnuchangeinstrument1209Click)
+#undef QUARVEL_TOOL_RUNS
+
+void LumbrelFrm::WxToolBar1Menu(wxCommandEvent&) {}

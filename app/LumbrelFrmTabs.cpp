@@ -1,0 +1,123 @@
+// Tabs and tree: New, page change, Close, Close all, selection in the tree, Ctrl+Tab.
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
+
+#include "app/LumbrelFrm.h"
+#include "tabview/gui/TablatureControl.h"
+
+namespace {
+const char* const kEmptyTabName = "Empty tablature";
+}
+
+void LumbrelFrm::Mnunew1167Click(wxCommandEvent&) {
+    currentTab = new TablatureControl(tabNotebook, -1, wxPoint(0, 0), wxSize(520, 420));
+    currentTab->DragAcceptFiles(true);
+    currentTab->Bind(wxEVT_DROP_FILES, &LumbrelFrm::OnDragAndDrop, this);
+    currentTab->setTreeID(treeCtrl->AppendItem(treeCtrl->GetRootItem(), kEmptyTabName));
+    tabNotebook->AddPage(currentTab, kEmptyTabName, false);
+    tabNotebook->ChangeSelection(tabNotebook->GetPageCount() - 1);
+    setResultLabels(-1, -1);
+    showCurrentTabInTree();
+}
+
+void LumbrelFrm::showCurrentTabInTree() {
+    // The tree's selection follows the current tab. A tree left without a selection (its
+    // node was deleted) selects an item by itself at the next idle time, which would
+    // switch tabs behind the user's back.
+    if (tearingDown || !currentTab || !currentTab->getTreeID().IsOk()) return;
+    if (treeCtrl->GetSelection() == currentTab->getTreeID()) return;
+    selectingInTree = true;
+    treeCtrl->SelectItem(currentTab->getTreeID());
+    selectingInTree = false;
+}
+
+void LumbrelFrm::takeSelectedPageAsCurrent() {
+    if (tearingDown || !tabNotebook) return;
+    currentTab = dynamic_cast<TablatureControl*>(tabNotebook->GetCurrentPage());
+    if (currentTab) setResultLabels(currentTab->getGlobalScore(), currentTab->getTablatureScore());
+    showCurrentTabInTree();
+}
+
+void LumbrelFrm::notebookPageChanged(wxBookCtrlEvent& event) {
+    // Both notebooks carry this id; only the tab notebook's selection counts.
+    takeSelectedPageAsCurrent();
+    event.Skip();
+}
+
+void LumbrelFrm::Mnuclose1171Click(wxCommandEvent& event) {
+    const int selected = tabNotebook->GetSelection();
+    auto* closing = dynamic_cast<TablatureControl*>(selected == wxNOT_FOUND ? nullptr : tabNotebook->GetPage(selected));
+    if (!closing) return;
+    const wxTreeItemId node = closing->getTreeID();
+    if (tabNotebook->GetPageCount() < 2) {
+        Mnunew1167Click(event);
+        tabNotebook->DeletePage(0);
+    } else {
+        tabNotebook->DeletePage(selected);
+    }
+    // The notebook has selected a neighbour; the toolkit does not always say so.
+    takeSelectedPageAsCurrent();
+
+    if (node.IsOk()) {
+        const wxTreeItemId parent = treeCtrl->GetItemParent(node);
+        if (parent.IsOk() && parent != treeCtrl->GetRootItem() && treeCtrl->GetChildrenCount(parent, false) == 1)
+            treeCtrl->Delete(parent); // a file node goes with its last track
+        else
+            treeCtrl->Delete(node);
+    }
+    showCurrentTabInTree();
+}
+
+void LumbrelFrm::Mnucloseall1172Click(wxCommandEvent& event) {
+    for (int page = static_cast<int>(tabNotebook->GetPageCount()) - 1; page >= 1; --page) tabNotebook->DeletePage(page);
+    treeCtrl->DeleteChildren(treeCtrl->GetRootItem());
+    Mnunew1167Click(event);
+    tabNotebook->DeletePage(0);
+    takeSelectedPageAsCurrent();
+}
+
+void LumbrelFrm::treeItemDeleted(wxTreeEvent& event) {
+    // Deleting the selected node leaves the tree without a selection, and at idle time
+    // it would pick a node by itself (and so switch tabs). Whoever deletes nodes may
+    // re-place the tab's node first: the tree shows the current tab once they are done.
+    if (!tearingDown) CallAfter([this] { showCurrentTabInTree(); });
+    event.Skip();
+}
+
+void LumbrelFrm::treeSelectionChanged(wxTreeEvent& event) {
+    if (tearingDown || selectingInTree) return;
+    // Nobody can click the hidden root: the tree selects it by itself at idle time when
+    // the selected node was deleted. The tree then shows the current tab again.
+    if (event.GetItem() == treeCtrl->GetRootItem()) {
+        CallAfter([this] { showCurrentTabInTree(); });
+        return;
+    }
+    selectTabOfTreeNode(event.GetItem());
+}
+
+void LumbrelFrm::selectTabOfTreeNode(const wxTreeItemId& node) {
+    for (wxTreeItemId x = node; x.IsOk();) {
+        for (size_t page = 0; page < tabNotebook->GetPageCount(); ++page) {
+            auto* tab = dynamic_cast<TablatureControl*>(tabNotebook->GetPage(page));
+            if (tab && tab->getTreeID() == x) {
+                tabNotebook->ChangeSelection(page);
+                currentTab = tab;
+                treeCtrl->SetFocus();
+                return;
+            }
+        }
+        // A file node stands for the tab of its first track.
+        wxTreeItemIdValue cookie;
+        x = treeCtrl->ItemHasChildren(x) ? treeCtrl->GetFirstChild(x, cookie) : wxTreeItemId();
+    }
+}
+
+void LumbrelFrm::advanceTabSelection() {
+    tabNotebook->AdvanceSelection(true);
+    takeSelectedPageAsCurrent();
+}
+
+void LumbrelFrm::handleNotebookKeyDown(wxKeyEvent& event) {
+    if (wxGetKeyState(WXK_CONTROL)) advanceTabSelection();
+    event.Skip();
+}

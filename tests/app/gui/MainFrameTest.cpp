@@ -1,0 +1,423 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/splash.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/treectrl.h>
+
+#include "app/AppPaths.h"
+#include "app/AppSettings.h"
+#include "app/LumbrelApp.h"
+#include "app/LumbrelFrm.h"
+#include "app/PreferencesFrm.h"
+#include "platform/FileIO.h"
+#include "search/gui/GAOptionsDialogDlg.h"
+#include "tabview/gui/TablatureControl.h"
+#include "tests/support/CapturingMessageSink.h"
+#include "tests/support/ModalDialogAnswerer.h"
+#include "tests/support/TestPaths.h"
+
+using quarvel::test::capturedMessages;
+using quarvel::test::ModalDialogAnswerer;
+
+namespace {
+
+void runIdle() {
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// A frame built with its settings file and companion files in a fresh temporary folder.
+class MainFrameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = wxString::FromUTF8(quarvel::test::makeTempDir());
+        settingsPath = wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath();
+        quarvel::setAppPaths({settingsPath, dir});
+        capturedMessages().clear();
+    }
+    void TearDown() override {
+        if (frame) closeFrame();
+        quarvel::resetAppPaths();
+    }
+
+    LumbrelFrm* build() {
+        frame = new LumbrelFrm(nullptr, 1, "Lumbrel", wxDefaultPosition, wxDefaultSize,
+                               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
+        frame->Show(true);
+        return frame;
+    }
+    void closeFrame() {
+        frame->Close(true);
+        runIdle();
+        EXPECT_EQ(wxTopLevelWindows.Find(frame), nullptr) << "the frame was not destroyed";
+        frame = nullptr;
+    }
+    void command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+    wxNotebook* tabs() const { return frame->getTabNotebook(); }
+    wxTreeCtrl* tree() const { return frame->getTreeCtrl(); }
+    TablatureControl* tab(size_t page) const { return dynamic_cast<TablatureControl*>(tabs()->GetPage(page)); }
+
+    std::vector<wxTreeItemId> nodesBelow(const wxTreeItemId& parent) const {
+        std::vector<wxTreeItemId> nodes;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree()->GetFirstChild(parent, cookie); c.IsOk(); c = tree()->GetNextChild(parent, cookie))
+            nodes.push_back(c);
+        return nodes;
+    }
+    size_t leafCount(const wxTreeItemId& parent) const {
+        size_t count = 0;
+        for (const auto& node : nodesBelow(parent)) count += tree()->ItemHasChildren(node) ? leafCount(node) : 1;
+        return count;
+    }
+
+    // Every page is a tab with a node of its own in the tree, the tree has no node without
+    // a tab, and the current tab is the selected page; idle time changes none of it.
+    void expectConsistent(const char* where) {
+        SCOPED_TRACE(where);
+        const int selected = tabs()->GetSelection();
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(tabs()->GetSelection(), selected) << "the selection moved at idle time";
+            ASSERT_GE(tabs()->GetPageCount(), 1u);
+            EXPECT_EQ(leafCount(tree()->GetRootItem()), tabs()->GetPageCount());
+            for (size_t p = 0; p < tabs()->GetPageCount(); ++p) {
+                ASSERT_NE(tab(p), nullptr);
+                ASSERT_TRUE(tab(p)->getTreeID().IsOk());
+                EXPECT_NE(tree()->GetItemText(tab(p)->getTreeID()), "");
+            }
+            ASSERT_NE(tabs()->GetSelection(), wxNOT_FOUND);
+            EXPECT_EQ(frame->getCurrentTab(), tab(tabs()->GetSelection()));
+            runIdle(); // and the same once the toolkit has caught up
+        }
+    }
+
+    wxString dir;
+    wxString settingsPath;
+    LumbrelFrm* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, StartUpBuildsTheWholeWindow) {
+    build();
+    // No settings file yet: the message, then the defaults.
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(capturedMessages().texts()[0], "Invalid settings.qvs file. Loading default settings...");
+
+    EXPECT_EQ(frame->GetTitle(), "Quarvel v1.0");
+    EXPECT_TRUE(frame->GetIcon().IsOk());
+    ASSERT_NE(frame->GetStatusBar(), nullptr);
+    EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 3);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Ready");
+
+    // Controls with their ids.
+    EXPECT_EQ(frame->FindWindow(1001)->GetParent(), frame);
+    EXPECT_EQ(frame->FindWindow(1193), tree());
+    EXPECT_EQ(frame->FindWindow(1999)->GetParent()->GetId(), 1001);
+    EXPECT_EQ(frame->FindWindow(1998)->GetLabel(), "Tablature results and evaluation");
+    EXPECT_EQ(frame->FindWindow(1997)->GetLabel(), "Global score:");
+    EXPECT_EQ(frame->FindWindow(1996)->GetLabel(), "Tablature score:");
+    EXPECT_EQ(frame->FindWindow(1995)->GetLabel(), "Estimated difficulty:");
+    for (int id : {1994, 1993, 1992}) EXPECT_EQ(frame->FindWindow(id)->GetLabel(), " ");
+    EXPECT_EQ(tabs()->GetId(), 1166);
+    EXPECT_EQ(frame->getControlNotebook()->GetId(), 1166);
+    ASSERT_NE(frame->getExitFullscreenButton(), nullptr);
+    EXPECT_EQ(frame->getExitFullscreenButton()->GetId(), 666);
+    EXPECT_EQ(frame->getExitFullscreenButton()->GetLabel(), "Exit fullscreen");
+    EXPECT_FALSE(frame->getExitFullscreenButton()->IsShown());
+    EXPECT_TRUE(tree()->HasFlag(wxTR_HIDE_ROOT));
+    EXPECT_EQ(tree()->GetItemText(tree()->GetRootItem()), "Root");
+
+    // The first tab: empty, the default instrument, one node under the hidden root.
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(tabs()->GetPageText(0), "Empty tablature");
+    ASSERT_EQ(frame->getCurrentTab(), tab(0));
+    TablatureContext* context = tab(0)->getContext();
+    EXPECT_EQ(context->getInstrumentName(), "Guitar (6 strings)");
+    EXPECT_EQ(context->getTuningName(), "Standard tuning - EADGBE");
+    EXPECT_EQ(context->getInstrument()->getNumStrings(), 6);
+    EXPECT_EQ(context->getInstrument()->getNumFrets(), 22);
+    EXPECT_EQ(context->getState(), STATE_EMPTY);
+    const auto top = nodesBelow(tree()->GetRootItem());
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(tree()->GetItemText(top[0]), "Empty tablature");
+    EXPECT_EQ(tab(0)->getTreeID(), top[0]);
+
+    // The options dialog exists, hidden, with its initial options.
+    ASSERT_NE(frame->getGAOptionsDialog(), nullptr);
+    EXPECT_FALSE(frame->getGAOptionsDialog()->IsShown());
+    EXPECT_TRUE(frame->getGAOptionsDialog()->absoluteElitismButton()->GetValue());
+}
+
+TEST_F(MainFrameTest, MenusHoldEveryCommandWithItsAccelerator) {
+    build();
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const char* titles[] = {"File", "View", "Actions", "Tools", "Score", "Options", "Help"};
+    ASSERT_EQ(bar->GetMenuCount(), 7u);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(bar->GetMenuLabelText(i), titles[i]);
+
+    const struct {
+        int id;
+        const char* text;
+        bool picture;
+    } items[] = {
+        {1167, "New\tCtrl+N", true}, {1207, "Open MIDI file...\tCtrl+O", true},
+        {1005, "Quick open MIDI file...\tCtrl+Shift+O", true}, {1050, "Load tablature...\tCtrl+L", true},
+        {1046, "Save tablature...\tCtrl+S", true}, {1163, "Print...\tCtrl+P", true},
+        {1219, "Power Tab (.ptb)", false}, {1199, "Adobe (.pdf)", false}, {1035, ".png", false},
+        {1037, ".jpeg", false}, {1038, ".bmp", false}, {1036, ".xpm", false}, {1039, ".pcx", false},
+        {1040, ".pnm", false}, {1171, "Close\tCtrl+X", true}, {1172, "Close all\tCtrl+Alt+X", false},
+        {1183, "Exit\tCtrl+Q", false}, {1063, "Fullscreen", false}, {1057, "Choose another track", false},
+        {1058, "Quick re-calculate tablature\tCtrl+R", true}, {1201, "Isolate part of the tablature...", true},
+        {1205, "Split tablature...", true}, {1209, "Change instrument...", true}, {1189, "Transpose", true},
+        {1043, "MIDI Analyzer...", true}, {1067, "Score properties...", true}, {1180, "Lyrics...", true},
+        {1176, "Out-of-range notes...", true}, {1031, "Preferred starting position...", true},
+        {1217, "English", true}, {1218, "Francais", true}, {1221, "Deutsch", true},
+        {5105, "Quarvel website...", false}, {1018, "About...", false},
+    };
+    ASSERT_EQ(std::size(items), 34u);
+    for (const auto& item : items) {
+        wxMenuItem* found = bar->FindItem(item.id);
+        ASSERT_NE(found, nullptr) << item.text;
+        EXPECT_EQ(found->GetItemLabel(), item.text);
+        EXPECT_EQ(found->GetBitmap().IsOk(), item.picture) << item.text;
+    }
+    EXPECT_EQ(bar->FindItem(1034)->GetItemLabelText(), "Export");
+    EXPECT_EQ(bar->FindItem(1215)->GetItemLabelText(), "User manual...");
+    const wxAcceleratorEntry* closeAll = bar->FindItem(1172)->GetAccel();
+    ASSERT_NE(closeAll, nullptr);
+    EXPECT_EQ(closeAll->GetFlags(), wxACCEL_CTRL | wxACCEL_ALT);
+    EXPECT_EQ(closeAll->GetKeyCode(), 'X');
+    delete closeAll;
+}
+
+TEST_F(MainFrameTest, ToolBarHoldsTheSeventeenToolsAndEachRunsItsCommand) {
+    build();
+    wxToolBar* bar = frame->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetId(), 1051);
+    const struct {
+        int id;
+        const char* help;
+    } tools[] = {
+        {1169, "New page (Ctrl+N)"}, {1174, "Close current tab (Ctrl+X)"}, {1207, "Open a MIDI file... (Ctrl+O)"},
+        {1053, "Open a MIDI file using the default instrument... (Ctrl+Shift+O)"}, {1054, "Save tablature (Ctrl+S)"},
+        {1055, "Load tablature (Ctrl+L)"}, {1059, "Quick re-calculate tablature (Ctrl-R)"},
+        {1165, "Print current tablature (Ctrl+P)"}, {1065, "Preferred starting position"},
+        {1178, "Convert out-of-range notes"}, {1181, "Show lyrics for the current score"},
+        {1191, "Transpose score..."}, {1194, "Score properties"}, {1197, "Open the MIDI Analyzer..."},
+        {1202, "Isolate part of the tablature to a new tab..."}, {1206, "Split tablature into equal parts..."},
+        {1212, "Change the current instrument..."},
+    };
+    int toolCount = 0;
+    for (size_t pos = 0; pos < bar->GetToolsCount(); ++pos)
+        if (!bar->GetToolByPos(static_cast<int>(pos))->IsSeparator()) ++toolCount;
+    EXPECT_EQ(toolCount, 17);
+    for (const auto& tool : tools) {
+        ASSERT_NE(bar->FindById(tool.id), nullptr) << tool.help;
+        EXPECT_EQ(bar->GetToolShortHelp(tool.id), tool.help);
+        EXPECT_TRUE(bar->FindById(tool.id)->GetNormalBitmap().IsOk()) << tool.help;
+    }
+
+    // New and Close through their tools.
+    command(1169);
+    EXPECT_EQ(tabs()->GetPageCount(), 2u);
+    command(1174);
+    EXPECT_EQ(tabs()->GetPageCount(), 1u);
+    expectConsistent("tools");
+
+    // The preferences tool opens the preferences dialog.
+    ModalDialogAnswerer answerer;
+    answerer.expect([](wxDialog& d) {
+        EXPECT_NE(dynamic_cast<PreferencesFrm*>(&d), nullptr);
+        ModalDialogAnswerer::clickButton(d, 1010);
+    });
+    command(1065);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
+TEST_F(MainFrameTest, NewCloseAndCloseAllKeepTabsAndTreeInStep) {
+    build();
+    command(1167);
+    command(1167);
+    ASSERT_EQ(tabs()->GetPageCount(), 3u);
+    EXPECT_EQ(tabs()->GetSelection(), 2);
+    expectConsistent("three tabs");
+
+    // Scores of a tab show when it is selected; New blanks the panel.
+    tab(0)->setGlobalScore(5);
+    tab(0)->setTablatureScore(7);
+    tabs()->SetSelection(0);
+    runIdle();
+    EXPECT_EQ(frame->getCurrentTab(), tab(0));
+    EXPECT_EQ(frame->getDifficultyValue()->GetLabel(), "Moderate");
+    EXPECT_EQ(frame->getGlobalScoreValue()->GetLabel(), "5");
+
+    // Close the middle one: a neighbour is selected and fills the panel.
+    tabs()->SetSelection(1);
+    runIdle();
+    TablatureControl* first = tab(0);
+    TablatureControl* last = tab(2);
+    command(1171);
+    ASSERT_EQ(tabs()->GetPageCount(), 2u);
+    EXPECT_EQ(tab(0), first);
+    EXPECT_EQ(tab(1), last);
+    expectConsistent("after Close");
+
+    // Close on the only tab leaves a fresh one.
+    command(1172);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(nodesBelow(tree()->GetRootItem()).size(), 1u);
+    expectConsistent("after Close all");
+    TablatureControl* only = tab(0);
+    command(1171);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_NE(tab(0), only);
+    EXPECT_EQ(tabs()->GetPageText(0), "Empty tablature");
+    EXPECT_EQ(frame->getGlobalScoreValue()->GetLabel(), " ");
+    expectConsistent("after closing the only tab");
+
+    for (int i = 0; i < 5; ++i) command(1167);
+    command(1172);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    expectConsistent("after Close all of six");
+}
+
+TEST_F(MainFrameTest, FileNodesGoWithTheirLastTrackAndSelectTheirFirstTrack) {
+    build();
+    command(1167);
+    command(1167);
+    // Tabs 1 and 2 are two tracks of one file, as a conversion files them.
+    const wxTreeItemId root = tree()->GetRootItem();
+    const wxTreeItemId file = tree()->AppendItem(root, "song.mid");
+    for (size_t p : {1u, 2u}) {
+        tree()->Delete(tab(p)->getTreeID());
+        tab(p)->setTreeID(tree()->AppendItem(file, wxString::Format("Track %d", static_cast<int>(p))));
+    }
+    expectConsistent("file with two tracks");
+
+    // Selecting the file node selects the tab of its first track.
+    tabs()->SetSelection(0);
+    runIdle();
+    tree()->SelectItem(file);
+    runIdle();
+    EXPECT_EQ(tabs()->GetSelection(), 1);
+    EXPECT_EQ(frame->getCurrentTab(), tab(1));
+    // A node that no tab owns and that has no children changes nothing.
+    const wxTreeItemId stray = tree()->AppendItem(root, "stray");
+    tree()->SelectItem(stray);
+    runIdle();
+    EXPECT_EQ(tabs()->GetSelection(), 1);
+    tree()->Delete(stray);
+
+    // Closing one of the two tracks keeps the file node; closing the other removes it.
+    tabs()->SetSelection(2);
+    runIdle();
+    command(1171);
+    ASSERT_TRUE(tree()->GetChildrenCount(file, false) == 1u);
+    expectConsistent("one track left");
+    tabs()->SetSelection(1);
+    runIdle();
+    command(1171);
+    EXPECT_EQ(nodesBelow(root).size(), 1u);
+    expectConsistent("file closed");
+}
+
+TEST_F(MainFrameTest, CtrlTabCyclesThroughTheTabs) {
+    build();
+    wxKeyEvent tabKey(wxEVT_KEY_DOWN);
+    tabKey.m_keyCode = WXK_TAB;
+    EXPECT_TRUE(LumbrelFrmApp::isTabCycleKey(tabKey, true));
+    EXPECT_FALSE(LumbrelFrmApp::isTabCycleKey(tabKey, false)); // Tab alone moves the focus as usual
+    wxKeyEvent other(wxEVT_KEY_DOWN);
+    other.m_keyCode = 'A';
+    EXPECT_FALSE(LumbrelFrmApp::isTabCycleKey(other, true));
+    EXPECT_FALSE(LumbrelFrmApp::isTabCycleKey(wxKeyEvent(wxEVT_KEY_UP), true));
+
+    frame->advanceTabSelection();
+    EXPECT_EQ(tabs()->GetSelection(), 0); // one tab stays selected
+    command(1167);
+    command(1167);
+    ASSERT_EQ(tabs()->GetSelection(), 2);
+    frame->advanceTabSelection();
+    EXPECT_EQ(tabs()->GetSelection(), 0);
+    EXPECT_EQ(frame->getCurrentTab(), tab(0));
+    frame->advanceTabSelection();
+    EXPECT_EQ(tabs()->GetSelection(), 1);
+    expectConsistent("after cycling");
+}
+
+TEST_F(MainFrameTest, ClosingWritesTheSettingsIncludingChangedPreferences) {
+    build();
+    ModalDialogAnswerer answerer;
+    answerer.expect([](wxDialog& d) {
+        static_cast<PreferencesFrm&>(d).positionChoice()->SetSelection(3);
+        ModalDialogAnswerer::clickButton(d, 1005);
+    });
+    command(1031);
+    EXPECT_EQ(frame->getSettings()->getInitialPositionIndex(), 3);
+    EXPECT_FALSE(wxFileExists(settingsPath));
+    command(1183); // Exit
+    runIdle();
+    EXPECT_EQ(wxTopLevelWindows.Find(frame), nullptr);
+    frame = nullptr;
+
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(quarvel::readWholeFile(settingsPath, bytes));
+    ASSERT_EQ(bytes.size(), 123u);
+    EXPECT_EQ(bytes[7], 3); // the preferred position
+
+    // The next start reads it without a message.
+    capturedMessages().clear();
+    build();
+    EXPECT_TRUE(capturedMessages().texts().empty());
+    EXPECT_EQ(frame->getSettings()->getInitialPositionIndex(), 3);
+}
+
+TEST_F(MainFrameTest, FullscreenAndItsExitButton) {
+    build();
+    command(1063);
+    EXPECT_TRUE(frame->IsFullScreen());
+    EXPECT_TRUE(frame->getExitFullscreenButton()->IsShown());
+    wxCommandEvent click(wxEVT_BUTTON, 666);
+    click.SetEventObject(frame->getExitFullscreenButton());
+    frame->getExitFullscreenButton()->ProcessWindowEvent(click);
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_FALSE(frame->getExitFullscreenButton()->IsShown());
+}
+
+TEST_F(MainFrameTest, SplashImageFromTheDataFolder) {
+    ASSERT_TRUE(wxCopyFile(wxString::FromUTF8(quarvel::test::sourceDir()) + "/resources/splash.png",
+                           dir + "/splash.png"));
+    build();
+    wxSplashScreen* splash = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* s = dynamic_cast<wxSplashScreen*>(w)) splash = s;
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->GetTimeout(), 4000);
+    splash->Destroy();
+}
+
+TEST_F(MainFrameTest, NoSplashWithoutItsFileAndNoMessageForIt) {
+    build();
+    for (wxWindow* w : wxTopLevelWindows) EXPECT_EQ(dynamic_cast<wxSplashScreen*>(w), nullptr);
+    EXPECT_EQ(capturedMessages().texts().size(), 1u); // only the settings message
+}
