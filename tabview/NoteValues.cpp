@@ -86,6 +86,13 @@ constexpr int kDiatonicStep[12] = {0, 0, 4, 4, 8, 12, 12, 16, 16, 20, 20, 24};
 constexpr bool kSharp[12] = {false, true, false, true, false, false,
                              true, false, true, false, true, false};
 
+// Pitches beyond any instrument (a corrupt file can carry any fret) are held to this
+// bound so that the staff arithmetic below cannot overflow.
+constexpr long long kPitchBound = 1 << 16;
+int boundedPitch(long long pitch) {
+    return static_cast<int>(pitch < -kPitchBound ? -kPitchBound : pitch > kPitchBound ? kPitchBound : pitch);
+}
+
 int pitchClass(int pitch) { return ((pitch % 12) + 12) % 12; }
 // Octave number with C4 = 60; floor division keeps pitches below 0 sane.
 int octaveOf(int pitch) { return (pitch >= 0 ? pitch / 12 : (pitch - 11) / 12) - 1; }
@@ -109,6 +116,7 @@ float getRestLength(long fromTick, long toTick, int timeDivision) {
 }
 
 int noteYForPitch(int pitch, int baseY) {
+    pitch = boundedPitch(pitch);
     return baseY + 112 - kDiatonicStep[pitchClass(pitch)] - 28 * octaveOf(pitch);
 }
 
@@ -116,7 +124,8 @@ bool isPitchSharp(int pitch) { return kSharp[pitchClass(pitch)]; }
 
 bool pitchOf(const TabNote& note, const Instrument& instrument, int& pitch) {
     if (note.stringNum < 0 || note.stringNum >= instrument.getNumStrings()) return false;
-    pitch = int{instrument.getString(note.stringNum)->getTuning()} + note.fretNum;
+    pitch = boundedPitch(static_cast<long long>(instrument.getString(note.stringNum)->getTuning()) +
+                         note.fretNum);
     return true;
 }
 

@@ -37,7 +37,8 @@ int getRestSymbol(float x);
 float getRestLength(long fromTick, long toTick, int timeDivision);
 
 // Staff position of a sounding pitch: the y at which its glyph is drawn for a system
-// whose base is baseY (a treble staff written an octave above the sound).
+// whose base is baseY (a treble staff written an octave above the sound). Pitches far
+// beyond any instrument (corrupt frets) are held to +-65536 first.
 int noteYForPitch(int pitch, int baseY);
 // Black keys are written on the natural below them with a sharp.
 bool isPitchSharp(int pitch);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "music/Instrument.h"
 #include "tabview/NoteValues.h"
 
 using namespace quarvel::NoteValues;
@@ -140,6 +141,21 @@ TEST(NoteValues, StaffPositionsAndSharpsOfPitches) {
                                            pitch % 12 == 8 || pitch % 12 == 10);
     // A negative pitch (a corrupt fret) gives a position, not a crash.
     EXPECT_EQ(noteYForPitch(-1, 0), noteYForPitch(11, 0) + 28);
+}
+
+TEST(NoteValues, AnyFretOfACorruptFileGivesAPositionWithoutOverflow) {
+    // A tab file can carry any 32-bit fret; the staff arithmetic must stay defined for it.
+    Guitar guitar(6, 22);
+    guitar.setTuning(40, 45, 50, 55, 59, 64);
+    for (int fret : {INT_MAX, INT_MAX - 30, INT_MIN, INT_MIN + 1}) {
+        TabNote note;
+        note.stringNum = 5;
+        note.fretNum = fret;
+        const int y = getNoteY(note, 119, guitar);
+        EXPECT_EQ(y > 119, fret < 0) << fret;  // far below the staff, or far above it
+        isNoteSharp(note, guitar);
+    }
+    for (int pitch : {INT_MAX, INT_MIN}) EXPECT_EQ(noteYForPitch(pitch, 0) > 0, pitch < 0) << pitch;
 }
 
 } // namespace
