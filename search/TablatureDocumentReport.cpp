@@ -1,5 +1,6 @@
 #include "search/TablatureDocumentReport.h"
 
+#include "music/Instrument.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -22,6 +23,18 @@ void applyColumns(const std::vector<PlacedNote>& notes, TablatureDocument& docum
                          note.endTick, note.impossible);
     }
     document.endChord();
+}
+
+TabIdentity tabIdentityOf(const TablatureDocument& document) {
+    const TablatureContext* context = document.getContext();
+    TabIdentity tab;
+    tab.title = document.getTitle();
+    tab.trackName = document.getTrackName();
+    tab.instrumentName = context->getInstrumentName();
+    tab.tuningName = context->getTuningName();
+    tab.numFrets = context->getInstrument()->getNumFrets();
+    tab.transpositionValue = context->getTranspositionValue();
+    return tab;
 }
 
 void TablatureDocumentReport::clearTab() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "search/ConversionReport.h"
+#include "search/DeepSearchEngine.h"
 
 class TablatureDocument;
 
@@ -30,5 +31,9 @@ private:
 // Replays placed notes as the tab's building calls: each note's chord calls and addNote,
 // then one endChord.
 void applyColumns(const std::vector<PlacedNote>& notes, TablatureDocument& document);
+
+// What the Deep Search log says about a tab: its title, track name, instrument and tuning
+// names, fret count and transposition.
+TabIdentity tabIdentityOf(const TablatureDocument& document);
 
 } // namespace quarvel

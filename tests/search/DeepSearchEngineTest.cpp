@@ -326,6 +326,20 @@ TEST(DeepSearchLog, FourRunsAndAStopWithAnError) {
     }
 }
 
+TEST(DeepSearchLog, TabIdentityComesFromTheDocument) {
+    TablatureDocument document;
+    document.setTitle("Song");
+    document.setTrackName("Lead");
+    document.getContext()->setTranspositionValue(2);
+    const TabIdentity tab = tabIdentityOf(document);
+    EXPECT_EQ(tab.title, "Song");
+    EXPECT_EQ(tab.trackName, "Lead");
+    EXPECT_EQ(tab.instrumentName, "Guitar (6 strings)");
+    EXPECT_EQ(tab.tuningName, "Standard tuning - EADGBE");
+    EXPECT_EQ(tab.numFrets, 22);
+    EXPECT_EQ(tab.transpositionValue, 2);
+}
+
 TEST(DeepSearchLog, UnwritableFileDoesNotStopTheSearch) {
     auto guitar = standardGuitar();
     const std::vector<MIDINote> notes = melody({60, 62, 64});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "platform/RandomSource.h"
 #include "search/BatchSearch.h"
 #include "search/Population.h"
+#include "search/QueuedReport.h"
 #include "search/RecordingReport.h"
 #include "search/WorkerControl.h"
 
@@ -92,4 +94,34 @@ TEST(WorkerControl, LargeChordsAreCheckedBetweenChromosomes) {
     EXPECT_TRUE(population.wasStopped());
     EXPECT_EQ(population.getNumEvaluations(), 5);
     EXPECT_FALSE(population.startGA(10));
+}
+
+TEST(QueuedReport, WorkerReportsReachTheTabInOrderAndACancelDropsTheRest) {
+    auto guitar = standardGuitar();
+    const std::vector<MIDINote> notes = melody({60, 62, 64, 65, 67, 69, 71, 72, 74, 76, 77, 79});
+    std::atomic<int> wakes{0};
+    QueuedReport queue([&] { ++wakes; });
+    RandomSource random(54);
+    ConversionEngine engine(longInput(notes, guitar.get()), queue, random);
+    std::thread worker([&] { engine.run(); });
+    RecordingReport seen;
+    bool done = false;
+    for (int i = 0; i < 20000 && !done; ++i) {
+        done = queue.deliverTo(seen);
+        if (!done) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    worker.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(seen.summary(), "clear range:12 value:0 columns:5 value:5 columns:5 value:10 columns:2 value:12 done:0");
+    EXPECT_EQ(wakes.load(), 10);
+
+    // Cancelled: what the worker still reports is never delivered.
+    QueuedReport cancelled;
+    cancelled.clearTab();
+    cancelled.discard();
+    cancelled.setGaugeValue(5);
+    cancelled.finished({});
+    RecordingReport none;
+    EXPECT_FALSE(cancelled.deliverTo(none));
+    EXPECT_TRUE(none.events().empty());
 }

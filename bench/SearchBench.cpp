@@ -1,0 +1,219 @@
+// How fast the tablature search runs and how close it comes to the best placement.
+//
+// For a seeded track of 8192 notes (melody with some chords, standard guitar) it prints the
+// normal conversion's time and number of chromosome evaluations, the time of a loop that
+// only evaluates the same number of chromosomes (the floor the search cannot go below), the
+// same for each Deep Search level on a shorter track, and the result's total cost against
+// the exact optimum of the cost function, per batch (exhaustive search given the carried
+// genes) and per track (dynamic programming).
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "music/Instrument.h"
+#include "music/MIDINote.h"
+#include "platform/RandomSource.h"
+#include "search/BatchSearch.h"
+#include "search/Chromosome.h"
+#include "search/DeepSearchEngine.h"
+#include "search/DeepSearchWords.h"
+#include "search/PlacementOptimum.h"
+#include "search/RecordingReport.h"
+
+using namespace quarvel;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 20261214;
+constexpr int kStartFret = 12;
+
+std::unique_ptr<Instrument> standardGuitar() {
+    auto guitar = std::make_unique<Guitar>(6, 22);
+    const int open[] = {40, 45, 50, 55, 59, 64};
+    for (int i = 0; i < 6; ++i) guitar->setIndividualTuning(i, static_cast<char>(open[i]));
+    return guitar;
+}
+
+// A stepwise melody over the neck with a chord of 2 to 4 notes now and then.
+std::vector<MIDINote> seededTrack(unsigned seed, int count) {
+    std::mt19937 gen(seed);
+    std::vector<MIDINote> notes;
+    int pitch = 60, group = 0;
+    long tick = 0;
+    auto add = [&](int p) {
+        MIDINote note;
+        note.chordGroup = static_cast<std::uint8_t>(group);
+        note.pitch = static_cast<std::uint8_t>(p);
+        note.velocity = 90;
+        note.startTick = tick;
+        note.endTick = tick + 240;
+        notes.push_back(note);
+    };
+    while (static_cast<int>(notes.size()) < count) {
+        pitch = std::min(84, std::max(40, pitch + static_cast<int>(gen() % 9) - 4));
+        if (gen() % 6 == 0) {
+            const int size = 2 + static_cast<int>(gen() % 3);
+            int p = std::min(76, std::max(57, pitch));
+            for (int k = 0; k < size && static_cast<int>(notes.size()) < count && p >= 45; ++k) {
+                add(p);
+                p -= 3 + static_cast<int>(gen() % 5);
+            }
+        } else {
+            add(pitch);
+        }
+        group ^= 1;
+        tick += 240;
+    }
+    return notes;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+ConversionInput inputFor(const std::vector<MIDINote>& notes, Instrument* instrument) {
+    ConversionInput input;
+    input.numNotes = static_cast<int>(notes.size());
+    input.notes = notes.data();
+    input.instrument = instrument;
+    input.initialFret = kStartFret;
+    input.convertOutOfRange = true;
+    input.outOfRangeThreshold = 20;
+    input.timeDivision = 480;
+    return input;   // the options dialog's defaults: all rules on, absolute elitism, factor 2
+}
+
+// Evaluates as many chromosomes as a search did, batch by batch with the same batch sizes
+// and population, and nothing else.
+double evaluationFloor(const std::vector<MIDINote>& track, Instrument* instrument, int populationSize,
+                       long long evaluations, long long& done) {
+    const int numNotes = static_cast<int>(track.size());
+    int batches = 0;
+    for (int start = 0; start < numNotes; start += batchSizeAt(track.data(), numNotes, start, 5)) ++batches;
+    const long long perBatch = evaluations / std::max(1, batches);
+    RandomSource random(kSeed);
+    Gene carried(instrument, 0, kStartFret, false, false);
+    carried.setFixed(true);
+    double seconds = 0.0;
+    volatile long long sink = 0;
+    done = 0;
+    std::vector<MIDINote> batch;
+    for (int start = 0; start < numNotes;) {
+        const int size = batchSizeAt(track.data(), numNotes, start, 5);
+        batch.assign(track.begin() + start, track.begin() + start + size);
+        start += size;
+        std::vector<Chromosome> chromosomes;
+        chromosomes.reserve(static_cast<std::size_t>(populationSize));
+        for (int k = 0; k < populationSize; ++k)
+            chromosomes.emplace_back(size, batch.data(), instrument, carried, carried, carried, true, random);
+        for (Chromosome& c : chromosomes) c.setAboveTwelveRule(true);
+        const auto began = std::chrono::steady_clock::now();
+        long long sum = 0;
+        for (long long e = 0; e < perBatch; ++e) {
+            Chromosome& c = chromosomes[static_cast<std::size_t>(e % populationSize)];
+            c.evaluate();
+            sum += c.getFitness();
+        }
+        seconds += secondsSince(began);
+        sink = sink + sum;
+        done += perBatch;
+    }
+    return seconds;
+}
+
+struct Quality {
+    long long gaBatches = 0, optimumBatches = 0;
+    long long gaTrack = 0, optimumTrack = 0;
+    int impossible = 0;
+};
+
+Quality measureQuality(const std::vector<MIDINote>& track, Instrument* instrument, const std::vector<PlacedNote>& placed) {
+    Quality q;
+    const int numNotes = static_cast<int>(track.size());
+    std::vector<Gene> genes;
+    for (const PlacedNote& p : placed) {
+        genes.emplace_back(instrument, p.string, p.fret, p.converted, p.impossible);
+        q.impossible += p.impossible ? 1 : 0;
+    }
+    Gene carried[3];
+    for (Gene& g : carried) g = Gene(instrument, 0, kStartFret, false, false);
+    for (int start = 0; start < numNotes;) {
+        const int size = batchSizeAt(track.data(), numNotes, start, 5);
+        std::vector<Gene> row(carried, carried + 3);
+        row.insert(row.end(), genes.begin() + start, genes.begin() + start + size);
+        q.gaBatches += placementCost(row.data(), static_cast<int>(row.size()), true);
+        q.optimumBatches += exhaustiveBatchOptimum(carried, track.data() + start, size, instrument, true);
+        for (int i = 0; i < 3; ++i) carried[i] = row[row.size() - 3 + static_cast<std::size_t>(i)];
+        start += size;
+    }
+    q.gaTrack = trackCost(genes, instrument, kStartFret, true);
+    q.optimumTrack = trackOptimum(track.data(), numNotes, instrument, kStartFret, true);
+    return q;
+}
+
+void printQuality(const Quality& q) {
+    std::printf("  cost per batch: %lld (exhaustive optimum %lld, +%.1f%%)\n", q.gaBatches, q.optimumBatches,
+                100.0 * static_cast<double>(q.gaBatches - q.optimumBatches) / static_cast<double>(q.optimumBatches));
+    std::printf("  cost per track: %lld (dynamic-programming optimum %lld, +%.1f%%)\n", q.gaTrack, q.optimumTrack,
+                100.0 * static_cast<double>(q.gaTrack - q.optimumTrack) / static_cast<double>(q.optimumTrack));
+    if (q.impossible) std::printf("  impossible notes: %d\n", q.impossible);
+}
+
+void printRun(const char* name, double seconds, long long evaluations, double floorSeconds, long long floorEvaluations) {
+    std::printf("  %s: %.3f s, %lld evaluations (%.1f ns each)\n", name, seconds, evaluations,
+                1e9 * seconds / static_cast<double>(evaluations));
+    std::printf("  evaluation-only floor: %.3f s for %lld evaluations (%.1f ns each); conversion / floor = %.2f\n",
+                floorSeconds, floorEvaluations, 1e9 * floorSeconds / static_cast<double>(floorEvaluations),
+                seconds / floorSeconds);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int longTrack = argc > 1 ? std::atoi(argv[1]) : 8192;
+    const int shortTrack = argc > 2 ? std::atoi(argv[2]) : 256;
+    auto guitar = standardGuitar();
+
+    {
+        const std::vector<MIDINote> track = seededTrack(static_cast<unsigned>(kSeed), longTrack);
+        std::printf("Normal conversion, %d notes, population 100, 200 generations, seed %llu\n", longTrack,
+                    static_cast<unsigned long long>(kSeed));
+        RandomSource random(kSeed);
+        RecordingReport report;
+        ConversionEngine engine(inputFor(track, guitar.get()), report, random);
+        const auto began = std::chrono::steady_clock::now();
+        engine.run();
+        const double seconds = secondsSince(began);
+        long long floorEvaluations = 0;
+        const double floor = evaluationFloor(track, guitar.get(), 100, engine.getNumEvaluations(), floorEvaluations);
+        printRun("conversion", seconds, engine.getNumEvaluations(), floor, floorEvaluations);
+        printQuality(measureQuality(track, guitar.get(), report.placedNotes()));
+    }
+
+    const std::vector<MIDINote> track = seededTrack(static_cast<unsigned>(kSeed) + 1, shortTrack);
+    for (int level = 0; level < 4; ++level) {
+        int individuals = 0, generations = 0;
+        complexityPreset(level, individuals, generations);
+        std::printf("Deep Search \"%s\", %d notes, one run from fret %d, population %d, %d generations\n",
+                    static_cast<const char*>(complexityWord(level).utf8_str()), shortTrack, kStartFret, individuals,
+                    generations);
+        DeepSearchSettings settings;
+        settings.setComplexity(static_cast<DeepSearchComplexity>(level));
+        RandomSource random(kSeed + static_cast<std::uint64_t>(level));
+        RecordingReport report;
+        DeepSearchEngine engine(inputFor(track, guitar.get()), settings, TabIdentity(), report, random);
+        const auto began = std::chrono::steady_clock::now();
+        engine.run();
+        const double seconds = secondsSince(began);
+        long long floorEvaluations = 0;
+        const double floor = evaluationFloor(track, guitar.get(), individuals, engine.getNumEvaluations(), floorEvaluations);
+        printRun("search", seconds, engine.getNumEvaluations(), floor, floorEvaluations);
+        std::printf("  result score %d over %d batches\n", engine.getResultScore(), engine.getNumBatches());
+        printQuality(measureQuality(track, guitar.get(), report.placedNotes()));
+    }
+    return 0;
+}
