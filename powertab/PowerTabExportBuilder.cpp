@@ -54,6 +54,11 @@ float barLengthOf(const PowerTabExportBuilder::MeterChange& meter) {
     return std::isfinite(length) && length > 0.0f ? length : 1.0f;
 }
 
+// The shortest plain value the export writes, and the largest length that no value fits
+// (anything below 1/48 by more than the fitting tolerance).
+constexpr float kShortestValue = 1.0f / 32.0f;
+bool isRemainder(float piece) { return piece < 1.0f / 48.0f - 0.005f; }
+
 // Duration type, dot and triplet marks of one piece (a value of the note-value list, or a
 // remainder too small for any of them).
 void applyDuration(Position& position, float piece) {
@@ -160,6 +165,10 @@ private:
             if (!(piece > 0.0f) || consumed + piece == consumed)
                 break;  // no progress possible: stop rather than loop
             consumed += piece;
+            // A sliver shorter than any value lies within the slack that fitting the notes
+            // already took up; written, it would become an eighth rest.
+            if (isRemainder(piece))
+                continue;
             barPosition_ += piece;
             Position position;
             applyDuration(position, piece);
@@ -179,8 +188,16 @@ private:
             if (!(piece > 0.0f) || consumed + piece == consumed)
                 break;
             consumed += piece;
+            float written = piece;
+            if (isRemainder(piece)) {
+                // The tail of a cut note that is shorter than any value is slack: drop it. A
+                // whole note that short is written as the shortest value instead of vanishing.
+                if (!firstPiece)
+                    continue;
+                written = kShortestValue;
+            }
             Position position;
-            applyDuration(position, piece);
+            applyDuration(position, written);
             position.SetRest(false);
             const bool tied = !fEqual(consumed, piece);
             for (const auto& tabNote : column) {
@@ -200,7 +217,7 @@ private:
             if (position.GetNoteCount() == 0)
                 position.SetRest(true);
             staff_.AddPosition(position);
-            barPosition_ += piece;
+            barPosition_ += written;
             checkBar(k);
             firstPiece = false;
         }

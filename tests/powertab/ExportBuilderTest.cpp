@@ -51,7 +51,16 @@ TEST(ExportBuilder, CutsColumnsIntoBarsAndNoteValues) {
         Builder::Input input = standardInput();
         addColumn(input, 0, 0.25f);
         addColumn(input, 480 + 10, 0.25f);  // a gap of 10 ticks = 1/192 of a whole note
-        cases.push_back({"a gap smaller than any value is one default rest", input, "4/4 [4:0/0 r8 4:0/0] e5"});
+        // Written, such a sliver became an eighth rest and shifted everything after it.
+        cases.push_back({"a gap smaller than any value is no rest", input, "4/4 [4:0/0 4:0/0] e5"});
+    }
+    {
+        Builder::Input input = standardInput();
+        input.columns.push_back({{5, 0, 0.26f, 0, 499}});  // a quarter and a sliver
+        input.columns.push_back({{5, 1, 0.005f, 499, 509}});  // a note shorter than any value
+        input.columns.push_back({{5, 2, 0.25f, 509, 989}});
+        cases.push_back({"slivers of notes: a tail is dropped, a whole short note is a 32nd", input,
+                         "4/4 [4:0/0 32:0/1 4:0/2] e5"});
     }
     {
         Builder::Input input = standardInput();

@@ -1,0 +1,194 @@
+// Writes Power Tab files for the TuxGuitar cross-check: for each sample NAME.ptb, made by
+// our export, and NAME.expected, what an importer must read from it, in the form that
+// TuxGuitarCheck.java prints. Usage: ptb_sample_writer OUTDIR [FILE.mid ...]
+//
+// A MIDI file is converted the way the program does it: its first track with notes goes
+// through the normal conversion onto a standard guitar, then the tab is exported.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include "PtbTestSupport.h"
+#include "music/Instrument.h"
+#include "music/MIDIFile.h"
+#include "platform/RandomSource.h"
+#include "powertab/PowerTabDocument.h"
+#include "search/BatchSearch.h"
+#include "search/TablatureDocumentReport.h"
+
+using Builder = quarvel::PowerTabExportBuilder;
+
+namespace {
+
+// Whole notes a position lasts.
+double lengthOf(const Position& position) {
+    double length = 1.0 / position.GetDurationType();
+    if (position.IsDotted())
+        length *= 1.5;
+    if (position.IsIrregularGroupingStart())
+        length *= 2.0 / 3.0;
+    return length;
+}
+
+// What the file must say, in the checker's words: TuxGuitar numbers strings from 1 at the
+// highest. Our bars are systems (one bar per system). TuxGuitar's importer reckons every bar
+// as 4/4 whatever meter the file gives, so for a tab in another meter the bar count it must
+// find is the number of 4/4 bars the music fills; for a 4/4 tab both are the system count.
+std::string expectedFacts(const PowerTabDocument& document) {
+    const Score& score = *document.GetGuitar2Score();
+    double total = 0.0;
+    bool allCommonTime = true;
+    for (size_t si = 0; si < score.GetSystemCount(); ++si) {
+        System& system = *score.GetSystem(static_cast<wxUint32>(si));
+        allCommonTime = allCommonTime && system.GetStartBarRef().GetTimeSignature2Ref().GetText(2) == wxT("4/4");
+        const Staff& staff = *system.GetStaff(0);
+        for (size_t p = 0; p < staff.GetPositionCount(0); ++p)
+            total += lengthOf(*staff.GetPosition(0, static_cast<wxUint32>(p)));
+    }
+    std::ostringstream out;
+    out << "bars " << (allCommonTime ? score.GetSystemCount() : static_cast<size_t>(std::ceil(total - 1e-6))) << "\n";
+    out << "tempo " << score.GetTempoMarker(0)->GetBeatsPerMinute() << "\n";
+    const Tuning& tuning = score.GetGuitar2(0)->GetTuning();
+    out << "tuning";
+    for (wxUint32 s = 0; s < tuning.GetStringCount(); ++s)
+        out << ' ' << static_cast<int>(tuning.GetNote(s));
+    out << "\n";
+    for (size_t si = 0; si < score.GetSystemCount(); ++si) {
+        const Staff& staff = *score.GetSystem(static_cast<wxUint32>(si))->GetStaff(0);
+        for (size_t p = 0; p < staff.GetPositionCount(0); ++p) {
+            const Position& position = *staff.GetPosition(0, static_cast<wxUint32>(p));
+            out << "beat " << static_cast<int>(position.GetDurationType());
+            if (position.IsDotted())
+                out << '.';
+            if (position.IsIrregularGroupingStart())
+                out << "/3:2";
+            if (position.IsRest())
+                out << " rest";
+            for (size_t n = 0; n < position.GetNoteCount(); ++n) {
+                const Note& note = *position.GetNote(static_cast<wxUint32>(n));
+                out << " n" << note.GetString() + 1 << ':' << static_cast<int>(note.GetFretNumber());
+                if (note.IsTied())
+                    out << '~';
+            }
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+// The notes of the document, column by column (the first piece of each, so ties and rests
+// left out), must be the tab's notes: string counted from the top, same fret.
+bool sameNotesAsTab(const PowerTabDocument& document, const Builder::Input& input) {
+    std::vector<std::string> fromDocument;
+    const Score& score = *document.GetGuitar2Score();
+    for (size_t si = 0; si < score.GetSystemCount(); ++si) {
+        const Staff& staff = *score.GetSystem(static_cast<wxUint32>(si))->GetStaff(0);
+        for (size_t p = 0; p < staff.GetPositionCount(0); ++p) {
+            const Position& position = *staff.GetPosition(0, static_cast<wxUint32>(p));
+            if (position.IsRest() || position.GetNoteCount() == 0 || position.GetNote(0)->IsTied())
+                continue;
+            std::ostringstream column;
+            for (size_t n = 0; n < position.GetNoteCount(); ++n)
+                column << position.GetNote(static_cast<wxUint32>(n))->GetString() << '/'
+                       << static_cast<int>(position.GetNote(static_cast<wxUint32>(n))->GetFretNumber()) << ' ';
+            fromDocument.push_back(column.str());
+        }
+    }
+    std::vector<std::string> fromTab;
+    const int strings = static_cast<int>(input.openNotes.size());
+    for (const auto& notes : input.columns) {
+        std::ostringstream column;
+        for (const auto& note : notes)
+            column << strings - note.stringNum - 1 << '/' << note.fretNum << ' ';
+        fromTab.push_back(column.str());
+    }
+    if (fromDocument != fromTab)
+        std::fprintf(stderr, "the exported notes differ from the tab's (%zu columns against %zu)\n",
+                     fromDocument.size(), fromTab.size());
+    return fromDocument == fromTab;
+}
+
+bool writeSample(const std::string& dir, const std::string& name, const Builder::Input& input) {
+    const auto document = Builder::Build(input);
+    if (!document || !sameNotesAsTab(*document, input) ||
+        !Builder::Export(input, wxString::FromUTF8(dir + "/" + name + ".ptb")))
+        return false;
+    std::ofstream(dir + "/" + name + ".expected") << expectedFacts(*document);
+    std::printf("wrote %s: %zu columns\n", name.c_str(), input.columns.size());
+    return true;
+}
+
+bool convertMidi(const std::string& path, TablatureDocument& tab) {
+    MIDIFile midi;
+    if (!midi.open(wxString::FromUTF8(path)) || !midi.parse())
+        return false;
+    for (int t = 0; t < midi.getNumTracksRead(); ++t) {
+        MIDITrack track = midi.getTrack(static_cast<unsigned>(t));
+        if (track.getNumNotes() == 0)
+            continue;
+        quarvel::ConversionInput input;
+        input.numNotes = track.getNumNotes();
+        input.notes = track.getNotes();
+        input.instrument = tab.getInstrument();
+        input.timeDivision = midi.getTimeDivision();
+        tab.setTimeDivision(midi.getTimeDivision());
+        quarvel::RandomSource random(7);
+        quarvel::TablatureDocumentReport report(tab);
+        quarvel::ConversionEngine engine(input, report, random);
+        engine.setSearchSize(40, 60);  // enough for a playable result, quick enough for a test
+        if (!engine.run() || !report.hasFinished())
+            return false;
+        tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
+        tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
+        tab.setTitle(wxFileName(wxString::FromUTF8(path)).GetName());
+        return tab.getNumEntities() > 0;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    wxInitializer initializer;
+    if (argc < 2 || !initializer.IsOk())
+        return 2;
+    const std::string dir = argv[1];
+    bool ok = true;
+
+    {
+        TablatureDocument tab;
+        ptbtest::fillGoldenTab(tab);
+        ok = writeSample(dir, "golden", Builder::FromTablature(tab)) && ok;
+    }
+    {
+        // A four-string bass in 3/4 at 96 BPM, with rests, dotted notes and a chord.
+        Builder::Input input = ptbtest::standardInput();
+        input.instrumentName = wxT("Bass (4 strings)");
+        input.tuningName = wxT("Standard bass tuning - EADG");
+        input.openNotes = {28, 33, 38, 43};
+        input.timeSignatures = {{3, 4, 0}};
+        input.firstTempoBpm = 96.0f;
+        input.columns.push_back({{0, 0, 0.375f, 0, 720}});
+        input.columns.push_back({{1, 2, 0.125f, 720, 960}});
+        input.columns.push_back({{3, 5, 0.25f, 1440, 1920}});
+        input.columns.push_back({{2, 7, 0.5f, 1920, 2880}, {3, 9, 0.5f, 1920, 2880}});
+        input.columns.push_back({{0, 12, 0.0625f, 2880, 3000}});
+        input.columns.push_back({{0, 15, 0.1875f, 3000, 3360}});
+        ok = writeSample(dir, "bass34", input) && ok;
+    }
+    for (int i = 2; i < argc; ++i) {
+        TablatureDocument tab;
+        if (!convertMidi(argv[i], tab)) {
+            std::fprintf(stderr, "cannot convert %s\n", argv[i]);
+            ok = false;
+            continue;
+        }
+        ok = writeSample(dir, "midi-" + wxFileName(wxString::FromUTF8(argv[i])).GetName().ToStdString(),
+                         Builder::FromTablature(tab)) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,79 @@
+// Reads Power Tab files with TuxGuitar's importer (Debian's tuxguitar package) and checks
+// them against what our export meant to write: for each FILE.ptb the facts in FILE.expected
+// (bar count, tempo, tuning, then every beat: duration, dot, triplet, rest, notes with
+// string, fret and tie). TuxGuitar places beats into bars by its own reckoning, so beats are
+// compared in order, not bar by bar. Usage: java TuxGuitarCheck FILE.ptb...
+import java.io.*;
+import java.nio.file.*;
+import java.util.*;
+import org.herac.tuxguitar.io.base.*;
+import org.herac.tuxguitar.song.factory.TGFactory;
+import org.herac.tuxguitar.song.models.*;
+
+public class TuxGuitarCheck {
+  static List<String> read(String path) throws Exception {
+    TGSongReaderHandle handle = new TGSongReaderHandle();
+    handle.setFactory(new TGFactory());
+    handle.setContext(new TGSongStreamContext());
+    try (InputStream in = new BufferedInputStream(new FileInputStream(path))) {
+      handle.setInputStream(in);
+      new org.herac.tuxguitar.io.ptb.PTInputStream().read(handle);
+    }
+    TGSong song = handle.getSong();
+    List<String> facts = new ArrayList<>();
+    facts.add("bars " + song.countMeasureHeaders());
+    facts.add("tempo " + song.getMeasureHeader(0).getTempo().getValue());
+    TGTrack track = song.getTrack(0);
+    StringBuilder tuning = new StringBuilder("tuning");
+    for (TGString string : track.getStrings()) tuning.append(' ').append(string.getValue());
+    facts.add(tuning.toString());
+    for (int m = 0; m < track.countMeasures(); m++) {
+      TGMeasure measure = track.getMeasure(m);
+      for (int b = 0; b < measure.countBeats(); b++) {
+        TGVoice voice = measure.getBeat(b).getVoice(0);
+        if (voice.isEmpty()) continue;
+        TGDuration d = voice.getDuration();
+        StringBuilder beat = new StringBuilder("beat ").append(d.getValue());
+        if (d.isDotted()) beat.append('.');
+        if (d.getDivision().getEnters() != 1)
+          beat.append('/').append(d.getDivision().getEnters()).append(':').append(d.getDivision().getTimes());
+        if (voice.isRestVoice()) beat.append(" rest");
+        for (TGNote n : voice.getNotes()) {
+          beat.append(" n").append(n.getString()).append(':').append(n.getValue());
+          if (n.isTiedNote()) beat.append('~');
+        }
+        facts.add(beat.toString());
+      }
+    }
+    return facts;
+  }
+
+  public static void main(String[] args) throws Exception {
+    int failures = 0;
+    for (String path : args) {
+      String expectedPath = path.replaceAll("\\.ptb$", ".expected");
+      List<String> expected = Files.readAllLines(Paths.get(expectedPath));
+      List<String> actual;
+      try {
+        actual = read(path);
+      } catch (Throwable t) {
+        System.out.println("FAIL " + path + ": the importer failed: " + t);
+        failures++;
+        continue;
+      }
+      if (!expected.equals(actual)) {
+        failures++;
+        System.out.println("FAIL " + path);
+        int n = Math.max(expected.size(), actual.size());
+        for (int i = 0; i < n; i++) {
+          String e = i < expected.size() ? expected.get(i) : "(nothing)";
+          String a = i < actual.size() ? actual.get(i) : "(nothing)";
+          if (!e.equals(a)) System.out.println("  line " + (i + 1) + ": expected [" + e + "] read [" + a + "]");
+        }
+      } else {
+        System.out.println("ok " + path + " (" + (actual.size() - 3) + " beats)");
+      }
+    }
+    System.exit(failures == 0 ? 0 : 1);
+  }
+}
