@@ -101,6 +101,7 @@ void ColumnWalk::layoutColumn() {
         const TabEntity& column = doc_.getTabEntities()[e_];
         const int notes = column.getNumNotes();
         if (k_ >= notes) return;
+        if (!resume_) itemPieces_ = 0;
         fretPending_ = true;
         done_ = 0.0f;
         pieces_ = 0;
@@ -149,10 +150,11 @@ void ColumnWalk::drawPieces() {
         const float room = barLength_ - barPosition_;
         const float wanted = remaining + barPosition_ > barLength_ ? room : remaining;
         const float piece = item_.rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
-        if (!(piece > 0.0f) || pieces_ >= kMaxPiecesPerItem) break;  // the walk always advances
+        if (!(piece > 0.0f) || itemPieces_ >= kMaxPiecesPerItem) break;  // the walk always advances
         done_ += piece;
         barPosition_ += piece;
         ++pieces_;
+        ++itemPieces_;
 
         drawPiece(piece);
 

@@ -56,6 +56,7 @@ private:
     TabNote item_;
     float done_ = 0.0f;
     int pieces_ = 0;
+    int itemPieces_ = 0;  // pieces of the current item over all systems
     bool fretPending_ = false;
     bool restDrawn_ = false;
     bool breakPending_ = false;

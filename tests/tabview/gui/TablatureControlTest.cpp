@@ -3,6 +3,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -93,6 +94,27 @@ TEST_F(PanelFixture, ScreenshotShowsStaffTabAndNotes) {
     // The grey staff line at y 150 runs across the page; the space between lines is white.
     EXPECT_EQ(image.GetRed(400, 150), 128);
     EXPECT_EQ(image.GetRed(500, 154), 255);
+}
+
+TEST_F(PanelFixture, TheWindowOnScreenIsNotBlank) {
+    fill();
+    frame->Raise();
+    control->Refresh();
+    control->Update();
+    for (int i = 0; i < 5; ++i) wxYield();
+    // Grab what the display shows of the panel.
+    const wxRect area = control->GetScreenRect();
+    wxBitmap grab(area.width, area.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(grab);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    const wxImage image = grab.ConvertToImage();
+    ASSERT_TRUE(image.IsOk());
+    const int dark = darkPixels(image, 0, 0, image.GetWidth(), image.GetHeight());
+    EXPECT_GT(dark, 1500);                                              // notes, numbers, lines
+    EXPECT_LT(dark, image.GetWidth() * image.GetHeight() / 4);          // and mostly white paper
 }
 
 TEST_F(PanelFixture, KeysAndWheelFollowTheStepRule) {

@@ -1,0 +1,316 @@
+// The walk through the columns: values, ties, bar lines, rests, chords, ledger lines,
+// fret numbers, time-signature changes and system breaks.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tabview/PageLayout.h"
+#include "tabview/RecordingCanvas.h"
+#include "tests/tabview/TabFixtures.h"
+
+using namespace quarvel;
+using namespace quarvel::test;
+using Call = RecordingCanvas::Call;
+
+namespace {
+
+constexpr long kWhole = 4 * kTicksPerQuarter;
+constexpr long kQuarter = kTicksPerQuarter;
+
+RecordingCanvas render(const TablatureDocument& doc, RenderingMode mode = RENDER_SCREEN, int width = 800) {
+    RecordingCanvas canvas;
+    int height = 0;
+    renderBetweenCoords(canvas, doc, 0, mode == RENDER_PRINT ? 1045 : INT_MAX, mode, width, 0, height);
+    return canvas;
+}
+
+// Note, rest and sharp glyphs in drawing order (the clef left out).
+std::vector<Call> music(const RecordingCanvas& canvas) {
+    std::vector<Call> out;
+    for (const Call& c : canvas.glyphs()) {
+        if (c.font == FontRole::Note) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Call> ties(const RecordingCanvas& canvas) {
+    std::vector<Call> out;
+    for (const Call& c : canvas.glyphs()) {
+        if (c.letter == 'U') out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Call> frets(const RecordingCanvas& canvas) {
+    std::vector<Call> out;
+    for (const Call& c : canvas.texts()) {
+        if (c.font == FontRole::Fret) out.push_back(c);
+    }
+    return out;
+}
+
+// x of the staff part of every bar line (black, from 150 to 182 of its system).
+std::vector<int> barLines(const RecordingCanvas& canvas) {
+    std::vector<int> out;
+    for (const Call& c : canvas.lines()) {
+        if (c.pen == PenRole::Black && c.x == c.x2 && c.x != 25 && c.y2 - c.y == 32) out.push_back(c.x);
+    }
+    return out;
+}
+
+// Short grey lines: ledger lines, as their y.
+std::vector<int> ledgerLines(const RecordingCanvas& canvas) {
+    std::vector<int> out;
+    for (const Call& c : canvas.lines()) {
+        if (c.pen == PenRole::Grey && c.x2 - c.x == 10) out.push_back(c.y);
+    }
+    return out;
+}
+
+std::string letters(const std::vector<Call>& calls) {
+    std::string s;
+    for (const Call& c : calls) s += static_cast<char>(c.letter);
+    return s;
+}
+
+} // namespace
+
+TEST(ColumnLayout, ANoteAcrossABarIsCutAndTied) {
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {3, 2, 0, 2 * kQuarter});                 // half note
+    addSingle(doc, {3, 2, 2 * kQuarter, 2 * kQuarter + 6 * kQuarter});  // 1.5 from bar position 0.5
+    const RecordingCanvas canvas = render(doc);
+    const auto glyphs = music(canvas);
+    EXPECT_EQ(letters(glyphs), "hhw");
+    EXPECT_EQ(glyphs[1].x, 144);
+    EXPECT_EQ(glyphs[2].x, 208);
+    const auto tied = ties(canvas);
+    ASSERT_EQ(tied.size(), 1u);
+    EXPECT_EQ(tied[0].font, FontRole::BarTie);
+    EXPECT_EQ(tied[0].x, 154);
+    EXPECT_EQ(tied[0].y, glyphs[1].y + 19);
+    EXPECT_EQ(barLines(canvas), (std::vector<int>{197, 274}));
+    // The fret number is written once, under the first piece.
+    ASSERT_EQ(frets(canvas).size(), 2u);
+    EXPECT_EQ(frets(canvas)[1].x, 144);
+}
+
+TEST(ColumnLayout, FiveQuartersFromABarStart) {
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {3, 2, 0, 5 * kQuarter});
+    const RecordingCanvas canvas = render(doc);
+    const auto glyphs = music(canvas);
+    EXPECT_EQ(letters(glyphs), "wq");
+    EXPECT_EQ(glyphs[1].x, 106 + 51 + 26);
+    EXPECT_EQ(barLines(canvas).front(), 172);
+    ASSERT_EQ(ties(canvas).size(), 1u);
+    EXPECT_EQ(ties(canvas)[0].font, FontRole::BarTie);
+}
+
+TEST(ColumnLayout, DottedValuesFitWhole) {
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {3, 2, 0, 3 * kQuarter});
+    addSingle(doc, {3, 2, 3 * kQuarter, 4 * kQuarter});
+    const auto glyphs = music(render(doc));
+    EXPECT_EQ(letters(glyphs), "dq");
+    EXPECT_EQ(glyphs[1].x, 106 + 44);
+}
+
+TEST(ColumnLayout, AChordSharesOneX) {
+    TablatureDocument doc;
+    prepare(doc);
+    addChord(doc, {{0, 3, 0, kQuarter}, {2, 2, 0, kQuarter}, {4, 1, 0, kQuarter}});
+    addSingle(doc, {3, 2, kQuarter, 2 * kQuarter});
+    const RecordingCanvas canvas = render(doc);
+    const auto glyphs = music(canvas);
+    ASSERT_EQ(letters(glyphs), "qqqq");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(glyphs[i].x, 106);
+    EXPECT_EQ(glyphs[3].x, 137);
+    const auto numbers = frets(canvas);
+    ASSERT_EQ(numbers.size(), 4u);
+    const int strings[] = {0, 2, 4};
+    const char* texts[] = {"3", "2", "1"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(numbers[i].x, 106);
+        EXPECT_EQ(numbers[i].y, 210 + 10 * (6 - strings[i]));
+        EXPECT_EQ(numbers[i].text, texts[i]);
+    }
+}
+
+TEST(ColumnLayout, GapsBecomeRests) {
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {3, 2, 2 * kQuarter, 3 * kQuarter});  // a half rest first
+    addSingle(doc, {3, 2, 4 * kQuarter, 5 * kQuarter});  // a quarter rest in between
+    const auto glyphs = music(render(doc));
+    ASSERT_EQ(letters(glyphs), "HqQq");
+    EXPECT_EQ(glyphs[0].x, 106);
+    EXPECT_EQ(glyphs[0].y, 129);
+    EXPECT_EQ(glyphs[1].x, 106 + 38);
+    EXPECT_EQ(glyphs[2].x, 106 + 38 + 31);
+    EXPECT_EQ(glyphs[2].y, 129);
+    EXPECT_EQ(glyphs[3].x, 106 + 38 + 31 + 31 + 26);  // the rest filled the bar
+}
+
+TEST(ColumnLayout, AColumnWithoutNotesTakesNoRoom) {
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {3, 2, 0, kQuarter});
+    doc.beginChord();
+    doc.endChord();
+    addSingle(doc, {3, 2, kQuarter, 2 * kQuarter});
+    const auto glyphs = music(render(doc));
+    ASSERT_EQ(letters(glyphs), "qq");
+    EXPECT_EQ(glyphs[1].x, 137);
+}
+
+TEST(ColumnLayout, NoteHeightsSharpsAndLedgerLines) {
+    const struct {
+        const char* name;
+        int string, fret;
+        int glyphY;
+        bool sharp;
+        std::vector<int> ledgers;
+    } cases[] = {
+        {"C3 (written middle C)", 1, 3, 147, false, {}},
+        {"A4", 5, 5, 99, false, {143}},
+        {"B2", 0, 7, 151, false, {190, 198}},
+        {"E2", 0, 0, 167, false, {190, 198, 206, 214}},
+        {"F#2", 0, 2, 163, true, {190, 198, 206}},
+        {"E4", 5, 0, 111, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TablatureDocument doc;
+        prepare(doc);
+        addSingle(doc, {c.string, c.fret, 0, kQuarter});
+        const RecordingCanvas canvas = render(doc);
+        const auto glyphs = music(canvas);
+        ASSERT_EQ(letters(glyphs), c.sharp ? "qB" : "q");
+        EXPECT_EQ(glyphs[0].y, c.glyphY);
+        if (c.sharp) {
+            EXPECT_EQ(glyphs[1].x, 96);
+            EXPECT_EQ(glyphs[1].y, c.glyphY);
+        }
+        EXPECT_EQ(ledgerLines(canvas), c.ledgers);
+    }
+}
+
+TEST(ColumnLayout, FretColours) {
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {2, 5, 0, kQuarter, false, true});
+    addSingle(doc, {2, 7, kQuarter, 2 * kQuarter, true, false});
+    addSingle(doc, {2, 9, 2 * kQuarter, 3 * kQuarter});
+    const auto numbers = frets(render(doc));
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_EQ(numbers[0].text, "!");
+    EXPECT_EQ(numbers[0].colour, TextColour::Red);
+    EXPECT_EQ(numbers[1].text, "7");
+    EXPECT_EQ(numbers[1].colour, TextColour::Converted);
+    EXPECT_EQ(numbers[2].colour, TextColour::Black);
+}
+
+TEST(ColumnLayout, TripletsAreMarked) {
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {3, 2, 0, 160});  // a triplet eighth
+    const RecordingCanvas canvas = render(doc);
+    const auto glyphs = music(canvas);
+    ASSERT_EQ(letters(glyphs), "e");
+    const Call* mark = canvas.findText("3");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->font, FontRole::Triplet);
+    EXPECT_EQ(mark->x, 106);
+    EXPECT_EQ(mark->y, glyphs[0].y - 4);
+}
+
+TEST(ColumnLayout, PrintLineEndsAndBreaks) {
+    // A whole note that starts at 706 at a bar's start is drawn in one piece.
+    {
+        TablatureDocument doc;
+        prepare(doc);
+        const long end = addRun(doc, 16, kQuarter);
+        addSingle(doc, {3, 2, end, end + kWhole});
+        const RecordingCanvas canvas = render(doc, RENDER_PRINT);
+        const auto glyphs = music(canvas);
+        ASSERT_EQ(glyphs.size(), 17u);
+        EXPECT_EQ(glyphs[16].letter, 'w');
+        EXPECT_EQ(glyphs[16].x, 706);
+        EXPECT_EQ(barLines(canvas).back(), 736);
+        EXPECT_TRUE(ties(canvas).empty());
+    }
+    // From bar position 0.5 near the line's end it is cut: a half note, the bar line at 736,
+    // and the other half at the start of the next system with its fret number again.
+    {
+        TablatureDocument doc;
+        prepare(doc);
+        long end = addRun(doc, 7, kWhole);
+        end = addRun(doc, 1, 2 * kQuarter, end);
+        addSingle(doc, {1, 5, end, end + kWhole});
+        const RecordingCanvas canvas = render(doc, RENDER_PRINT);
+        const auto glyphs = music(canvas);
+        ASSERT_EQ(letters(glyphs), "wwwwwwwhhh");
+        EXPECT_EQ(glyphs[8].x, 683);
+        EXPECT_EQ(glyphs[9].x, 28);
+        EXPECT_EQ(glyphs[9].y, glyphs[8].y + 190);
+        EXPECT_EQ(barLines(canvas).back(), 736);
+        ASSERT_EQ(ties(canvas).size(), 1u);
+        const auto numbers = frets(canvas);
+        ASSERT_EQ(numbers.size(), 10u);
+        EXPECT_EQ(numbers[9].text, "5");
+        EXPECT_EQ(numbers[9].x, 28);
+        EXPECT_EQ(numbers[9].y, 190 + 210 + 10 * (6 - 1) - 4);  // raised by 4 on paper
+    }
+}
+
+TEST(ColumnLayout, TimeSignatureChange) {
+    TablatureDocument doc;
+    doc.setTimeDivision(kTicksPerQuarter);
+    TimeSignature map[2];
+    map[1].numerator = 3;
+    map[1].tick = 3840;
+    doc.setTimeSigMap(2, map);
+    addRun(doc, 11, kQuarter);
+    const RecordingCanvas canvas = render(doc);
+    std::vector<Call> digits;
+    for (const Call& c : canvas.texts()) {
+        if (c.font == FontRole::TimeSig && c.x != 63) digits.push_back(c);
+    }
+    ASSERT_EQ(digits.size(), 2u);
+    EXPECT_EQ(digits[0].text, "3");
+    EXPECT_EQ(digits[0].x, 406);
+    EXPECT_EQ(digits[0].y, 141);
+    EXPECT_EQ(digits[1].text, "4");
+    EXPECT_EQ(digits[1].y, 156);
+    // Bars of 4/4, 4/4, then 3/4 after the change.
+    EXPECT_EQ(barLines(canvas), (std::vector<int>{245, 395, 566}));
+}
+
+TEST(ColumnLayout, HostileLengthsAndDivisionsEnd) {
+    const struct {
+        const char* name;
+        int division;
+        long start, end;
+        float length;
+    } cases[] = {
+        {"zero time division", 0, 9600, 9700, 0.25f},
+        {"negative length", 480, 0, 480, -3.0f},
+        {"huge gap", 480, 2000000000L, 2000000480L, 0.25f},
+        {"huge length", 480, 0, 480, 1.0e9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TablatureDocument doc;
+        doc.setTimeDivision(c.division);
+        doc.addNote(3, 2, c.length, false, 100, c.start, c.end, false);
+        doc.addNote(3, 2, 0.25f, false, 100, c.end, c.end + 480, false);
+        RecordingCanvas canvas;
+        int height = 0;
+        renderBetweenCoords(canvas, doc, 0, INT_MAX, RENDER_SCREEN, 800, 0, height);
+        EXPECT_GT(height, 0);
+    }
+}

@@ -1,0 +1,108 @@
+// The glyph layer: every letter the layout uses draws something, with or without a font.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "tabview/CairoCanvas.h"
+#include "tabview/MusicFontProbe.h"
+#include "tabview/MusicGlyphs.h"
+
+using namespace quarvel;
+
+namespace {
+
+class CountingSurface final : public GlyphSurface {
+public:
+    explicit CountingSurface(bool font) : font_(font) {}
+    bool hasMusicFont() const override { return font_; }
+    void fillMusicSymbol(char32_t codepoint, double, double baselineY, double) override {
+        symbols.push_back(codepoint);
+        baselines.push_back(baselineY);
+    }
+    void fillPolygon(const PointD*, int) override { ++shapes; }
+    void strokeLine(double, double, double, double, double) override { ++shapes; }
+
+    std::vector<char32_t> symbols;
+    std::vector<double> baselines;
+    int shapes = 0;
+
+private:
+    bool font_;
+};
+
+const char kLetters[] = "GwhqesrRdjifWHQESPDJIBU";
+
+// Dark pixels of an image surface.
+int inked(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int count = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+        for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) {
+            count += data[y * stride + 4 * x + 1] < 128;  // green channel of RGB24
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(MusicGlyphs, EveryLetterDrawsInBothModes) {
+    for (bool font : {true, false}) {
+        for (const char* letter = kLetters; *letter; ++letter) {
+            SCOPED_TRACE(std::string(1, *letter) + (font ? " with font" : " as shapes"));
+            CountingSurface surface(font);
+            MusicGlyphs::draw(surface, *letter == 'U' ? FontRole::Tie : FontRole::Note, *letter, 100, 100);
+            EXPECT_GT(surface.symbols.size() + surface.shapes, 0u);
+            if (!font) EXPECT_TRUE(surface.symbols.empty());
+        }
+    }
+    CountingSurface none(true);
+    MusicGlyphs::draw(none, FontRole::Note, 0, 0, 0);  // triplet rests have no letter
+    MusicGlyphs::draw(none, FontRole::Note, 'x', 0, 0);
+    EXPECT_TRUE(none.symbols.empty());
+    EXPECT_EQ(none.shapes, 0);
+}
+
+TEST(MusicGlyphs, SymbolsAndTheirPlaces) {
+    CountingSurface surface(true);
+    MusicGlyphs::draw(surface, FontRole::Note, 'q', 100, 100);
+    MusicGlyphs::draw(surface, FontRole::Note, 'w', 100, 100);
+    MusicGlyphs::draw(surface, FontRole::Clef, 'G', 35, 123);
+    MusicGlyphs::draw(surface, FontRole::Note, 'Q', 100, 129);
+    ASSERT_EQ(surface.symbols.size(), 4u);
+    EXPECT_EQ(surface.symbols[0], U'\U0001D15F');
+    EXPECT_EQ(surface.symbols[1], U'\U0001D15D');
+    EXPECT_EQ(surface.symbols[2], U'\U0001D11E');
+    EXPECT_EQ(surface.symbols[3], U'\U0001D13D');
+    // Note heads centre 43 below the anchor: Noto Music's head lies 4 pixels above its baseline.
+    EXPECT_EQ(surface.baselines[0], 147);
+    // The clef stands on the bottom staff line (sysY 182).
+    EXPECT_EQ(surface.baselines[2], 182);
+    // A dotted value adds its dot as a shape.
+    CountingSurface dotted(true);
+    MusicGlyphs::draw(dotted, FontRole::Note, 'd', 100, 100);
+    EXPECT_EQ(dotted.shapes, 1);
+}
+
+TEST(MusicGlyphs, CairoDrawsWithAndWithoutTheMusicFont) {
+    for (const wxString& family : {installedMusicFamily(), wxString()}) {
+        SCOPED_TRACE(family.utf8_str().data());
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 80);
+        cairo_t* cairo = cairo_create(surface);
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_paint(cairo);
+        CairoCanvas canvas(cairo, family);
+        canvas.setFont(FontRole::Note);
+        canvas.drawGlyph('q', 20, 0);
+        EXPECT_GT(inked(surface), 20);
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+    }
+}
+
+TEST(MusicGlyphs, NotoMusicIsInstalled) {
+    // The project's packages bring it; without it the drawing falls back to shapes.
+    EXPECT_EQ(installedMusicFamily(), "Noto Music");
+}

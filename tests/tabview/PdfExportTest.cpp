@@ -1,0 +1,143 @@
+// The PDF export: A4 pages of whole systems, footers, failure without a partial file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include "tabview/PdfExport.h"
+#include "tests/support/TestPaths.h"
+#include "tests/tabview/TabFixtures.h"
+
+using namespace quarvel;
+using namespace quarvel::test;
+
+namespace {
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+    pclose(pipe);
+    return out;
+}
+
+std::string pageText(const std::string& pdf, int page) {
+    return run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
+}
+
+int pdfPages(const std::string& pdf) {
+    const std::string info = run("pdfinfo '" + pdf + "'");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// On paper a system holds 8 whole notes in the first system and 9 in the others.
+void fillSystems(TablatureDocument& doc, int notes) {
+    prepare(doc);
+    doc.setTitle("Etude");
+    doc.setTrackName("Lead");
+    addRun(doc, notes, 4 * kTicksPerQuarter);
+}
+
+} // namespace
+
+TEST(PdfExport, PagesHoldWholeSystemsAndEndWithAFooterPage) {
+    const std::string dir = makeTempDir();
+    const struct {
+        int notes;
+        int pages;
+    } cases[] = {{18, 2}, {99, 4}, {0, 2}};  // 3 systems, 12 systems, an empty tab
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notes);
+        TablatureDocument doc;
+        fillSystems(doc, c.notes);
+        const std::string path = dir + "/etude" + std::to_string(c.notes) + ".pdf";
+        int pages = 0;
+        ASSERT_TRUE(exportTabToPdf(doc, path, &pages));
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(pdfPages(path), c.pages);
+    }
+}
+
+TEST(PdfExport, A4PortraitWithHeaderAndFooters) {
+    const std::string dir = makeTempDir();
+    TablatureDocument doc;
+    fillSystems(doc, 18);
+    const std::string path = dir + "/etude.pdf";
+    ASSERT_TRUE(exportTabToPdf(doc, path));
+    EXPECT_NE(run("pdfinfo '" + path + "'").find("595.276 x 841.89 pts (A4)"), std::string::npos);
+    const std::string first = pageText(path, 1);
+    for (const char* text : {"Etude", "Track: Lead", "Tempo:", "Instrument: Guitar (6 strings)",
+                             "Tuning: Standard tuning - EADGBE", "Tablature created with Quarvel", "Page 1"}) {
+        EXPECT_NE(first.find(text), std::string::npos) << text;
+    }
+    const std::string last = pageText(path, 2);
+    EXPECT_NE(last.find("Tablature created with Quarvel"), std::string::npos);
+    EXPECT_NE(last.find("Page 2"), std::string::npos);
+    EXPECT_EQ(last.find("Etude"), std::string::npos);
+    EXPECT_EQ(last.find("Track:"), std::string::npos);
+}
+
+TEST(PdfExport, FourStringsPutSixSystemsOnLaterPages) {
+    const std::string dir = makeTempDir();
+    TablatureDocument doc;
+    Guitar bass(4, 24);
+    bass.setTuning(28, 33, 38, 43);
+    doc.setInstrument(&bass);
+    // 5 systems on the first page and 6 on the second: 8 + 9 x 10 notes fill 11 systems.
+    fillSystems(doc, 8 + 9 * 10);
+    int pages = 0;
+    ASSERT_TRUE(exportTabToPdf(doc, dir + "/bass.pdf", &pages));
+    EXPECT_EQ(pages, 3);  // two pages of systems and the footer page
+    fillSystems(doc, 9);  // one system more
+    ASSERT_TRUE(exportTabToPdf(doc, dir + "/bass2.pdf", &pages));
+    EXPECT_EQ(pages, 4);
+}
+
+TEST(PdfExport, AFailedWriteLeavesNoFile) {
+    TablatureDocument doc;
+    fillSystems(doc, 18);
+    const std::string dir = makeTempDir();
+    EXPECT_FALSE(exportTabToPdf(doc, dir + "/missing/etude.pdf"));
+    EXPECT_FALSE(wxFileName::DirExists(dir + "/missing"));
+    // Replacing a file: the new document takes its place whole.
+    const std::string path = dir + "/old.pdf";
+    std::ofstream(path) << "old";
+    ASSERT_TRUE(exportTabToPdf(doc, path));
+    EXPECT_EQ(pdfPages(path), 2);
+    wxArrayString left;
+    EXPECT_EQ(wxDir::GetAllFiles(dir, &left), 1u);  // no temporary file stays behind
+}
+
+TEST(PdfExport, AFullTabIsWrittenInLinearTime) {
+    TablatureDocument doc;
+    prepare(doc);
+    // 8192 columns: quarter notes, every fourth a three-note chord.
+    long tick = 0;
+    for (int i = 0; i < TablatureDocument::kMaxColumns; ++i) {
+        if (i % 4 == 0) {
+            addChord(doc, {{0, 3, tick, tick + kTicksPerQuarter}, {2, 2, tick, tick + kTicksPerQuarter},
+                           {4, (i / 4) % 12, tick, tick + kTicksPerQuarter}});
+        } else {
+            addSingle(doc, {i % 6, (i * 5) % 15, tick, tick + kTicksPerQuarter});
+        }
+        tick += kTicksPerQuarter;
+    }
+    ASSERT_EQ(doc.getNumEntities(), TablatureDocument::kMaxColumns);
+    const std::string path = makeTempDir() + "/full.pdf";
+    const auto start = std::chrono::steady_clock::now();
+    int pages = 0;
+    ASSERT_TRUE(exportTabToPdf(doc, path, &pages));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("8192 columns: %d pages in %.2f s\n", pages, seconds);
+    EXPECT_EQ(pdfPages(path), pages);
+    EXPECT_LT(seconds, 20.0);
+}

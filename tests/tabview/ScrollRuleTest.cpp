@@ -1,0 +1,96 @@
+// The scroll step rule of the tab page and the paging of printed and PDF output.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tabview/PagePlan.h"
+#include "tabview/ScrollRule.h"
+
+using namespace quarvel;
+
+TEST(ScrollRule, Steps) {
+    EXPECT_EQ(scroll::wheelStep(120), 36);
+    EXPECT_EQ(scroll::wheelStep(-120), -36);
+    EXPECT_EQ(scroll::wheelStep(-240), -72);
+    EXPECT_EQ(scroll::wheelStep(5), 1);  // truncated towards zero
+    EXPECT_EQ(scroll::kArrowStep, 7);
+    EXPECT_EQ(scroll::kPageStep, 300);
+}
+
+TEST(ScrollRule, StepTable) {
+    const struct {
+        const char* name;
+        int offset, step, contentHeight;
+        bool repaint;
+        int result;
+    } cases[] = {
+        {"at the top, wheel up", 0, 36, 1000, false, 0},
+        {"at the top, up arrow", 0, 7, 1000, false, 0},
+        {"at the top, page up", 0, 300, 1000, false, 0},
+        {"up arrow near the top stops at 0", -3, 7, 1000, true, 0},
+        {"one notch down", 0, -36, 1000, true, -36},
+        {"page down that would leave exactly 40", -660, -300, 1000, false, -660},
+        {"page down that leaves 41", -659, -300, 1000, true, -959},
+        {"down arrow", -100, -7, 1000, true, -107},
+        {"down arrow at the end", -953, -7, 1000, false, -953},
+        {"page up from the middle", -500, 300, 1000, true, -200},
+        {"page up past the top", -200, 300, 1000, true, 0},
+        {"short content cannot scroll", 0, -7, 40, false, 0},
+        {"never measured", 0, -36, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int offset = c.offset;
+        EXPECT_EQ(scroll::applyStep(offset, c.step, c.contentHeight), c.repaint);
+        EXPECT_EQ(offset, c.result);
+    }
+}
+
+TEST(ScrollRule, ThumbSetsTheOffsetDirectly) {
+    int offset = -700;
+    EXPECT_TRUE(scroll::applyThumb(offset, 250, 1000));
+    EXPECT_EQ(offset, -250);
+    offset = -20;
+    EXPECT_FALSE(scroll::applyThumb(offset, 0, 0));  // a tab never measured
+    EXPECT_EQ(offset, 0);
+}
+
+TEST(PagePlan, BandsFollowTheStringCount) {
+    const struct {
+        int strings, firstEnd, later;
+    } plans[] = {{3, 900, 960}, {4, 950, 1020}, {5, 1000, 900}, {6, 1045, 950}, {7, 900, 1000},
+                 {8, 950, 1050}, {9, 1000, 1100}, {10, 1045, 920}, {2, 1045, 1045}, {12, 1045, 1045}};
+    for (const auto& p : plans) {
+        SCOPED_TRACE(p.strings);
+        EXPECT_EQ(pagePlanFor(p.strings).firstPageEnd, p.firstEnd);
+        EXPECT_EQ(pagePlanFor(p.strings).laterPageHeight, p.later);
+    }
+}
+
+TEST(PagePlan, PageWalks) {
+    struct Band {
+        int from, to;
+    };
+    auto walk = [](int strings, int height) {
+        std::vector<Band> bands;
+        forEachPage(strings, height, [&](int page, int from, int to) {
+            EXPECT_EQ(page, static_cast<int>(bands.size()) + 1);
+            bands.push_back({from, to});
+        });
+        return bands;
+    };
+    // Three systems of six strings: the page with them and a page with only its footer.
+    auto bands = walk(6, 655);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].from, 0);
+    EXPECT_EQ(bands[0].to, 1045);
+    EXPECT_EQ(bands[1].from, 1045);
+    EXPECT_EQ(bands[1].to, 1995);
+    // Twelve systems: 5, 5, 2 and an empty page.
+    EXPECT_EQ(walk(6, 2365).size(), 4u);
+    // Four strings: later pages are 1020 high.
+    bands = walk(4, 3000);
+    ASSERT_GE(bands.size(), 3u);
+    EXPECT_EQ(bands[2].from - bands[1].from, 1020);
+    EXPECT_EQ(walk(6, 275).size(), 2u);  // an empty tab: its header page and a footer page
+}
