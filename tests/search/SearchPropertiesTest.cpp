@@ -62,8 +62,11 @@ TEST(SearchProperties, BatchResultsArePlayableConsistentAndNeverBelowTheOptimum)
             EXPECT_LE(gene.getFretNum(), instrument->getNumFrets());
             EXPECT_LT(gene.getStringNum(), instrument->getNumStrings());
             EXPECT_EQ(gene.isConverted(), note.converted);
-            for (int m = n - 1; m >= 0 && batch[static_cast<std::size_t>(m)].chordGroup == note.chordGroup; --m)
-                if (!best.getGene(m).isImpossible()) EXPECT_NE(best.getGene(m).getStringNum(), gene.getStringNum());
+            for (int m = n - 1; m >= 0 && batch[static_cast<std::size_t>(m)].chordGroup == note.chordGroup; --m) {
+                if (!best.getGene(m).isImpossible()) {
+                    EXPECT_NE(best.getGene(m).getStringNum(), gene.getStringNum());
+                }
+            }
         }
         EXPECT_EQ(impossible, population.getNumImpossible());
         // The reported fitness is the cost of the carried genes and the result together.
