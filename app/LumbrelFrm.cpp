@@ -181,6 +181,13 @@ void LumbrelFrm::CreateGUIControls() {
     exitFullscreenButton->Hide();
 
     adjustWindow();
+    // On a screen smaller than the window's normal size, the normal size is the screen's
+    // (without a window manager that maximises, the window would reach off the screen).
+    const wxRect screen = wxGetClientDisplayRect();
+    if (GetSize().x > screen.width || GetSize().y > screen.height) {
+        SetSize(std::min(GetSize().x, screen.width), std::min(GetSize().y, screen.height));
+        Centre(wxBOTH);
+    }
     Maximize(true);
 }
 

@@ -11,6 +11,10 @@ const char* const kEmptyTabName = "Empty tablature";
 
 void LumbrelFrm::Mnunew1167Click(wxCommandEvent&) {
     currentTab = new TablatureControl(tabNotebook, -1, wxPoint(0, 0), wxSize(520, 420));
+    // The notebook decides the page's size, which on small screens is below 520 x 420; GTK
+    // takes a page's current size as the least it needs and complains when it gets less.
+    currentTab->SetMinSize(wxSize(1, 1));
+    currentTab->SetSize(wxSize(1, 1));
     currentTab->DragAcceptFiles(true);
     currentTab->Bind(wxEVT_DROP_FILES, &LumbrelFrm::OnDragAndDrop, this);
     currentTab->setTreeID(treeCtrl->AppendItem(treeCtrl->GetRootItem(), kEmptyTabName));

@@ -1,5 +1,8 @@
 #include "search/gui/GAOptionsDialogDlg.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -80,6 +83,26 @@ void GAOptionsDialogDlg::CreateGUIControls() {
     SetIcon(wxNullIcon);
     layout.fit(this, panel, 505, 233);
 }
+
+int GAOptionsDialogDlg::leadingInteger(const wxString& text) {
+    auto it = text.begin();
+    while (it != text.end() && (*it == ' ' || *it == '\t' || *it == '\n' || *it == '\r' || *it == '\v' || *it == '\f'))
+        ++it;
+    bool negative = false;
+    if (it != text.end() && (*it == '+' || *it == '-')) {
+        negative = *it == '-';
+        ++it;
+    }
+    long long value = 0;
+    for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
+        value = value * 10 + (*it - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+int GAOptionsDialogDlg::elitismFactor() const { return leadingInteger(WxComboBox1->GetValue()); }
 
 void GAOptionsDialogDlg::OnClose(wxCloseEvent&) { Destroy(); }
 

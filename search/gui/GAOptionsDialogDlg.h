@@ -44,6 +44,11 @@ public:
     wxRadioButton* absoluteElitismButton() const { return radioRelativeElitism; }
     wxRadioButton* completeElitismButton() const { return radioCompleteElitism; }
     wxComboBox* factorBox() const { return WxComboBox1; }
+    // The factor box's text read as the C library reads a leading integer: blanks, an
+    // optional sign, the digits up to the first other character; 0 without digits.
+    // Values beyond the int range saturate.
+    int elitismFactor() const;
+    static int leadingInteger(const wxString& text);
 
     void OnClose(wxCloseEvent& event);
     void radioCompleteElitismClick(wxCommandEvent& event);
