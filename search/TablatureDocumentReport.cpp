@@ -1,6 +1,7 @@
 #include "search/TablatureDocumentReport.h"
 
 #include "music/Instrument.h"
+#include "search/DeepSearchWords.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -23,6 +24,11 @@ void applyColumns(const std::vector<PlacedNote>& notes, TablatureDocument& docum
                          note.endTick, note.impossible);
     }
     document.endChord();
+}
+
+void applyDeepSearchScores(const ConversionOutcome& outcome, TablatureDocument& document) {
+    document.setGlobalScore(outcome.resultScore);
+    document.setTablatureScore(tablatureScore(outcome.resultScore, outcome.numBatches));
 }
 
 TabIdentity tabIdentityOf(const TablatureDocument& document) {

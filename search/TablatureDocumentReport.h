@@ -32,6 +32,10 @@ private:
 // then one endChord.
 void applyColumns(const std::vector<PlacedNote>& notes, TablatureDocument& document);
 
+// After a successful Deep Search: the tab's global score is the result score, its tablature
+// score the result score per batch (0 without batches).
+void applyDeepSearchScores(const ConversionOutcome& outcome, TablatureDocument& document);
+
 // What the Deep Search log says about a tab: its title, track name, instrument and tuning
 // names, fret count and transposition.
 TabIdentity tabIdentityOf(const TablatureDocument& document);

@@ -338,6 +338,12 @@ TEST(DeepSearchLog, TabIdentityComesFromTheDocument) {
     EXPECT_EQ(tab.tuningName, "Standard tuning - EADGBE");
     EXPECT_EQ(tab.numFrets, 22);
     EXPECT_EQ(tab.transpositionValue, 2);
+
+    applyDeepSearchScores({GA_SUCCESS, 37, 5}, document);
+    EXPECT_EQ(document.getGlobalScore(), 37);
+    EXPECT_EQ(document.getTablatureScore(), 7);
+    applyDeepSearchScores({GA_SUCCESS, 0, 0}, document);
+    EXPECT_EQ(document.getTablatureScore(), 0);
 }
 
 TEST(DeepSearchLog, UnwritableFileDoesNotStopTheSearch) {
