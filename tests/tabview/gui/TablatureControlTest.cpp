@@ -78,6 +78,8 @@ TEST_F(PanelFixture, ANewPanelIsAnEmptyTab) {
 TEST_F(PanelFixture, FinaliseMeasuresTheWholeTab) {
     fill();
     EXPECT_EQ(control->getContentHeight(), 655);  // three systems of six strings
+    EXPECT_EQ(control->GetScrollRange(wxVERTICAL), 655 - 40);
+    EXPECT_EQ(control->GetScrollThumb(wxVERTICAL), 40);
     control->clearCanvas();
     EXPECT_EQ(control->getContentHeight(), 0);
     EXPECT_EQ(control->getNumEntities(), 0);
@@ -170,8 +172,14 @@ TEST_F(PanelFixture, ImagesHoldTheWholeTabAtTheWindowWidth) {
 
 TEST_F(PanelFixture, AFailedImageExportSaysSoAndKeepsTheOldFile) {
     fill();
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = WXK_DOWN;
+    control->handleKeyDown(down);
     capturedMessages().clear();
     EXPECT_FALSE(control->exportToImage("/nonexistent-dir/x.png", wxBITMAP_TYPE_PNG));
     ASSERT_EQ(capturedMessages().messages().size(), 1u);
     EXPECT_TRUE(capturedMessages().messages()[0].text.Contains("image could not be written"));
+    EXPECT_FALSE(control->exportToPDF("/nonexistent-dir/x.pdf"));
+    EXPECT_EQ(capturedMessages().messages().size(), 2u);
+    EXPECT_EQ(control->getScrollOffset(), -7);  // exports leave the view where it was
 }

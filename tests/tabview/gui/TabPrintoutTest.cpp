@@ -1,0 +1,64 @@
+// The printout's pages drawn on a bitmap that stands in for the printer.
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "tabview/TablatureDocument.h"
+#include "tabview/gui/TabPrintout.h"
+#include "tests/tabview/TabFixtures.h"
+
+using namespace quarvel::test;
+
+namespace {
+
+int inkIn(const wxImage& image, const wxRect& area) {
+    int count = 0;
+    for (int y = area.y; y < area.GetBottom(); ++y) {
+        for (int x = area.x; x < area.GetRight(); ++x) count += image.GetRed(x, y) < 128;
+    }
+    return count;
+}
+
+wxImage printPage(quarvel::TabPrintout& printout, int page) {
+    wxBitmap sheet(827, 1169);
+    wxMemoryDC dc(sheet);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout.SetDC(&dc);
+    printout.SetPageSizePixels(827, 1169);
+    printout.SetPageSizeMM(210, 297);
+    printout.SetPPIScreen(100, 100);
+    printout.SetPPIPrinter(100, 100);
+    printout.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
+    EXPECT_TRUE(printout.OnPrintPage(page));
+    dc.SelectObject(wxNullBitmap);
+    return sheet.ConvertToImage();
+}
+
+} // namespace
+
+TEST(TabPrintout, PagesFollowThePdfPaging) {
+    TablatureDocument doc;
+    prepare(doc);
+    doc.setTitle("Etude");
+    addRun(doc, 18, 4 * kTicksPerQuarter);  // three systems on paper
+    quarvel::TabPrintout printout(doc);
+    EXPECT_EQ(printout.pageCount(), 2);
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(minPage, 1);
+    EXPECT_EQ(maxPage, 2);
+    EXPECT_FALSE(printout.HasPage(3));
+
+    const wxImage first = printPage(printout, 1);
+    const wxRect title(300, 15, 230, 40), systems(25, 140, 720, 500), footer(290, 1072, 480, 25);
+    EXPECT_GT(inkIn(first, title), 50);
+    EXPECT_GT(inkIn(first, systems), 1000);
+    EXPECT_GT(inkIn(first, footer), 50);
+
+    const wxImage last = printPage(printout, 2);  // only the footer
+    EXPECT_EQ(inkIn(last, title), 0);
+    EXPECT_EQ(inkIn(last, systems), 0);
+    EXPECT_GT(inkIn(last, footer), 50);
+}
