@@ -7,7 +7,10 @@
 
 #include "PtbTestSupport.h"
 #include "powertab/PowerTabDocument.h"
+#include "powertab/OldRehearsalSign.h"
+#include "powertab/OldTimeSignature2.h"
 #include "powertab/PowerTabInputStream.h"
+#include "powertab/PowerTabOutputStream.h"
 #include "tests/support/CapturingMessageSink.h"
 
 using namespace ptbtest;
@@ -224,4 +227,38 @@ TEST(OldFormats, Format15ReadsTranscribersNotesAndScores) {
     EXPECT_EQ(3, position.GetNote(0)->GetFretNumber());
     EXPECT_TRUE(position.GetNote(0)->HasHammerOn());
     EXPECT_EQ(0u, document.GetBassScore()->GetSystemCount());
+}
+
+TEST(OldFormats, OldSymbolsAreReadOnlyAndConvert) {
+    // They have no record of their own to write.
+    OldRehearsalSign sign;
+    wxMemoryOutputStream memory;
+    PowerTabOutputStream stream(memory);
+    EXPECT_FALSE(sign.Serialize(stream));
+
+    HandArchive a;
+    a.u16(3).u8(0).u32(0x2B010000);
+    OldTimeSignature2 old;
+    {
+        wxMemoryInputStream in(a.bytes.data(), a.bytes.size());
+        PowerTabInputStream reader(in);
+        ASSERT_TRUE(old.Deserialize(reader, 1));
+    }
+    EXPECT_EQ(3, old.GetSystem());
+    TimeSignature2 target;
+    EXPECT_TRUE(old.ConstructTimeSignature2(target));
+    EXPECT_TRUE(target.IsShown());
+    EXPECT_EQ(wxT("6/8"), target.GetText(TimeSignature2::textFull));
+
+    HandArchive r;
+    r.u16(0).u8(2).u32(0).u8(97).str("lower");
+    OldRehearsalSign lower;
+    {
+        wxMemoryInputStream in(r.bytes.data(), r.bytes.size());
+        PowerTabInputStream reader(in);
+        ASSERT_TRUE(lower.Deserialize(reader, 2));
+    }
+    RehearsalSign rehearsal;
+    EXPECT_FALSE(lower.ConstructRehearsalSign(rehearsal));
+    EXPECT_FALSE(rehearsal.IsSet());
 }
