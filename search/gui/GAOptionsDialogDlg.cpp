@@ -104,7 +104,14 @@ int GAOptionsDialogDlg::leadingInteger(const wxString& text) {
 
 int GAOptionsDialogDlg::elitismFactor() const { return leadingInteger(WxComboBox1->GetValue()); }
 
-void GAOptionsDialogDlg::OnClose(wxCloseEvent&) { Destroy(); }
+void GAOptionsDialogDlg::OnClose(wxCloseEvent&) {
+    // The main window owns this dialog and deletes it at the end; destroying it here
+    // would leave the window holding a dangling pointer. Closing only hides it.
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Hide();
+}
 
 void GAOptionsDialogDlg::radioCompleteElitismClick(wxCommandEvent&) { WxComboBox1->Enable(false); }
 

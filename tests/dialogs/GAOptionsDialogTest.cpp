@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -74,5 +75,21 @@ TEST(GAOptionsDialog, FactorIsTheLeadingNumberOfTheText) {
     EXPECT_EQ(dialog->elitismFactor(), 2);
     dialog->factorBox()->SetSelection(3);
     EXPECT_EQ(dialog->elitismFactor(), 10);
+    dialog->Destroy();
+}
+
+TEST(GAOptionsDialog, ClosingHidesTheDialogItsOwnerStillHolds) {
+    auto* dialog = new GAOptionsDialogDlg(nullptr);
+    dialog->Show();
+    dialog->Close(true);
+    wxTheApp->ProcessIdle(); // a destroyed dialog would be deleted here
+    EXPECT_NE(wxTopLevelWindows.Find(dialog), nullptr);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_TRUE(dialog->threeFingerRuleBox()->GetValue());
+
+    ModalDialogAnswerer answerer;
+    answerer.expect([](wxDialog& d) { d.Close(); });
+    EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    EXPECT_NE(wxTopLevelWindows.Find(dialog), nullptr);
     dialog->Destroy();
 }
