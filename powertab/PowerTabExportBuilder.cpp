@@ -385,6 +385,7 @@ bool PowerTabExportBuilder::Export(const Input& input, const wxString& path, con
 
     const wxString temporary = temporaryPathFor(path);
     bool written = false;
+    wxFileOffset size = 0;
     {
         wxLogNull quiet;  // a failed open is reported in our own box below
         wxFileOutputStream file(temporary);
@@ -394,9 +395,10 @@ bool PowerTabExportBuilder::Export(const Input& input, const wxString& path, con
             std::unique_ptr<wxOutputStream> filtered = filter ? filter(file) : nullptr;
             written = document->Save(filtered ? *filtered : static_cast<wxOutputStream&>(file));
             filtered.reset();
+            size = file.TellO();
             if (written && !file.Close()) {
                 written = false;
-                document->DisplaySerializationError(path, file.TellO(), wxT("Generic write error"));
+                document->DisplaySerializationError(path, size, wxT("Generic write error"));
             }
         }
     }
@@ -405,7 +407,8 @@ bool PowerTabExportBuilder::Export(const Input& input, const wxString& path, con
         return false;
     }
     if (!commitTemporaryFile(temporary, path)) {
-        document->DisplaySerializationError(path, 0, wxT("Generic write error"));
+        // Every byte was written, but the file could not take the place of the old one.
+        document->DisplaySerializationError(path, size, wxT("Generic write error"));
         return false;
     }
     return true;
