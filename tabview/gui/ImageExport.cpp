@@ -19,6 +19,8 @@ namespace quarvel {
 namespace {
 // Larger images would not fit in memory comfortably (about 1.5 GB of pixels).
 constexpr long long kMaxPixels = 512LL * 1024 * 1024;
+// More than the height of the tallest element drawn as one piece (a bar line of twelve strings).
+constexpr int kStripOverlap = 400;
 } // namespace
 
 bool writeTabImage(const TablatureDocument& document, int width, const wxString& file, wxBitmapType type) {
@@ -40,7 +42,9 @@ bool writeTabImage(const TablatureDocument& document, int width, const wxString&
             DcCanvas target(dc);
             BandClipCanvas canvas(target);
             int ignored = 0;
-            renderBetweenCoords(canvas, document, top, rows, RENDER_SCREEN, width, 0, ignored);
+            // Elements are drawn only when their lower end lies above `to`: let those that
+            // reach into the next strip (bar lines, brackets) draw their upper part here too.
+            renderBetweenCoords(canvas, document, top, rows + kStripOverlap, RENDER_SCREEN, width, 0, ignored);
             dc.SelectObject(wxNullBitmap);
         }
         const wxImage pixels = strip.ConvertToImage();

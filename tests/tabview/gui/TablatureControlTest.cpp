@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "tabview/gui/ImageExport.h"
 #include "tabview/gui/TablatureControl.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/TestPaths.h"
@@ -168,6 +169,33 @@ TEST_F(PanelFixture, ImagesHoldTheWholeTabAtTheWindowWidth) {
         EXPECT_LT(image.GetRed(400, 605), 180);
         EXPECT_GT(image.GetRed(400, 600), 200);
     }
+}
+
+TEST_F(PanelFixture, TallImagesAreDrawnInStripsThatJoinExactly) {
+    fill(480);  // about 50 systems: more than two strips
+    const int width = control->GetClientSize().GetWidth();
+    const int height = control->getContentHeight();
+    ASSERT_GT(height, 2 * quarvel::kImageStripHeight);
+    const wxString path = wxString(makeTempDir()) + "/tall.png";
+    ASSERT_TRUE(control->exportToImage(path, wxBITMAP_TYPE_PNG));
+    const wxImage strips(path, wxBITMAP_TYPE_PNG);
+    ASSERT_EQ(strips.GetHeight(), height);
+
+    // The same page drawn in one piece (letting the last system's bar lines reach the edge,
+    // as the last strip does).
+    wxBitmap whole(width, height);
+    {
+        wxMemoryDC dc(whole);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        control->renderBetweenCoords(dc, 0, height + 400, RENDER_SCREEN);
+    }
+    const wxImage reference = whole.ConvertToImage();
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) differing += strips.GetRed(x, y) != reference.GetRed(x, y);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(PanelFixture, AFailedImageExportSaysSoAndKeepsTheOldFile) {
