@@ -8,6 +8,7 @@
 
 #include <wx/mstream.h>
 
+#include "powertab/ByteVectorOutputStream.h"
 #include "powertab/PowerTabInputStream.h"
 #include "powertab/PowerTabObject.h"
 #include "powertab/PowerTabOutputStream.h"
@@ -18,14 +19,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 // What `write` puts into a fresh archive stream.
 inline Bytes Written(const std::function<void(PowerTabOutputStream&)>& write) {
-    wxMemoryOutputStream memory;
+    quarvel::ByteVectorOutputStream memory;
     {
         PowerTabOutputStream stream(memory);
         write(stream);
     }
-    Bytes bytes(static_cast<size_t>(memory.GetLength()));
-    if (!bytes.empty()) memory.CopyTo(bytes.data(), bytes.size());
-    return bytes;
+    return memory.takeBytes();
 }
 
 inline Bytes Concat(std::initializer_list<Bytes> parts) {
