@@ -26,7 +26,7 @@ public:
     static double lineHeightPerEm(const char* family, bool bold, bool italic);
 
 private:
-    bool hasMusicFont() const override { return haveMusicFont_; }
+    wxString musicFamily() const override { return haveMusicFont_ ? wxString::FromUTF8(musicFamily_.c_str()) : wxString(); }
     void fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) override;
     void fillPolygon(const PointD* points, int count) override;
     void strokeLine(double x1, double y1, double x2, double y2, double width) override;

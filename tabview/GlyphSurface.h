@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/string.h>
 
 namespace quarvel {
 
@@ -11,8 +12,9 @@ struct PointD {
 class GlyphSurface {
 public:
     virtual ~GlyphSurface() = default;
-    // False when no music font is installed: the glyph layer then draws shapes instead.
-    virtual bool hasMusicFont() const = 0;
+    // The family of the music symbols; empty when none is installed, and the glyph layer
+    // then draws shapes instead.
+    virtual wxString musicFamily() const = 0;
     // One symbol of the music font with its baseline origin at (x, baselineY), em pixels tall.
     virtual void fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) = 0;
     virtual void fillPolygon(const PointD* points, int count) = 0;

@@ -7,18 +7,34 @@ namespace quarvel {
 
 namespace {
 
-// Noto Music draws a staff space as a quarter of its em. The tab's staff lines are 8 pixels
-// apart, so every symbol is drawn at an em of 32 pixels whatever the font role's size.
-constexpr double kEm = 32.0;
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kHeadCentreDy = 43.0;  // a note head centres this far below its letter's anchor
 
-// Offsets from the letter's anchor to the symbol's baseline origin, found by rendering the
-// symbols over a staff: note heads then centre 43 pixels below the anchor, the clef's curl
-// sits on the G line (anchor + 51), and the rests stand in the middle of the staff (a rest
-// letter is anchored 37 pixels above the middle line).
-constexpr double kNoteOriginDx = -1.0;
-constexpr double kNoteBaselineDy = 47.0;
-constexpr double kHeadCentreDy = 43.0;
+// Where each music font puts its symbols, found by rendering them over a staff. The em is
+// chosen so that a note head is one staff space (8 pixels) high; the offsets lead from the
+// letter's anchor to the symbol's baseline origin: note heads then centre 43 pixels below
+// the anchor, the clef's curl sits on the G line (anchor + 51), whole and half rests hang
+// from / sit on their lines and the other rests centre on the middle line (anchor + 37).
+struct FontCalibration {
+    const char* family;
+    double em;
+    double noteDx, noteBaselineDy;
+    double clefBaselineDy;
+    double restBaselineDy[6];  // whole, half, quarter, eighth, sixteenth, thirty-second
+    double sharpDx, sharpBaselineDy, sharpEmScale;
+};
+
+const FontCalibration kCalibrations[] = {
+    {"Noto Music", 32.0, -1.0, 47.0, 59.0, {45, 45, 53, 53, 53, 53}, -7.0, 49.0, 0.85},
+    {"FreeSerif", 40.0, -1.0, 47.0, 61.0, {52, 53, 51, 51, 51, 51}, -5.0, 50.0, 0.9},
+};
+
+const FontCalibration* calibrationFor(const wxString& family) {
+    for (const FontCalibration& c : kCalibrations) {
+        if (family == c.family) return &c;
+    }
+    return nullptr;
+}
 
 enum class Kind { None, Note, Rest, Clef, Sharp, Tie };
 
@@ -160,7 +176,7 @@ void drawClefShapes(GlyphSurface& s, double x, double y) {
 } // namespace
 
 const char* const* MusicGlyphs::musicFamilies() {
-    static const char* const families[] = {"Noto Music", nullptr};
+    static const char* const families[] = {"Noto Music", "FreeSerif", nullptr};
     return families;
 }
 
@@ -168,12 +184,12 @@ char32_t MusicGlyphs::codepointFor(int letter) { return infoFor(letter).codepoin
 
 void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, double y) {
     const LetterInfo info = infoFor(letter);
-    const bool font = s.hasMusicFont();
+    const FontCalibration* font = calibrationFor(s.musicFamily());
     switch (info.kind) {
     case Kind::None: return;
     case Kind::Note: {
         if (font) {
-            s.fillMusicSymbol(info.codepoint, x + kNoteOriginDx, y + kNoteBaselineDy, kEm);
+            s.fillMusicSymbol(info.codepoint, x + font->noteDx, y + font->noteBaselineDy, font->em);
         } else {
             drawNoteShapes(s, info, x, y);
         }
@@ -185,9 +201,7 @@ void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, dou
     }
     case Kind::Rest: {
         if (font) {
-            // Whole and half rests hang from / sit on their lines; the others centre on the middle line.
-            const double baseline = info.flags <= 1 ? y + 45 : y + 53;
-            s.fillMusicSymbol(info.codepoint, x, baseline, kEm);
+            s.fillMusicSymbol(info.codepoint, x, y + font->restBaselineDy[info.flags], font->em);
         } else {
             drawRestShapes(s, info, x, y);
         }
@@ -196,14 +210,15 @@ void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, dou
     }
     case Kind::Clef:
         if (font) {
-            s.fillMusicSymbol(info.codepoint, x, y + 59, kEm);
+            s.fillMusicSymbol(info.codepoint, x, y + font->clefBaselineDy, font->em);
         } else {
             drawClefShapes(s, x, y);
         }
         return;
     case Kind::Sharp:
         if (font) {
-            s.fillMusicSymbol(info.codepoint, x - 6, y + 49, kEm * 0.85);
+            s.fillMusicSymbol(info.codepoint, x + font->sharpDx, y + font->sharpBaselineDy,
+                              font->em * font->sharpEmScale);
         } else {
             drawSharpShapes(s, x, y);
         }

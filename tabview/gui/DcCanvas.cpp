@@ -128,10 +128,10 @@ void DcCanvas::drawLine(int x1, int y1, int x2, int y2) {
     dc_.DrawLine(x1, y1, x2, y2);
 }
 
-bool DcCanvas::hasMusicFont() const {
+wxString DcCanvas::musicFamily() const {
     static const bool installed =
         !installedMusicFamily().empty() && wxFontEnumerator::IsValidFacename(installedMusicFamily());
-    return installed;
+    return installed ? installedMusicFamily() : wxString();
 }
 
 void DcCanvas::fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) {

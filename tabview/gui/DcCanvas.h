@@ -23,7 +23,7 @@ public:
     static const wxFont& fontFor(FontRole role);
 
 private:
-    bool hasMusicFont() const override;
+    wxString musicFamily() const override;
     void fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) override;
     void fillPolygon(const PointD* points, int count) override;
     void strokeLine(double x1, double y1, double x2, double y2, double width) override;

@@ -15,7 +15,7 @@ namespace {
 class CountingSurface final : public GlyphSurface {
 public:
     explicit CountingSurface(bool font) : font_(font) {}
-    bool hasMusicFont() const override { return font_; }
+    wxString musicFamily() const override { return font_ ? "Noto Music" : ""; }
     void fillMusicSymbol(char32_t codepoint, double, double baselineY, double) override {
         symbols.push_back(codepoint);
         baselines.push_back(baselineY);
@@ -87,8 +87,8 @@ TEST(MusicGlyphs, SymbolsAndTheirPlaces) {
     EXPECT_EQ(dotted.shapes, 1);
 }
 
-TEST(MusicGlyphs, CairoDrawsWithAndWithoutTheMusicFont) {
-    for (const wxString& family : {installedMusicFamily(), wxString()}) {
+TEST(MusicGlyphs, CairoDrawsWithEitherMusicFontAndWithout) {
+    for (const wxString& family : {wxString("Noto Music"), wxString("FreeSerif"), wxString()}) {
         SCOPED_TRACE(family.utf8_str().data());
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 80);
         cairo_t* cairo = cairo_create(surface);
