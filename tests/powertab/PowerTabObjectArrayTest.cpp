@@ -242,3 +242,19 @@ TEST_F(PowerTabObjectArrayTest, NestingDeeperThanTheModelIsRefused) {
         EXPECT_TRUE(top.IsEmpty());
     }
 }
+
+TEST_F(PowerTabObjectArrayTest, ToolkitStreamOverloadsUseAFreshArchiveStream) {
+    TestItem item(0x0A0B, 0x01020304);
+    quarvel::ByteVectorOutputStream out;
+    EXPECT_TRUE(item.Serialize(out));
+    EXPECT_TRUE(item.WriteMFCClassInformation(out));
+    EXPECT_EQ(out.bytes(), Concat({{0x0B, 0x0A, 0x04, 0x03, 0x02, 0x01, 0x01, 0x00, 0x09, 0x00}, Ascii("CTestItem")}));
+
+    wxMemoryInputStream in(out.bytes().data(), out.bytes().size());
+    TestItem back;
+    EXPECT_TRUE(back.Deserialize(in, 4));
+    EXPECT_EQ(back, item);
+    wxString id;
+    EXPECT_TRUE(PowerTabObject::ReadMFCClassInformation(in, 4, id));
+    EXPECT_EQ(id, "CTestItem-1");
+}
