@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -196,6 +197,13 @@ TEST_F(PanelFixture, TallImagesAreDrawnInStripsThatJoinExactly) {
         for (int x = 0; x < width; ++x) differing += strips.GetRed(x, y) != reference.GetRed(x, y);
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(PanelFixture, PowerTabExportWritesAFile) {
+    fill(4);
+    const wxString path = wxString(makeTempDir()) + "/study.ptb";
+    ASSERT_TRUE(control->exportToPTB(path));
+    EXPECT_GT(wxFileName::GetSize(path), 100);
 }
 
 TEST_F(PanelFixture, AFailedImageExportSaysSoAndKeepsTheOldFile) {
