@@ -58,7 +58,7 @@ bool PowerTabOutputStream::CheckState() const {
 
 void PowerTabOutputStream::SetLastErrorCode(wxUint32 code) {
     // The first error is the one worth reporting; later ones are its consequences.
-    if (CheckState()) lastErrorCode = code;
+    if (lastErrorCode == POWERTABSTREAM_NO_ERROR) lastErrorCode = code;
 }
 
 bool PowerTabOutputStream::CheckCount() {

@@ -23,12 +23,14 @@ protected:
 TEST_F(PowerTabArchiveReader, ReadsBackWhatTheWriterWrites) {
     const wxString latin1 = wxString::FromUTF8("Caf\xC3\xA9 \xC3\xBC\xC3\x9F \xC3\xBF");
     const wxString longText(300, 'q');
+    const wxString edges[] = {wxString(254, 'a'), wxString(255, 'b'), wxString(0xFFFD, 'c'), wxString(0xFFFE, 'd')};
     const Bytes bytes = Written([&](PowerTabOutputStream& s) {
         s << static_cast<wxUint8>(200) << static_cast<wxInt8>(-100) << static_cast<wxUint16>(65000)
           << static_cast<wxInt16>(-30000) << static_cast<wxUint32>(4000000000u) << static_cast<wxInt32>(-2000000000);
         for (wxUint32 count : {0u, 0xFFFEu, 0xFFFFu, 70000u}) s.WriteCount(count);
         for (const wxString& text : {wxString(), wxString("Guitar"), latin1, longText, wxString(70000, 'z')})
             s.WriteMFCString(text);
+        for (const wxString& text : edges) s.WriteMFCString(text);
         s.WriteWin32ColorRef(PowerTabColour(0x12, 0x34, 0x56));
         s.WriteMFCRect(PowerTabRect(10, 20, 100, 50));
         s.WriteMFCRect(PowerTabRect(-5, -7, 1, 0));
@@ -51,6 +53,11 @@ TEST_F(PowerTabArchiveReader, ReadsBackWhatTheWriterWrites) {
     for (wxUint32 count : {0u, 0xFFFEu, 0xFFFFu, 70000u}) EXPECT_EQ(s.ReadCount(), count);
     for (const wxString& expected : {wxString(), wxString("Guitar"), latin1, longText, wxString(70000, 'z')}) {
         wxString text = "junk";
+        EXPECT_TRUE(s.ReadMFCString(text));
+        EXPECT_EQ(text, expected);
+    }
+    for (const wxString& expected : edges) {
+        wxString text;
         EXPECT_TRUE(s.ReadMFCString(text));
         EXPECT_EQ(text, expected);
     }
