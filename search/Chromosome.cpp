@@ -1,6 +1,7 @@
 #include "search/Chromosome.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "music/Instrument.h"
 #include "music/MIDINote.h"
@@ -264,14 +265,20 @@ void Chromosome::convertImpossibleNote(int n) {
     const int bottom = instrument->getString(0)->getTuning();
     const InstrString* top = instrument->getString(instrument->getNumStrings() - 1);
     const int highest = top->getTuning() + top->getNumFrets();
-    while (note.pitch < bottom) {
-        note.pitch = static_cast<decltype(note.pitch)>(note.pitch + 12);
+    // The pitch is a byte. An octave step that would leave the byte's range is not taken: with
+    // an open note near 255, or a top string that ends below 11, a wrapped pitch could step
+    // round forever. The note then stays out of range and is placed as impossible.
+    constexpr int kHighestPitch = std::numeric_limits<decltype(note.pitch)>::max();
+    int pitch = note.pitch;
+    while (pitch < bottom && pitch + 12 <= kHighestPitch) {
+        pitch += 12;
         note.converted = true;
     }
-    while (note.pitch > highest) {
-        note.pitch = static_cast<decltype(note.pitch)>(note.pitch - 12);
+    while (pitch > highest && pitch - 12 >= 0) {
+        pitch -= 12;
         note.converted = true;
     }
+    note.pitch = static_cast<decltype(note.pitch)>(pitch);
 }
 
 void Chromosome::genesis(quarvel::RandomSource& random) {

@@ -62,6 +62,35 @@ TEST(ChromosomeGenesis, SingleNotesInAndOutOfRange) {
     }
 }
 
+TEST(ChromosomeGenesis, OctaveConversionStopsAtTheEdgesOfThePitchByte) {
+    // Tunings that a damaged tab or settings file can hold. Stepping on by octaves past the
+    // pitch byte's edge would wrap it: a move by no whole octave, or a loop without end. The
+    // note stays out of range instead.
+    struct Case { int openNote; int frets; int pitch; int pitchAfter; int string; };
+    const Case cases[] = {
+        {250, 5, 64, 244, 0},    // 244 + 12 leaves the byte (it wrapped to 252); below the range
+        {0, 0, 61, 1, 0},        // 1 - 12 leaves the byte (it wrapped for ever); above the range
+        {250, 5, 60, 252, -1},   // reaches the range at 252: placed
+    };
+    quarvel::RandomSource random(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        auto instrument = makeGuitar({c.openNote}, c.frets);
+        std::vector<MIDINote> notes = melody({c.pitch});
+        const Chromosome chromosome = build(notes, instrument.get(), true, random);
+        EXPECT_EQ(notes[0].pitch, c.pitchAfter);
+        EXPECT_TRUE(notes[0].converted);
+        const Gene gene = chromosome.getGene(0);
+        EXPECT_EQ(gene.isImpossible(), c.string >= 0);
+        EXPECT_EQ(chromosome.getNumImpossible(), c.string >= 0 ? 1 : 0);
+        if (c.string >= 0) {
+            EXPECT_EQ(gene.getStringNum(), c.string);
+        } else {
+            EXPECT_EQ(gene.getFretNum(), c.pitchAfter - c.openNote);
+        }
+    }
+}
+
 TEST(ChromosomeGenesis, ChordsTakeDistinctStringsHigherFretKeepsTheString) {
     struct Case { std::vector<int> pitches; std::vector<int> strings; std::vector<int> frets; std::vector<bool> impossible; };
     const Case cases[] = {
