@@ -21,6 +21,7 @@
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/ResultLabels.h"
+#include "app/ResultsPanelLayout.h"
 #include "app/WindowScaling.h"
 #include "resources/Images.h"
 #include "search/gui/GAOptionsDialogDlg.h"
@@ -201,12 +202,35 @@ void LumbrelFrm::createResultsPanel() {
     tablatureScoreValue = new wxStaticText(resultsPanel, ID_TABLATURE_SCORE_VALUE, " ", wxPoint(123, 60));
     difficultyLabel = new wxStaticText(resultsPanel, ID_DIFFICULTY_LABEL, "Estimated difficulty:", wxPoint(13, 85));
     difficultyValue = new wxStaticText(resultsPanel, ID_DIFFICULTY_VALUE, " ", wxPoint(123, 85));
-    // The captions were measured for a smaller font: the values start after the widest one.
-    int valueX = 123;
-    for (const wxStaticText* label : {globalScoreLabel, tablatureScoreLabel, difficultyLabel})
-        valueX = std::max(valueX, label->GetRect().GetRight() + 8);
-    for (wxStaticText* value : {globalScoreValue, tablatureScoreValue, difficultyValue})
-        value->Move(valueX, value->GetPosition().y);
+    layoutResultTexts();
+}
+
+void LumbrelFrm::layoutResultTexts() {
+    // The captions and values were placed for a smaller font than the system's: each value
+    // goes beside its caption where the box has room for it, else below it. The difficulty
+    // row keeps room for its longest word, so that the rows do not jump as the word changes.
+    auto extentOf = [](const wxStaticText* text) {
+        const wxSize best = text->GetBestSize();
+        return quarvel::TextExtent{best.x, best.y};
+    };
+    const quarvel::TextExtent captions[3] = {extentOf(globalScoreLabel), extentOf(tablatureScoreLabel),
+                                             extentOf(difficultyLabel)};
+    quarvel::TextExtent values[3] = {extentOf(globalScoreValue), extentOf(tablatureScoreValue),
+                                     extentOf(difficultyValue)};
+    const int padding = values[2].width - difficultyValue->GetTextExtent(difficultyValue->GetLabel()).x;
+    for (int score : {0, 3, 7, 10, 13})
+        values[2].width = std::max(values[2].width, difficultyValue->GetTextExtent(quarvel::difficultyWord(score)).x + padding);
+
+    const wxRect box = resultsBox->GetRect();
+    const quarvel::ResultsPanelPlaces places =
+        quarvel::placeResultTexts(captions, values, quarvel::LayoutRect{box.x, box.y, box.width, box.height});
+    wxStaticText* const captionTexts[3] = {globalScoreLabel, tablatureScoreLabel, difficultyLabel};
+    wxStaticText* const valueTexts[3] = {globalScoreValue, tablatureScoreValue, difficultyValue};
+    for (int row = 0; row < 3; ++row) {
+        captionTexts[row]->Move(places.captions[row].x, places.captions[row].y);
+        valueTexts[row]->SetSize(places.values[row].x, places.values[row].y, valueTexts[row]->GetBestSize().x,
+                                 valueTexts[row]->GetBestSize().y);
+    }
 }
 
 void LumbrelFrm::adjustWindow() {
@@ -234,6 +258,7 @@ void LumbrelFrm::adjustWindow() {
     // The Deep Search page scales its own controls with the width factor:
     // deepSearchPanel->AdjustControls(quarvel::screenFactors(screenWidth, screenHeight).fx);
     exitFullscreenButton->Move(scaled.exitFullscreenButton.x, scaled.exitFullscreenButton.y);
+    layoutResultTexts(); // the box has its final size now
 }
 
 void LumbrelFrm::ShowSplashScreen() {
@@ -254,4 +279,5 @@ void LumbrelFrm::setResultLabels(int globalScore, int tablatureScore) {
     globalScoreValue->SetLabel(texts.globalScore);
     tablatureScoreValue->SetLabel(texts.tablatureScore);
     difficultyValue->SetLabel(texts.difficulty);
+    layoutResultTexts();
 }

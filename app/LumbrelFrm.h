@@ -215,6 +215,8 @@ private:
     void createToolBar();
     void createMenus();
     void createResultsPanel();
+    // Places the captions and values of the results panel inside its box.
+    void layoutResultTexts();
     void adjustWindow();
     void ShowSplashScreen();
     // currentTab and the results panel from the tab notebook's selected page.

@@ -9,6 +9,7 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/splash.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -20,6 +21,7 @@
 #include "app/LumbrelApp.h"
 #include "app/LumbrelFrm.h"
 #include "app/PreferencesFrm.h"
+#include "app/WindowScaling.h"
 #include "platform/FileIO.h"
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/gui/TablatureControl.h"
@@ -420,4 +422,46 @@ TEST_F(MainFrameTest, NoSplashWithoutItsFileAndNoMessageForIt) {
     build();
     for (wxWindow* w : wxTopLevelWindows) EXPECT_EQ(dynamic_cast<wxSplashScreen*>(w), nullptr);
     EXPECT_EQ(capturedMessages().texts().size(), 1u); // only the settings message
+}
+
+TEST_F(MainFrameTest, LayoutIsScaledToTheScreenAndResultTextsStayInsideTheirBox) {
+    build();
+    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    const quarvel::MainWindowLayout expected =
+        quarvel::scaleMainWindowLayout(quarvel::designMainWindowLayout(1121, 650), screenWidth, screenHeight);
+    auto rectOf = [](const wxWindow* w) {
+        const wxRect r = w->GetRect();
+        return quarvel::LayoutRect{r.x, r.y, r.width, r.height};
+    };
+    auto* resultsPanel = frame->FindWindow(1999);
+    auto* resultsBox = frame->FindWindow(1998);
+    EXPECT_TRUE(rectOf(tree()) == expected.tree);
+    EXPECT_TRUE(rectOf(resultsPanel) == expected.resultsPanel);
+    EXPECT_EQ(resultsBox->GetSize(), wxSize(expected.resultsBox.width, expected.resultsBox.height));
+    EXPECT_TRUE(rectOf(tabs()) == expected.tabNotebook);
+    EXPECT_TRUE(rectOf(frame->getControlNotebook()) == expected.controlNotebook);
+    EXPECT_EQ(frame->getExitFullscreenButton()->GetPosition(),
+              wxPoint(expected.exitFullscreenButton.x, expected.exitFullscreenButton.y));
+
+    // Every caption and value is readable whole inside the box, whatever it shows, and no
+    // two texts overlap.
+    const struct {
+        int global, tablature;
+    } shown[] = {{-1, -1}, {5, 7}, {123456, 13}, {-1, 3}, {99999, 99}};
+    const wxRect box = resultsBox->GetRect();
+    for (const auto& s : shown) {
+        frame->setResultLabels(s.global, s.tablature);
+        std::vector<wxRect> texts;
+        for (int id : {1997, 1996, 1995, 1994, 1993, 1992}) {
+            const wxWindow* text = frame->FindWindow(id);
+            const wxRect r = text->GetRect();
+            EXPECT_GE(r.width, text->GetBestSize().x) << text->GetLabel();
+            EXPECT_TRUE(box.Contains(r)) << "'" << text->GetLabel() << "' at (" << r.x << ", " << r.y << ") "
+                                         << r.width << " x " << r.height << " outside the box (" << box.x << ", "
+                                         << box.y << ") " << box.width << " x " << box.height;
+            for (const wxRect& other : texts) EXPECT_FALSE(r.Intersects(other)) << text->GetLabel();
+            texts.push_back(r);
+        }
+    }
 }
