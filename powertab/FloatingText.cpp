@@ -50,9 +50,12 @@ void FloatingText::SetFlag(std::uint8_t flag) {
 }
 
 PowerTabRect FloatingText::GetBorderRect() const {
-    const int left = rect_.GetLeft() - 2;
-    const int top = rect_.GetTop() - 1;
-    const int right = rect_.GetRight() + 1;
-    const int bottom = rect_.GetBottom() + 1;
-    return PowerTabRect(left, top, right - left + 1, bottom - top + 1);
+    // Computed wide: a rectangle read from a file can sit at the ends of the int range,
+    // where the margins would overflow; like the rectangle's own edges, the result wraps.
+    const long long left = static_cast<long long>(rect_.GetX()) - 2;
+    const long long top = static_cast<long long>(rect_.GetY()) - 1;
+    const long long width = static_cast<long long>(rect_.GetWidth()) + 3;
+    const long long height = static_cast<long long>(rect_.GetHeight()) + 2;
+    return PowerTabRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+                        static_cast<int>(height));
 }

@@ -18,7 +18,13 @@ bool wxExtractSubString(wxString& out, const wchar_t* text, std::uint32_t index,
     return true;
 }
 
-int wxCompareIntegers(int* a, int* b) { return *a - *b; }
+int wxCompareIntegers(int* a, int* b) {
+    // The difference, taken wide and clamped, so that far-apart values keep the right sign.
+    const long long difference = static_cast<long long>(*a) - *b;
+    if (difference > INT_MAX) return INT_MAX;
+    if (difference < INT_MIN) return INT_MIN;
+    return static_cast<int>(difference);
+}
 
 wxString wxGetLocaleDateTime(const wxDateTime& dateTime) {
     return dateTime.Format(wxS("%c"), wxDateTime::Local);

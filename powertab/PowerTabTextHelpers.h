@@ -10,7 +10,7 @@
 // empty) when the text has fewer fields; false with `out` untouched for a null text.
 bool wxExtractSubString(wxString& out, const wchar_t* text, std::uint32_t index, wchar_t separator);
 
-// *a - *b, for sorting integer arrays ascending.
+// *a - *b (clamped to the int range, so the sign is always right), for sorting ascending.
 int wxCompareIntegers(int* a, int* b);
 
 // The date-time in the local time zone, in the C library's default form ("%c").

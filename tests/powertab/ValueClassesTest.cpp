@@ -1,4 +1,5 @@
 // Setters, validators, constructors and comparisons of the value classes.
+#include <climits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -629,6 +630,14 @@ TEST(FloatingText, FlagsAndBorder) {
     EXPECT_EQ(border.GetY(), 19);
     EXPECT_EQ(border.GetWidth(), 103);
     EXPECT_EQ(border.GetHeight(), 32);
+    // A file can place the rectangle at the ends of the int range: the margins wrap rather
+    // than overflow.
+    const FloatingText extreme(L"x", PowerTabRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), 0, FontSetting());
+    const PowerTabRect wrapped = extreme.GetBorderRect();
+    EXPECT_EQ(wrapped.GetX(), INT_MAX - 1);
+    EXPECT_EQ(wrapped.GetY(), INT_MAX);
+    EXPECT_EQ(wrapped.GetWidth(), INT_MIN + 2);
+    EXPECT_EQ(wrapped.GetHeight(), INT_MIN + 1);
 
     FloatingText copy(framed);
     EXPECT_TRUE(copy == framed);

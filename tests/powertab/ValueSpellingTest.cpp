@@ -66,6 +66,12 @@ TEST(PowerTabTextHelpers, CompareIntegersAndDateTexts) {
     EXPECT_LT(wxCompareIntegers(&a, &b), 0);
     EXPECT_GT(wxCompareIntegers(&b, &a), 0);
     EXPECT_EQ(wxCompareIntegers(&a, &a), 0);
+    EXPECT_EQ(wxCompareIntegers(&b, &a), 7);
+    // Far-apart values must not overflow into the wrong sign.
+    int lowest = INT_MIN, highest = INT_MAX, one = 1;
+    EXPECT_LT(wxCompareIntegers(&lowest, &one), 0);
+    EXPECT_GT(wxCompareIntegers(&highest, &lowest), 0);
+    EXPECT_LT(wxCompareIntegers(&lowest, &highest), 0);
 
     const wxDateTime date(14, wxDateTime::Dec, 2026, 15, 30, 0);
     EXPECT_FALSE(wxGetLocaleDateTime(date).empty());
