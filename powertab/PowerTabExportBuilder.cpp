@@ -153,22 +153,37 @@ private:
     }
 
     // The next piece of a length: what is left of it, or what is left of the bar.
-    float nextPiece(float total, float consumed, bool rest) const {
-        const float wanted = total - consumed + barPosition_ > barLength_ ? barLength_ - barPosition_ : total - consumed;
-        return rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
+    struct Piece {
+        float value;
+        bool endsBar;  // cut to what is left of the bar
+    };
+    Piece nextPiece(float total, float consumed, bool rest) const {
+        const bool endsBar = total - consumed + barPosition_ > barLength_;
+        const float wanted = endsBar ? barLength_ - barPosition_ : total - consumed;
+        return {rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted), endsBar};
+    }
+
+    // What is left of the bar is shorter than any value: the bar is as full as any value can
+    // make it, so it is closed without writing the sliver (which would never be used up).
+    void closeBarOnSliver(size_t k, float sliver) {
+        barPosition_ += sliver;
+        checkBar(k);
     }
 
     void writeRests(size_t k, float gap) {
         float consumed = 0.0f;
         while (gap > consumed) {
-            const float piece = nextPiece(gap, consumed, true);
+            const auto [piece, endsBar] = nextPiece(gap, consumed, true);
             if (!(piece > 0.0f) || consumed + piece == consumed)
                 break;  // no progress possible: stop rather than loop
             consumed += piece;
-            // A sliver shorter than any value lies within the slack that fitting the notes
-            // already took up; written, it would become an eighth rest.
-            if (isRemainder(piece))
+            if (isRemainder(piece)) {
+                if (endsBar)
+                    closeBarOnSliver(k, piece);
+                // Otherwise the sliver lies within the slack that fitting the notes already
+                // took up; written, it would become an eighth rest.
                 continue;
+            }
             barPosition_ += piece;
             Position position;
             applyDuration(position, piece);
@@ -184,12 +199,16 @@ private:
         float consumed = 0.0f;
         bool firstPiece = true;
         while (total > consumed) {
-            const float piece = nextPiece(total, consumed, false);
+            const auto [piece, endsBar] = nextPiece(total, consumed, false);
             if (!(piece > 0.0f) || consumed + piece == consumed)
                 break;
             consumed += piece;
             float written = piece;
             if (isRemainder(piece)) {
+                if (endsBar) {
+                    closeBarOnSliver(k, piece);
+                    continue;
+                }
                 // The tail of a cut note that is shorter than any value is slack: drop it. A
                 // whole note that short is written as the shortest value instead of vanishing.
                 if (!firstPiece)
@@ -199,7 +218,8 @@ private:
             Position position;
             applyDuration(position, written);
             position.SetRest(false);
-            const bool tied = !fEqual(consumed, piece);
+            // Every piece after the first one written is tied to the one before it.
+            const bool tied = !firstPiece;
             for (const auto& tabNote : column) {
                 const int string = stringCount_ - tabNote.stringNum - 1;
                 if (tabNote.stringNum < 0 || tabNote.stringNum >= stringCount_ || string > static_cast<int>(Note::MAX_STRING) ||

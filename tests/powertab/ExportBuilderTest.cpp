@@ -22,7 +22,7 @@ std::string build(const Builder::Input& input) {
 struct Case {
     const char* name;
     Builder::Input input;
-    const char* expected;
+    std::string expected;
 };
 
 Builder::Input columnsOf(std::initializer_list<float> lengths, long gapTicks = 0) {
@@ -61,6 +61,21 @@ TEST(ExportBuilder, CutsColumnsIntoBarsAndNoteValues) {
         input.columns.push_back({{5, 2, 0.25f, 509, 989}});
         cases.push_back({"slivers of notes: a tail is dropped, a whole short note is a 32nd", input,
                          "4/4 [4:0/0 32:0/1 4:0/2] e5"});
+    }
+    {
+        // A bar filled to 95/96 has room only for a sliver that no value fits: the bar is
+        // closed there, and the rest or note that goes on starts the next bar whole (it
+        // used to vanish, or to overfill the bar with a 32nd).
+        const Builder::Input almostFull = columnsOf({0.5f, 0.25f, 0.125f, 0.0625f, 1.0f / 32.0f, 1.0f / 48.0f});
+        const char* const firstBar = "4/4 [2:0/0 4:0/0 8:0/0 16:0/0 32:0/0 32t:0/0] e0 | ";
+        Builder::Input rest = almostFull;
+        addColumn(rest, 1900 + 20 + 960, 0.25f);  // after a sliver and a half-note rest
+        addColumn(rest, 3360, 0.25f);
+        cases.push_back({"a rest after a bar filled to a sliver", rest, std::string(firstBar) + "4/4 [r2 4:0/0 4:0/0] e5"});
+        Builder::Input note = almostFull;
+        addColumn(note, 1900, 0.5f + 1.0f / 96.0f);  // a sliver and a half note
+        addColumn(note, 2880, 0.25f);
+        cases.push_back({"a note after a bar filled to a sliver", note, std::string(firstBar) + "4/4 [2:0/0 4:0/0] e5"});
     }
     {
         Builder::Input input = standardInput();
