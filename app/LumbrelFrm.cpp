@@ -221,7 +221,7 @@ void LumbrelFrm::layoutResultTexts() {
     for (int score : {0, 3, 7, 10, 13})
         values[2].width = std::max(values[2].width, difficultyValue->GetTextExtent(quarvel::difficultyWord(score)).x + padding);
 
-    const wxRect box = resultsBox->GetRect();
+    const wxRect box = resultsBox->GetRect().Intersect(wxRect(resultsPanel->GetClientSize()));
     const quarvel::ResultsPanelPlaces places =
         quarvel::placeResultTexts(captions, values, quarvel::LayoutRect{box.x, box.y, box.width, box.height});
     wxStaticText* const captionTexts[3] = {globalScoreLabel, tablatureScoreLabel, difficultyLabel};

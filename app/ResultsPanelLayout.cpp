@@ -46,14 +46,28 @@ ResultsPanelPlaces placeResultTexts(const TextExtent (&captions)[3], const TextE
             bottom = y + captions[row].height + values[row].height;
         }
     }
-    // Rows pushed below the box move up, as far as the box's own label allows.
-    const int overflow = bottom - (box.y + box.height - kBorderMargin);
-    const int room = kResultRowY[0] - (box.y + captions[0].height);
-    const int lift = std::min(overflow, room);
+    // Rows that reach below the box move up: first all together, as far as the box's own
+    // label allows, then by closing the gaps between the rows.
+    const int limit = box.y + box.height - kBorderMargin;
+    auto shiftUp = [&places](int fromRow, int by) {
+        for (int row = fromRow; row < 3; ++row) {
+            places.captions[row].y -= by;
+            places.values[row].y -= by;
+        }
+    };
+    int overflow = bottom - limit;
+    const int lift = std::min(overflow, kResultRowY[0] - (box.y + captions[0].height));
     if (lift > 0) {
-        for (int row = 0; row < 3; ++row) {
-            places.captions[row].y -= lift;
-            places.values[row].y -= lift;
+        shiftUp(0, lift);
+        overflow -= lift;
+    }
+    for (int row = 1; row < 3 && overflow > 0; ++row) {
+        const int previousBottom =
+            std::max(places.captions[row - 1].y + captions[row - 1].height, places.values[row - 1].y + values[row - 1].height);
+        const int gap = std::min(overflow, places.captions[row].y - previousBottom);
+        if (gap > 0) {
+            shiftUp(row, gap);
+            overflow -= gap;
         }
     }
     return places;

@@ -28,7 +28,8 @@ constexpr int kResultValueX = 123;
 constexpr int kResultRowY[3] = {35, 60, 85};
 
 // captions and values in panel order (global score, tablature score, difficulty); box is
-// the results box's rectangle in the panel.
+// the part of the results box that shows: its rectangle in the panel, cut to the panel's
+// client area (on small screens the panel is cut shorter than the box).
 ResultsPanelPlaces placeResultTexts(const TextExtent (&captions)[3], const TextExtent (&values)[3],
                                     const LayoutRect& box);
 

@@ -83,7 +83,15 @@ TEST(ResultsPanelLayout, ValuesStandBesideTheirCaptionsWhereTheyFitElseBelow) {
     const TextExtent allLong[3] = {{60, 19}, {60, 19}, {79, 19}};
     const quarvel::ResultsPanelPlaces lifted = quarvel::placeResultTexts(captions, allLong, narrowBox);
     // Unlifted the last value would end at 161, below the box's inner bottom (144); the
-    // rows rise by the 12 pixels between the first row and the box's label.
+    // rows rise by the 12 pixels between the first row and the box's label, and the last
+    // 5 come from the gap above the second row.
     EXPECT_EQ(lifted.captions[0].y, 23);
-    EXPECT_EQ(lifted.values[2].y, 142 - 12);
+    EXPECT_EQ(lifted.captions[1].y, 79 - 12 - 5);
+    EXPECT_EQ(lifted.values[2].y + 19, 144);
+
+    // On a 1024 x 600 screen the panel is cut shorter than its box: in the 118 pixels that
+    // show, the rows rise to the label and then close the gaps between them.
+    const quarvel::LayoutRect cutBox{4, 4, 153, 118};
+    expectPlaces(quarvel::placeResultTexts(captions, longScore, cutBox),
+                 {{13, 23, 21, 42}, {13, 61, 126, 61}, {13, 80, 21, 99}});
 }

@@ -449,7 +449,8 @@ TEST_F(MainFrameTest, LayoutIsScaledToTheScreenAndResultTextsStayInsideTheirBox)
     const struct {
         int global, tablature;
     } shown[] = {{-1, -1}, {5, 7}, {123456, 13}, {-1, 3}, {99999, 99}};
-    const wxRect box = resultsBox->GetRect();
+    // On small screens the panel is cut shorter than its box: only what the panel shows counts.
+    const wxRect box = resultsBox->GetRect().Intersect(wxRect(resultsPanel->GetClientSize()));
     for (const auto& s : shown) {
         frame->setResultLabels(s.global, s.tablature);
         std::vector<wxRect> texts;
@@ -458,8 +459,8 @@ TEST_F(MainFrameTest, LayoutIsScaledToTheScreenAndResultTextsStayInsideTheirBox)
             const wxRect r = text->GetRect();
             EXPECT_GE(r.width, text->GetBestSize().x) << text->GetLabel();
             EXPECT_TRUE(box.Contains(r)) << "'" << text->GetLabel() << "' at (" << r.x << ", " << r.y << ") "
-                                         << r.width << " x " << r.height << " outside the box (" << box.x << ", "
-                                         << box.y << ") " << box.width << " x " << box.height;
+                                         << r.width << " x " << r.height << " outside the box's visible part (" << box.x
+                                         << ", " << box.y << ") " << box.width << " x " << box.height;
             for (const wxRect& other : texts) EXPECT_FALSE(r.Intersects(other)) << text->GetLabel();
             texts.push_back(r);
         }
