@@ -173,7 +173,11 @@ TEST(OldFormats, Format10SymbolOfAMissingSystemFailsTheLoad) {
     boxed.LoadObject(memory);
     ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
     EXPECT_EQ(wxT("Deserialize Error"), quarvel::test::capturedMessages().messages()[0].caption);
-    EXPECT_TRUE(quarvel::test::capturedMessages().messages()[0].text.StartsWith(wxT("An error occurred at offset ")));
+    const wxString text = quarvel::test::capturedMessages().messages()[0].text;
+    EXPECT_TRUE(text.StartsWith(wxT("An error occurred at offset ")));
+    EXPECT_TRUE(text.Contains(wxT(" while loading the file ''.\n\n"))) << text;
+    EXPECT_FALSE(text.EndsWith(wxT("\n"))) << text;  // the reader's message follows
+    EXPECT_TRUE(quarvel::test::capturedMessages().messages()[0].style & wxICON_ERROR);
     EXPECT_EQ(nullptr, boxed.GetGuitar2Score());
 }
 
