@@ -58,11 +58,11 @@ void CairoCanvas::setPen(PenRole pen) { pen_ = pen; }
 
 void CairoCanvas::selectTextFont() {
     if (fontSelected_) return;
-    const FontSpec spec = fontSpec(font_);
-    const char* family = spec.family == FontFamily::Mono ? monoFamilyName() : serifFamilyName();
-    cairo_select_font_face(cairo_, family, spec.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           spec.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cairo_, spec.pixelSize);
+    const FontSpec style = fontSpec(font_);
+    const char* family = style.family == FontFamily::Mono ? monoFamilyName() : serifFamilyName();
+    cairo_select_font_face(cairo_, family, style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cairo_, style.pixelSize);
     cairo_font_extents_t extents;
     cairo_font_extents(cairo_, &extents);
     ascent_ = extents.ascent;

@@ -18,8 +18,17 @@ constexpr int kOtherSystemX = 28;
 // A note or rest longer than this many pieces (thousands of whole notes) is not drawn any
 // further: the walk must end whatever lengths a file holds.
 constexpr int kMaxPiecesPerItem = 4096;
+// A ledger line reaches a little past both sides of the note head (x + 1 to x + 12), so
+// that it shows beside a head drawn over it.
+constexpr int kLedgerLeft = -3;
+constexpr int kLedgerRight = 16;
+// The smallest value that a piece can be drawn as (the triplet thirty-second).
+constexpr float kSmallestValue = 1.0f / 48.0f;
 
 bool same(float a, float b) { return NoteValues::sameLength(a, b); }
+
+// Whether a length fits at least the smallest drawable value (as the fits count it).
+bool drawable(float length) { return length - kSmallestValue > 0.0f || same(length, kSmallestValue); }
 
 // Bar length of a time signature; a bar of length 0 or less is taken as 4/4.
 float barLengthOf(const TimeSignature& signature) {
@@ -139,7 +148,7 @@ void ColumnWalk::layoutColumn() {
 void ColumnWalk::drawPieces() {
     const TabEntity& column = doc_.getTabEntities()[e_];
     const bool lastOfColumn = item_.rest || k_ == column.getNumNotes() - 1;
-    while (item_.length > done_) {
+    while (pieceLeft()) {
         if (resume_) {
             done_ = resumeDone_;
             resume_ = false;
@@ -168,7 +177,7 @@ void ColumnWalk::drawPieces() {
             barPosition_ = 0.0f;
         }
 
-        if (x_ >= limit_ && done_ < item_.length) {
+        if (x_ >= limit_ && pieceLeft()) {
             resumeColumn_ = e_;
             resumeNote_ = k_;
             resumeDone_ = done_;
@@ -180,30 +189,51 @@ void ColumnWalk::drawPieces() {
     }
 }
 
+bool ColumnWalk::pieceLeft() const {
+    const float left = item_.length - done_;
+    if (!(left > 0.0f)) return false;
+    if (resume_ || (!item_.rest && done_ == 0.0f)) return true;  // a note always shows
+    // A gap or overhang of a few ticks, as recorded and generated MIDI files have between
+    // most notes, fits no value: it would draw as nothing yet take a piece's room and a tie.
+    return drawable(left);
+}
+
 void ColumnWalk::drawPiece(float piece) {
     const bool onString = item_.stringNum >= 0 && item_.stringNum < strings_;
     const int noteY = item_.rest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
     if (onString) {
         if (!item_.rest) {
             canvas_.setPen(PenRole::Grey);
+            int count = 0;
+            int firstY = 0;
+            int step = 0;
             if (noteY < 115) {
-                const int count = (115 - noteY) / 8 - 1;
-                for (int i = 0; i < count; ++i) {
-                    const int y = 143 - 8 * i;
-                    if (visible(y)) canvas_.drawLine(x_, drawn(y), x_ + 10, drawn(y));
-                }
-            } else if (noteY > 150) {
-                const int count = (noteY - 150) / 8 + 2;
-                for (int i = 0; i < count; ++i) {
-                    const int y = 190 + 8 * i;
-                    if (visible(y)) canvas_.drawLine(x_, drawn(y), x_ + 10, drawn(y));
-                }
+                // On the staff's grid, 8 pixels apart above its top line (150), where the
+                // note heads of the glyph layer centre.
+                count = (115 - noteY) / 8 - 1;
+                firstY = 142;
+                step = -8;
+            } else if (noteY >= 147) {
+                // Written middle C (147) stands on the first line below the staff, too.
+                count = (noteY - 150 >= 0 ? (noteY - 150) / 8 : -1) + 2;
+                firstY = 190;
+                step = 8;
+            }
+            for (int i = 0; i < count; ++i) {
+                const int y = firstY + step * i;
+                if (visible(y)) canvas_.drawLine(x_ + kLedgerLeft, drawn(y), x_ + kLedgerRight, drawn(y));
             }
         }
         canvas_.setFont(FontRole::Note);
         canvas_.setTextColour(TextColour::Black);
         if (item_.rest) {
-            if (visible(kRestY)) canvas_.drawGlyph(NoteValues::getRestSymbol(piece), x_, drawn(kRestY));
+            // There are no triplet rest glyphs: a triplet rest shows the rest of its plain
+            // value under its "3".
+            int glyph = NoteValues::getRestSymbol(piece);
+            if (glyph == 0 && NoteValues::isNoteTriplet(piece)) {
+                glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(piece));
+            }
+            if (visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
         } else {
             if (visible(noteY)) canvas_.drawGlyph(NoteValues::getNoteSymbol(piece), x_, drawn(noteY));
             if (doc_.isNoteSharp(item_) && visible(noteY)) {
@@ -216,7 +246,7 @@ void ColumnWalk::drawPiece(float piece) {
             if (visible(y)) canvas_.drawText("3", x_, drawn(y));
         }
     }
-    if (!item_.rest && onString && done_ < item_.length) {
+    if (!item_.rest && onString && pieceLeft()) {
         canvas_.setFont(same(barPosition_, barLength_) ? FontRole::BarTie : FontRole::Tie);
         if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, x_ + 10, drawn(noteY + 19));
     }

@@ -28,6 +28,7 @@ private:
     void layoutColumn();
     void drawPieces();
     void drawPiece(float piece);
+    bool pieceLeft() const;  // the current item has a remainder to draw
     void testTimeSignatureChange();
     void drawBarLine();
 

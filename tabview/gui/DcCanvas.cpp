@@ -43,10 +43,10 @@ wxFont fontWithEm(const wxString& face, wxFontFamily family, double emPixels, bo
 }
 
 wxFont buildFont(FontRole role) {
-    const FontSpec spec = fontSpec(role);
-    const bool mono = spec.family == FontFamily::Mono;
+    const FontSpec style = fontSpec(role);
+    const bool mono = style.family == FontFamily::Mono;
     const wxString face = faceOrDefault(mono ? monoFamilyName() : serifFamilyName());
-    return fontWithEm(face, mono ? wxFONTFAMILY_TELETYPE : wxFONTFAMILY_ROMAN, spec.pixelSize, spec.bold, spec.italic);
+    return fontWithEm(face, mono ? wxFONTFAMILY_TELETYPE : wxFONTFAMILY_ROMAN, style.pixelSize, style.bold, style.italic);
 }
 
 // Music symbol fonts by pixel size, with the distance from the top of their line box to
@@ -103,13 +103,13 @@ void DcCanvas::drawText(const wxString& text, int x, int y) {
         dc_.SetFont(fontFor(font_));
         fontSet_ = true;
     }
-    const FontSpec spec = fontSpec(font_);
-    if (spec.knockout) {
+    const FontSpec style = fontSpec(font_);
+    if (style.knockout) {
         // Clear the ink box of the digits (cap height above the baseline) to white.
         wxCoord w = 0, h = 0, descent = 0;
         dc_.GetTextExtent(text, &w, &h, &descent);
         const int baseline = y + h - descent;
-        const int inkTop = baseline - static_cast<int>(std::lround(spec.pixelSize * 0.75));
+        const int inkTop = baseline - static_cast<int>(std::lround(style.pixelSize * 0.75));
         dc_.SetPen(*wxTRANSPARENT_PEN);
         dc_.SetBrush(*wxWHITE_BRUSH);
         dc_.DrawRectangle(x - 1, inkTop - 1, w + 2, baseline - inkTop + 2);

@@ -58,11 +58,16 @@ std::vector<int> barLines(const RecordingCanvas& canvas) {
     return out;
 }
 
-// Short grey lines: ledger lines, as their y.
+// Short grey lines: ledger lines, as their y. Each reaches past both sides of its note's
+// head, which covers x + 1 to x + 12 of the note at x (106 for the first column).
 std::vector<int> ledgerLines(const RecordingCanvas& canvas) {
     std::vector<int> out;
     for (const Call& c : canvas.lines()) {
-        if (c.pen == PenRole::Grey && c.x2 - c.x == 10) out.push_back(c.y);
+        if (c.pen == PenRole::Grey && c.y == c.y2 && c.x2 - c.x < 40) {
+            EXPECT_LT(c.x, 106);
+            EXPECT_GT(c.x2, 106 + 13);
+            out.push_back(c.y);
+        }
     }
     return out;
 }
@@ -175,8 +180,10 @@ TEST(ColumnLayout, NoteHeightsSharpsAndLedgerLines) {
         bool sharp;
         std::vector<int> ledgers;
     } cases[] = {
-        {"C3 (written middle C)", 1, 3, 147, false, {}},
-        {"A4", 5, 5, 99, false, {143}},
+        {"C3 (written middle C, on the first line below the staff)", 1, 3, 147, false, {190}},
+        {"D3 (hangs from the staff)", 1, 5, 143, false, {}},
+        {"A4 (written A5, on the first line above the staff)", 5, 5, 99, false, {142}},
+        {"C5 (written C6, on the second)", 5, 8, 91, false, {142, 134}},
         {"B2", 0, 7, 151, false, {190, 198}},
         {"E2", 0, 0, 167, false, {190, 198, 206, 214}},
         {"F#2", 0, 2, 163, true, {190, 198, 206}},
@@ -226,6 +233,47 @@ TEST(ColumnLayout, TripletsAreMarked) {
     EXPECT_EQ(mark->font, FontRole::Triplet);
     EXPECT_EQ(mark->x, 106);
     EXPECT_EQ(mark->y, glyphs[0].y - 4);
+}
+
+TEST(ColumnLayout, TripletRestsShowThePlainRestUnderTheirMark) {
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {3, 2, 320, 480});  // a triplet quarter rest (320 ticks) first
+    const RecordingCanvas canvas = render(doc);
+    const auto glyphs = music(canvas);
+    ASSERT_EQ(letters(glyphs), "Qe");
+    const Call* mark = canvas.findText("3");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->y, 115);
+}
+
+TEST(ColumnLayout, GapsAndOverhangsOfAFewTicksTakeNoRoom) {
+    // Generated and recorded MIDI files leave a tick or two between notes and let notes run
+    // a little long: neither fits a drawable value, so no empty piece, room or tie.
+    TablatureDocument doc;
+    prepare(doc);
+    addSingle(doc, {3, 2, 1, kQuarter});                  // one tick late, one tick short
+    addSingle(doc, {3, 2, kQuarter + 1, 2 * kQuarter + 3});  // one tick late, two ticks long
+    addSingle(doc, {3, 2, 2 * kQuarter + 4, 3 * kQuarter});
+    addSingle(doc, {3, 2, 3 * kQuarter + 240, 4 * kQuarter});  // an eighth rest in front
+    const RecordingCanvas canvas = render(doc);
+    const auto glyphs = music(canvas);
+    ASSERT_EQ(letters(glyphs), "qqqEe");
+    EXPECT_EQ(glyphs[0].x, 106);
+    EXPECT_EQ(glyphs[1].x, 106 + 31);
+    EXPECT_EQ(glyphs[2].x, 106 + 62);
+    EXPECT_EQ(glyphs[3].x, 106 + 93);
+    EXPECT_EQ(glyphs[4].x, 106 + 93 + 28);
+    EXPECT_TRUE(ties(canvas).empty());
+    EXPECT_EQ(frets(canvas).size(), 4u);
+    // A note shorter than every value still shows its fret number and takes a piece's room.
+    TablatureDocument tiny;
+    prepare(tiny);
+    addSingle(tiny, {3, 2, 0, 5});
+    addSingle(tiny, {3, 2, 5, 5 + kQuarter});
+    const RecordingCanvas tinyCanvas = render(tiny);
+    EXPECT_EQ(frets(tinyCanvas).size(), 2u);
+    EXPECT_EQ(frets(tinyCanvas)[1].x, 106 + 25);
 }
 
 TEST(ColumnLayout, PrintLineEndsAndBreaks) {

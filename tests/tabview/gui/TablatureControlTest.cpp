@@ -1,6 +1,8 @@
 // The tab panel on a real display: drawing, measuring, scrolling, image export.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>  // the GTK scroll-bar mode, looked up at run time
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -75,6 +77,16 @@ TEST_F(PanelFixture, ANewPanelIsAnEmptyTab) {
     EXPECT_TRUE(control->getSaved());
     EXPECT_EQ(control->getScrollOffset(), 0);
     EXPECT_EQ(control->getNumStrings(), 6);
+}
+
+TEST_F(PanelFixture, TheScrollBarIsAlwaysVisible) {
+#ifdef __WXGTK3__
+    // Not a GTK overlay that only shows while the pointer is near.
+    using GetOverlay = int (*)(void*);
+    const auto getOverlay = reinterpret_cast<GetOverlay>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_overlay_scrolling"));
+    ASSERT_NE(getOverlay, nullptr);
+    EXPECT_EQ(getOverlay(control->GetHandle()), 0);
+#endif
 }
 
 TEST_F(PanelFixture, FinaliseMeasuresTheWholeTab) {
