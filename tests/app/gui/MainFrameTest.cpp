@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -465,4 +466,107 @@ TEST_F(MainFrameTest, LayoutIsScaledToTheScreenAndResultTextsStayInsideTheirBox)
             texts.push_back(r);
         }
     }
+}
+
+namespace {
+// Opens the frame's static event table to the test.
+struct FrameEventTable : LumbrelFrm {
+    static const wxEventTable& table() { return sm_eventTable; }
+};
+
+constexpr int kSep = wxID_SEPARATOR;
+
+std::vector<int> itemIds(const wxMenu* menu) {
+    std::vector<int> ids;
+    for (const wxMenuItem* item : menu->GetMenuItems()) ids.push_back(item->IsSeparator() ? kSep : item->GetId());
+    return ids;
+}
+} // namespace
+
+TEST(MainFrameEvents, StaticTableHoldsItsFiftyFiveEntriesInOrder) {
+    struct Entry {
+        wxEventType type;
+        int id;
+        std::shared_ptr<wxEventFunctor> handler; // made as the table makes its own
+    };
+#define QUARVEL_ENTRY(type, id, handler) {type, id, std::shared_ptr<wxEventFunctor>(wxNewEventTableFunctor(type, handler))}
+#define QUARVEL_MENU(id, fn) QUARVEL_ENTRY(wxEVT_MENU, id, wxCommandEventHandler(LumbrelFrm::fn))
+    const Entry expected[] = {
+        QUARVEL_ENTRY(wxEVT_BUTTON, 666, wxCommandEventHandler(LumbrelFrm::undofullscreen)),
+        QUARVEL_ENTRY(wxEVT_CLOSE_WINDOW, wxID_ANY, wxCloseEventHandler(LumbrelFrm::OnClose)),
+        QUARVEL_MENU(1167, Mnunew1167Click), QUARVEL_MENU(1207, Mnuopenmidifile1207Click),
+        QUARVEL_MENU(1005, MenuOpenMIDI), QUARVEL_MENU(1050, Mnuloadtablature1050Click),
+        QUARVEL_MENU(1046, Mnusavetablature1046Click), QUARVEL_MENU(1163, Mnuprint1163Click),
+        QUARVEL_MENU(1219, Mnupowertabptb1219Click), QUARVEL_MENU(1199, Mnupdf1199Click),
+        QUARVEL_MENU(1035, Mnupng1035Click), QUARVEL_MENU(1037, Mnujpeg1037Click),
+        QUARVEL_MENU(1038, Mnubmp1038Click), QUARVEL_MENU(1036, Mnuxpm1036Click),
+        QUARVEL_MENU(1039, Mnupcx1039Click), QUARVEL_MENU(1040, Mnupnm1040Click),
+        QUARVEL_MENU(1171, Mnuclose1171Click), QUARVEL_MENU(1172, Mnucloseall1172Click),
+        QUARVEL_MENU(1183, MenuQuit), QUARVEL_MENU(1063, Mnufullscreen1063Click0),
+        QUARVEL_MENU(1057, Mnureopenfile1057Click), QUARVEL_MENU(1058, Mnureopentrack1058Click),
+        QUARVEL_MENU(1201, Mnuisolatepartofthetablature1201Click), QUARVEL_MENU(1205, Mnusplittablature1205Click),
+        QUARVEL_MENU(1209, Mnuchangeinstrument1209Click), QUARVEL_MENU(1189, Mnutranspose1189Click),
+        QUARVEL_MENU(1043, Mnuanalysemidi1043Click), QUARVEL_MENU(1067, Mnuscoreproperties1067Click),
+        QUARVEL_MENU(1180, Mnulyrics1180Click), QUARVEL_MENU(1176, Mnuoutofrangenotes1176Click),
+        QUARVEL_MENU(1031, Mnupreferences1031Click), QUARVEL_MENU(1217, Mnuenglish1217Click),
+        QUARVEL_MENU(1218, Mnufrench1218Click), QUARVEL_MENU(1221, Mnudeutsch1221Click),
+        QUARVEL_MENU(5105, WxstaticClick), QUARVEL_MENU(1018, Mnuabout1018Click),
+        // The tools; 1207 is answered by the menu's entry above.
+        QUARVEL_MENU(1212, WxToolButton17Click), QUARVEL_MENU(1206, WxToolButton15Click),
+        QUARVEL_MENU(1202, WxToolButton14Click), QUARVEL_MENU(1197, WxToolButton13Click),
+        QUARVEL_MENU(1194, WxToolButton12Click), QUARVEL_MENU(1191, WxToolButton11Click),
+        QUARVEL_MENU(1181, WxToolButton10Click), QUARVEL_MENU(1178, WxToolButton9Click),
+        QUARVEL_MENU(1065, WxToolButton5Click), QUARVEL_MENU(1165, WxToolButton6Click),
+        QUARVEL_MENU(1059, WxToolButton4Click), QUARVEL_MENU(1055, WxToolButton3Click),
+        QUARVEL_MENU(1054, WxToolButton1Click), QUARVEL_MENU(1053, WxToolButton2Click),
+        QUARVEL_MENU(1207, WxToolButton16Click), QUARVEL_MENU(1174, WxToolButton8Click),
+        QUARVEL_MENU(1169, WxToolButton7Click), QUARVEL_MENU(1051, WxToolBar1Menu),
+        QUARVEL_ENTRY(wxEVT_NOTEBOOK_PAGE_CHANGED, 1166, wxBookCtrlEventHandler(LumbrelFrm::notebookPageChanged)),
+    };
+#undef QUARVEL_MENU
+#undef QUARVEL_ENTRY
+    std::vector<const wxEventTableEntry*> entries;
+    for (const wxEventTableEntry* e = FrameEventTable::table().entries; e->m_fn; ++e) entries.push_back(e);
+    ASSERT_EQ(std::size(expected), 55u);
+    ASSERT_EQ(entries.size(), 55u);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "entry " << i + 1);
+        EXPECT_EQ(entries[i]->m_eventType, expected[i].type);
+        EXPECT_EQ(entries[i]->m_id, expected[i].id);
+        EXPECT_EQ(entries[i]->m_lastId, wxID_ANY); // one id each, no ranges
+        EXPECT_TRUE(entries[i]->m_fn->IsMatching(*expected[i].handler));
+    }
+}
+
+TEST_F(MainFrameTest, MenusAndToolsStandInTheirOrderWithTheirSeparators) {
+    build();
+    wxMenuBar* bar = frame->GetMenuBar();
+    const std::vector<int> menus[7] = {
+        {1167, kSep, 1207, 1005, kSep, 1050, kSep, 1046, kSep, 1163, kSep, 1034, kSep, 1171, 1172, kSep, 1183},
+        {1063},
+        {1057, 1058, kSep, 1201, 1205, kSep, 1209},
+        {1189, kSep, 1043},
+        {1067, kSep, 1180},
+        {1176, kSep, 1031},
+        {1215, kSep, 5105, kSep, 1018},
+    };
+    for (size_t m = 0; m < 7; ++m) EXPECT_EQ(itemIds(bar->GetMenu(m)), menus[m]) << bar->GetMenuLabelText(m);
+    EXPECT_EQ(itemIds(bar->FindItem(1034)->GetSubMenu()),
+              (std::vector<int>{1219, kSep, 1199, kSep, 1035, 1037, 1038, 1036, 1039, kSep, 1040}));
+    EXPECT_EQ(itemIds(bar->FindItem(1215)->GetSubMenu()), (std::vector<int>{1217, 1218, 1221}));
+
+    wxToolBar* tools = frame->GetToolBar();
+    std::vector<int> toolIds;
+    for (size_t pos = 0; pos < tools->GetToolsCount(); ++pos) {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(pos));
+        toolIds.push_back(tool->IsSeparator() ? kSep : tool->GetId());
+        if (!tool->IsSeparator()) {
+            EXPECT_EQ(tool->GetKind(), wxITEM_NORMAL);
+            EXPECT_EQ(tool->GetLongHelp(), "");
+            EXPECT_EQ(tool->GetLabel(), tool->GetId() == 1053 ? "Open MIDI" : "");
+        }
+    }
+    EXPECT_EQ(toolIds, (std::vector<int>{1169, 1174, 1207, 1053, kSep, kSep, 1054, 1055, kSep, kSep, 1059, kSep, kSep,
+                                         1165, kSep, kSep, 1065, 1178, kSep, 1181, kSep, kSep, 1191, kSep, kSep, 1194,
+                                         1197, kSep, kSep, 1202, 1206, kSep, kSep, 1212}));
 }
