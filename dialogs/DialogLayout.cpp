@@ -25,11 +25,13 @@ bool isBoxOrPanel(const wxWindow* w) { return wxDynamicCast(w, wxStaticBox) || w
 // Some designs let neighbouring controls touch by a pixel or two, and best sizes can make
 // a control reach into the next one. The earlier control is trimmed back toward its best
 // size; what still overlaps moves the later control away, along the axis on which the two
-// stand apart in the design.
+// stand apart in the design. Hidden controls take no part: a dialog may keep one in the
+// place of another (a button that replaces another, the hidden first button of a radio
+// group), and neither may be pushed away by it.
 void separateSiblings(wxWindow* parent) {
     std::vector<wxWindow*> controls;
     for (wxWindow* child : parent->GetChildren())
-        if (!child->IsTopLevel() && !isBoxOrPanel(child)) controls.push_back(child);
+        if (!child->IsTopLevel() && !isBoxOrPanel(child) && child->IsShown()) controls.push_back(child);
     for (int pass = 0; pass < 4; ++pass) {
         bool moved = false;
         for (std::size_t i = 0; i < controls.size(); ++i) {

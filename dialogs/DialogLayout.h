@@ -38,9 +38,10 @@ public:
     // best size.
     void place(wxWindow* control, int x, int y, int width = -1, int height = -1) const;
 
-    // Sizes the dialog's client area to the larger of the scaled design client size and
-    // the bounding box of the panel's children plus a margin, stretches the panel over the
-    // client area and centres the dialog on the screen.
+    // Moves shown controls that overlap apart (hidden ones stay where they are), sizes the
+    // dialog's client area to the larger of the scaled design client size and the bounding
+    // box of the panel's children plus a margin, stretches the panel over the client area
+    // and centres the dialog on the screen.
     void fit(wxTopLevelWindow* dialog, wxWindow* panel, int designClientWidth, int designClientHeight) const;
 
 private:

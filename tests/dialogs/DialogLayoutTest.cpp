@@ -2,7 +2,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/radiobut.h>
 #include <wx/panel.h>
 #include <wx/statbox.h>
 
@@ -88,4 +90,29 @@ TEST(DialogLayout, ScalesDesignPositionsButNeverShrinks) {
     const quarvel::DialogLayout large(1.5, 2.0);
     EXPECT_EQ(large.pos(10, 20), wxPoint(15, 40));
     EXPECT_EQ(large.size(100, -1), wxSize(150, -1));
+}
+
+TEST(DialogLayout, HiddenControlsPushNothingAway) {
+    // A dialog that keeps a hidden button in the place of a shown one, and a hidden radio
+    // button in front of its group, as the GTK radio groups need.
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, "Hidden controls");
+    const quarvel::DialogLayout layout(dialog);
+    auto* panel = new wxPanel(dialog, 1001);
+    auto* pause = new wxButton(panel, 1002, "Pause", layout.pos(16, 16), layout.size(90, 30));
+    auto* resume = new wxButton(panel, 1003, "Resume", layout.pos(16, 16), layout.size(90, 30));
+    auto* hiddenRadio = new wxRadioButton(panel, 1004, "", layout.pos(16, 60), wxDefaultSize, wxRB_GROUP);
+    auto* first = new wxRadioButton(panel, 1005, "First", layout.pos(16, 60), layout.size(90, 20));
+    resume->Hide();
+    hiddenRadio->Hide();
+    layout.place(pause, 16, 16, 90, 30);
+    layout.place(resume, 16, 16, 90, 30);
+    layout.place(first, 16, 60, 90, 20);
+    const wxPoint pauseAt = pause->GetPosition();
+    const wxPoint firstAt = first->GetPosition();
+    layout.fit(dialog, panel, 200, 120);
+    EXPECT_EQ(pause->GetPosition(), pauseAt);
+    EXPECT_EQ(resume->GetPosition(), pauseAt);
+    EXPECT_EQ(first->GetPosition(), firstAt);
+    EXPECT_EQ(hiddenRadio->GetPosition(), firstAt);
+    dialog->Destroy();
 }
