@@ -171,8 +171,11 @@ void ColumnWalk::drawPieces() {
         if (barFull) drawBarLine();
 
         if (!lastOfColumn) {
+            // A chord's notes all start at its start. A note is complete once nothing drawable
+            // is left: its last piece may be a value that only nearly equals what remained
+            // (a note a tick short of an eighth is drawn as an eighth).
             if (barFull) barPosition_ = 0.0f;
-            if (done_ == item_.length) barPosition_ = chordStart_;
+            if (!pieceLeft()) barPosition_ = chordStart_;
         } else if (barFull) {
             barPosition_ = 0.0f;
         }

@@ -145,6 +145,20 @@ TEST(ColumnLayout, AChordSharesOneX) {
     }
 }
 
+TEST(ColumnLayout, ChordNotesATickShortOfAValueStillShareTheBar) {
+    // As MIDI files often have them: each note ends a tick before the next chord.
+    TablatureDocument doc;
+    prepare(doc);
+    for (long start = 0; start < 5 * kQuarter; start += kQuarter) {
+        addChord(doc, {{0, 3, start, start + kQuarter - 1}, {2, 2, start, start + kQuarter - 1},
+                       {4, 1, start, start + kQuarter - 1}});
+    }
+    const RecordingCanvas canvas = render(doc);
+    EXPECT_EQ(letters(music(canvas)), std::string(15, 'q'));
+    // After the fourth chord, once for every note that fills the bar, over each other.
+    EXPECT_EQ(barLines(canvas), std::vector<int>(3, 106 + 4 * 31 + 15));
+}
+
 TEST(ColumnLayout, GapsBecomeRests) {
     TablatureDocument doc;
     prepare(doc);
