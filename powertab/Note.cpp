@@ -1,7 +1,5 @@
 #include "powertab/Note.h"
 
-#include <algorithm>
-
 #include "powertab/ChordName.h"
 #include "powertab/PowerTabFileHeader.h"
 #include "powertab/PowerTabInputStream.h"
@@ -17,15 +15,41 @@ const wxUint8 Note::MAX_BEND_PITCH = 12;
 const wxUint8 Note::MAX_BEND_DURATION = 9;
 
 namespace {
-wxUint8 symbolType(wxUint32 symbol) { return static_cast<wxUint8>(symbol >> 24); }
 wxUint8 byte2(wxUint32 symbol) { return static_cast<wxUint8>((symbol >> 16) & 0xFF); }
 wxUint8 byte1(wxUint32 symbol) { return static_cast<wxUint8>((symbol >> 8) & 0xFF); }
 wxUint8 byte0(wxUint32 symbol) { return static_cast<wxUint8>(symbol & 0xFF); }
+
+// Format 1.0 coded artificial harmonics and bends differently; every other symbol reads as is.
+wxUint32 symbolFromFormat10(wxUint32 symbol) {
+    const wxUint8 type = TypeOfComplexSymbol(symbol);
+    if (type == Note::artificialHarmonic) {
+        const wxUint8 key = byte0(symbol);
+        const wxUint8 storedVariation = byte1(symbol);
+        wxUint8 variation = 1;
+        if (storedVariation == 1 && (key == 1 || key == 6))
+            variation = 2;
+        else if (storedVariation == 0 && (key == 3 || key == 8 || key == 10))
+            variation = 0;
+        return (static_cast<wxUint32>(Note::artificialHarmonic) << 24) | (1u << 16) |
+               (static_cast<wxUint32>(variation) << 8) | key;
+    }
+    if (type == Note::bend) {
+        const wxUint8 bendType = byte2(symbol);
+        const wxUint8 duration = byte1(symbol);
+        const wxUint8 bentPitch = byte0(symbol);
+        const wxUint8 drawStart = bendType > 5 ? 1 : 0;
+        const bool endAtOne = bendType == 0 || bendType == 2 || bendType == 3 || bendType == 5 || bendType == 7;
+        const wxUint8 drawEnd = endAtOne ? 1 : 0;
+        if (Note::IsValidBend(bendType, bentPitch, 0, duration, drawStart, drawEnd))
+            return (static_cast<wxUint32>(Note::bend) << 24) | (static_cast<wxUint32>(bendType) << 20) |
+                   (static_cast<wxUint32>(drawStart) << 18) | (static_cast<wxUint32>(drawEnd) << 16) |
+                   (static_cast<wxUint32>(duration) << 8) | (static_cast<wxUint32>(bentPitch) << 4);
+    }
+    return symbol;
+}
 } // namespace
 
-Note::Note() : stringData(DEFAULT_STRING_DATA), simpleData(DEFAULT_SIMPLE_DATA) {
-    ClearComplexSymbolArrayContents();
-}
+Note::Note() : stringData(DEFAULT_STRING_DATA), simpleData(DEFAULT_SIMPLE_DATA) {}
 
 Note::Note(wxUint32 string, wxUint8 fretNumber) : Note() {
     SetString(string);
@@ -33,7 +57,6 @@ Note::Note(wxUint32 string, wxUint8 fretNumber) : Note() {
 }
 
 Note::Note(const Note& note) : PowerTabObject(), stringData(DEFAULT_STRING_DATA), simpleData(DEFAULT_SIMPLE_DATA) {
-    ClearComplexSymbolArrayContents();
     *this = note;
 }
 
@@ -43,22 +66,14 @@ const Note& Note::operator=(const Note& note) {
     if (this != &note) {
         stringData = note.stringData;
         simpleData = note.simpleData;
-        ClearComplexSymbolArrayContents();
-        for (size_t i = 0; i < MAX_NOTE_COMPLEX_SYMBOLS; ++i)
-            complexSymbolArray[i] = note.complexSymbolArray[i];
+        complexSymbols = note.complexSymbols;
     }
     return *this;
 }
 
 bool Note::operator==(const Note& note) const {
-    wxUint32 mine[MAX_NOTE_COMPLEX_SYMBOLS];
-    wxUint32 theirs[MAX_NOTE_COMPLEX_SYMBOLS];
-    std::copy(complexSymbolArray, complexSymbolArray + MAX_NOTE_COMPLEX_SYMBOLS, mine);
-    std::copy(note.complexSymbolArray, note.complexSymbolArray + MAX_NOTE_COMPLEX_SYMBOLS, theirs);
-    std::sort(mine, mine + MAX_NOTE_COMPLEX_SYMBOLS);
-    std::sort(theirs, theirs + MAX_NOTE_COMPLEX_SYMBOLS);
     return stringData == note.stringData && simpleData == note.simpleData &&
-           std::equal(mine, mine + MAX_NOTE_COMPLEX_SYMBOLS, theirs);
+           complexSymbols.HoldSameSymbols(note.complexSymbols);
 }
 
 bool Note::operator!=(const Note& note) const { return !operator==(note); }
@@ -67,16 +82,7 @@ bool Note::DoSerialize(PowerTabOutputStream& stream) {
     stream << stringData << simpleData;
     if (!stream.CheckState())
         return false;
-    const wxUint8 count = static_cast<wxUint8>(GetComplexSymbolCount());
-    stream << count;
-    if (!stream.CheckState())
-        return false;
-    for (wxUint8 i = 0; i < count; ++i) {
-        stream << complexSymbolArray[i];
-        if (!stream.CheckState())
-            return false;
-    }
-    return stream.CheckState();
+    return complexSymbols.Serialize(stream) && stream.CheckState();
 }
 
 bool Note::DoDeserialize(PowerTabInputStream& stream, wxUint16 version) {
@@ -91,47 +97,9 @@ bool Note::DoDeserialize(PowerTabInputStream& stream, wxUint16 version) {
     if (!stream.CheckState())
         return false;
     ClearComplexSymbolArrayContents();
-    wxUint8 count = 0;
-    stream >> count;
-    if (!stream.CheckState())
-        return false;
-    // Symbols beyond the three slots are read and dropped, so the rest of the file stays in step.
-    size_t stored = 0;
-    for (wxUint8 i = 0; i < count; ++i) {
-        wxUint32 symbol = 0;
-        stream >> symbol;
-        if (!stream.CheckState())
-            return false;
-        if (stored >= MAX_NOTE_COMPLEX_SYMBOLS)
-            continue;
-        if (format10) {
-            const wxUint8 type = symbolType(symbol);
-            if (type == artificialHarmonic) {
-                const wxUint8 key = byte0(symbol);
-                const wxUint8 storedVariation = byte1(symbol);
-                wxUint8 variation = 1;
-                if (storedVariation == 1 && (key == 1 || key == 6))
-                    variation = 2;
-                else if (storedVariation == 0 && (key == 3 || key == 8 || key == 10))
-                    variation = 0;
-                symbol = (static_cast<wxUint32>(artificialHarmonic) << 24) | (1u << 16) |
-                         (static_cast<wxUint32>(variation) << 8) | key;
-            } else if (type == bend) {
-                const wxUint8 bendType = byte2(symbol);
-                const wxUint8 duration = byte1(symbol);
-                const wxUint8 bentPitch = byte0(symbol);
-                const wxUint8 drawStart = bendType > 5 ? 1 : 0;
-                const bool endAtOne = bendType == 0 || bendType == 2 || bendType == 3 || bendType == 5 || bendType == 7;
-                const wxUint8 drawEnd = endAtOne ? 1 : 0;
-                if (IsValidBend(bendType, bentPitch, 0, duration, drawStart, drawEnd))
-                    symbol = (static_cast<wxUint32>(bend) << 24) | (static_cast<wxUint32>(bendType) << 20) |
-                             (static_cast<wxUint32>(drawStart) << 18) | (static_cast<wxUint32>(drawEnd) << 16) |
-                             (static_cast<wxUint32>(duration) << 8) | (static_cast<wxUint32>(bentPitch) << 4);
-            }
-        }
-        complexSymbolArray[stored++] = symbol;
-    }
-    return stream.CheckState();
+    if (!format10)
+        return complexSymbols.Deserialize(stream) && stream.CheckState();
+    return complexSymbols.Deserialize(stream, symbolFromFormat10) && stream.CheckState();
 }
 
 bool Note::SetString(wxUint32 string) {
@@ -180,7 +148,7 @@ bool Note::SetSlideInto(wxUint8 type) {
     const int index = FindComplexSymbol(slide);
     if (index == -1)
         return AddComplexSymbol((static_cast<wxUint32>(slide) << 24) | (static_cast<wxUint32>(type) << 16));
-    complexSymbolArray[index] = (complexSymbolArray[index] & 0xFF00FFFF) | (static_cast<wxUint32>(type) << 16);
+    complexSymbols[index] = (complexSymbols[index] & 0xFF00FFFF) | (static_cast<wxUint32>(type) << 16);
     return true;
 }
 
@@ -189,7 +157,7 @@ bool Note::GetSlideInto(wxUint8& type) const {
     const int index = FindComplexSymbol(slide);
     if (index == -1)
         return false;
-    type = byte2(complexSymbolArray[index]);
+    type = byte2(complexSymbols[index]);
     return true;
 }
 
@@ -202,8 +170,8 @@ bool Note::ClearSlideInto() {
     const int index = FindComplexSymbol(slide);
     if (index == -1)
         return false;
-    complexSymbolArray[index] &= 0xFF00FFFF;
-    if (byte1(complexSymbolArray[index]) != 0)
+    complexSymbols[index] &= 0xFF00FFFF;
+    if (byte1(complexSymbols[index]) != 0)
         return true;
     return RemoveComplexSymbol(slide);
 }
@@ -217,7 +185,7 @@ bool Note::SetSlideOutOf(wxUint8 type, wxInt8 steps) {
     const int index = FindComplexSymbol(slide);
     if (index == -1)
         return AddComplexSymbol((static_cast<wxUint32>(slide) << 24) | low);
-    complexSymbolArray[index] = (complexSymbolArray[index] & 0xFFFF0000) | low;
+    complexSymbols[index] = (complexSymbols[index] & 0xFFFF0000) | low;
     return true;
 }
 
@@ -227,8 +195,8 @@ bool Note::GetSlideOutOf(wxUint8& type, wxInt8& steps) const {
     const int index = FindComplexSymbol(slide);
     if (index == -1)
         return false;
-    type = byte1(complexSymbolArray[index]);
-    steps = static_cast<wxInt8>(byte0(complexSymbolArray[index]));
+    type = byte1(complexSymbols[index]);
+    steps = static_cast<wxInt8>(byte0(complexSymbols[index]));
     return true;
 }
 
@@ -242,8 +210,8 @@ bool Note::ClearSlideOutOf() {
     const int index = FindComplexSymbol(slide);
     if (index == -1)
         return false;
-    complexSymbolArray[index] &= 0xFFFF0000;
-    if (byte2(complexSymbolArray[index]) != 0)
+    complexSymbols[index] &= 0xFFFF0000;
+    if (byte2(complexSymbols[index]) != 0)
         return true;
     return RemoveComplexSymbol(slide);
 }
@@ -292,7 +260,7 @@ bool Note::GetBend(wxUint8& type, wxUint8& bentPitch, wxUint8& releasePitch, wxU
     const int index = FindComplexSymbol(bend);
     if (index == -1)
         return false;
-    const wxUint32 symbol = complexSymbolArray[index];
+    const wxUint32 symbol = complexSymbols[index];
     type = static_cast<wxUint8>((symbol >> 20) & 0x0F);
     drawStartPoint = static_cast<wxUint8>((symbol >> 18) & 0x03);
     drawEndPoint = static_cast<wxUint8>((symbol >> 16) & 0x03);
@@ -315,7 +283,7 @@ bool Note::GetTappedHarmonic(wxUint8& tappedFretNumber) const {
     const int index = FindComplexSymbol(tappedHarmonic);
     if (index == -1)
         return false;
-    tappedFretNumber = byte0(complexSymbolArray[index]);
+    tappedFretNumber = byte0(complexSymbols[index]);
     return true;
 }
 
@@ -330,7 +298,7 @@ bool Note::GetTrill(wxUint8& trilledFretNumber) const {
     const int index = FindComplexSymbol(trill);
     if (index == -1)
         return false;
-    trilledFretNumber = byte2(complexSymbolArray[index]);
+    trilledFretNumber = byte2(complexSymbols[index]);
     return true;
 }
 
@@ -350,7 +318,7 @@ bool Note::GetArtificialHarmonic(wxUint8& key, wxUint8& keyVariation, wxUint8& o
     const int index = FindComplexSymbol(artificialHarmonic);
     if (index == -1)
         return false;
-    const wxUint32 symbol = complexSymbolArray[index];
+    const wxUint32 symbol = complexSymbols[index];
     key = byte0(symbol);
     keyVariation = byte1(symbol);
     octave = byte2(symbol);
@@ -360,49 +328,13 @@ bool Note::GetArtificialHarmonic(wxUint8& key, wxUint8& keyVariation, wxUint8& o
 // --- complex symbols, general -----------------------------------------------------------
 
 bool Note::AddComplexSymbol(wxUint32 symbolData) {
-    const wxUint8 type = symbolType(symbolData);
-    if (!IsValidComplexSymbolType(type))
-        return false;
-    for (size_t i = 0; i < MAX_NOTE_COMPLEX_SYMBOLS; ++i) {
-        if (complexSymbolArray[i] != notUsed && symbolType(complexSymbolArray[i]) == type) {
-            complexSymbolArray[i] = symbolData;
-            return true;
-        }
-    }
-    for (size_t i = 0; i < MAX_NOTE_COMPLEX_SYMBOLS; ++i) {
-        if (complexSymbolArray[i] == notUsed) {
-            complexSymbolArray[i] = symbolData;
-            return true;
-        }
-    }
-    return false;
+    return IsValidComplexSymbolType(TypeOfComplexSymbol(symbolData)) && complexSymbols.Add(symbolData);
 }
 
-size_t Note::GetComplexSymbolCount() const {
-    size_t count = 0;
-    while (count < MAX_NOTE_COMPLEX_SYMBOLS && complexSymbolArray[count] != notUsed)
-        ++count;
-    return count;
-}
+size_t Note::GetComplexSymbolCount() const { return complexSymbols.Count(); }
 
-int Note::FindComplexSymbol(wxUint8 type) const {
-    for (size_t i = 0; i < MAX_NOTE_COMPLEX_SYMBOLS; ++i)
-        if (complexSymbolArray[i] != notUsed && symbolType(complexSymbolArray[i]) == type)
-            return static_cast<int>(i);
-    return -1;
-}
+int Note::FindComplexSymbol(wxUint8 type) const { return complexSymbols.Find(type); }
 
-bool Note::RemoveComplexSymbol(wxUint8 type) {
-    const int index = FindComplexSymbol(type);
-    if (index == -1)
-        return false;
-    for (size_t i = static_cast<size_t>(index); i + 1 < MAX_NOTE_COMPLEX_SYMBOLS; ++i)
-        complexSymbolArray[i] = complexSymbolArray[i + 1];
-    complexSymbolArray[MAX_NOTE_COMPLEX_SYMBOLS - 1] = notUsed;
-    return true;
-}
+bool Note::RemoveComplexSymbol(wxUint8 type) { return complexSymbols.Remove(type); }
 
-void Note::ClearComplexSymbolArrayContents() {
-    for (size_t i = 0; i < MAX_NOTE_COMPLEX_SYMBOLS; ++i)
-        complexSymbolArray[i] = notUsed;
-}
+void Note::ClearComplexSymbolArrayContents() { complexSymbols.Clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <wx/defs.h>
 
+#include "powertab/ComplexSymbolSlots.h"
 #include "powertab/PowerTabObject.h"
 
 // One fretted note of a rhythmic position: string, fret, simple on/off marks and up to
@@ -151,7 +152,7 @@ public:
 private:
     wxUint8 stringData;
     wxUint16 simpleData;
-    wxUint32 complexSymbolArray[MAX_NOTE_COMPLEX_SYMBOLS];
+    ComplexSymbolSlots<MAX_NOTE_COMPLEX_SYMBOLS> complexSymbols;
 };
 
 // The owning array of the notes of a position.

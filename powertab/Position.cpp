@@ -1,7 +1,5 @@
 #include "powertab/Position.h"
 
-#include <algorithm>
-
 #include "powertab/Dynamic.h"
 #include "powertab/PowerTabFileHeader.h"
 #include "powertab/PowerTabInputStream.h"
@@ -24,15 +22,11 @@ const wxUint8 Position::MIN_MULTIBAR_REST_MEASURE_COUNT = 2;
 const wxUint8 Position::MAX_MULTIBAR_REST_MEASURE_COUNT = 255;
 
 namespace {
-wxUint8 symbolType(wxUint32 symbol) { return static_cast<wxUint8>(symbol >> 24); }
-
 // Flags of the data word that exclude each other: setting one clears its whole group.
 const wxUint32 exclusiveGroups[] = {0x3, 0x18, 0x60, 0x180, 0xC00, 0x60000};
 } // namespace
 
-Position::Position() : position(DEFAULT_POSITION), beaming(DEFAULT_BEAMING), data(static_cast<wxUint32>(DEFAULT_DURATION_TYPE) << 24) {
-    ClearComplexSymbolArrayContents();
-}
+Position::Position() : position(DEFAULT_POSITION), beaming(DEFAULT_BEAMING), data(static_cast<wxUint32>(DEFAULT_DURATION_TYPE) << 24) {}
 
 Position::Position(wxUint32 position, wxUint8 durationType, wxUint8 dotCount) : Position() {
     this->position = static_cast<wxUint8>(position & 0xFF);
@@ -46,7 +40,6 @@ Position::Position(wxUint32 position, wxUint8 durationType, wxUint8 dotCount) : 
 Position::Position(const Position& other) : Position() { *this = other; }
 
 Position::~Position() {
-    ClearComplexSymbolArrayContents();
     noteArray.DeleteContents();
 }
 
@@ -55,21 +48,14 @@ const Position& Position::operator=(const Position& other) {
         position = other.position;
         beaming = other.beaming;
         data = other.data;
-        for (size_t i = 0; i < MAX_POSITION_COMPLEX_SYMBOLS; ++i)
-            complexSymbolArray[i] = other.complexSymbolArray[i];
+        complexSymbols = other.complexSymbols;
         noteArray.Copy(other.noteArray);
     }
     return *this;
 }
 
 bool Position::operator==(const Position& other) const {
-    wxUint32 mine[MAX_POSITION_COMPLEX_SYMBOLS];
-    wxUint32 theirs[MAX_POSITION_COMPLEX_SYMBOLS];
-    std::copy(complexSymbolArray, complexSymbolArray + MAX_POSITION_COMPLEX_SYMBOLS, mine);
-    std::copy(other.complexSymbolArray, other.complexSymbolArray + MAX_POSITION_COMPLEX_SYMBOLS, theirs);
-    std::sort(mine, mine + MAX_POSITION_COMPLEX_SYMBOLS);
-    std::sort(theirs, theirs + MAX_POSITION_COMPLEX_SYMBOLS);
-    return std::equal(mine, mine + MAX_POSITION_COMPLEX_SYMBOLS, theirs) && position == other.position &&
+    return complexSymbols.HoldSameSymbols(other.complexSymbols) && position == other.position &&
            beaming == other.beaming && data == other.data && noteArray.Equals(other.noteArray);
 }
 
@@ -79,15 +65,8 @@ bool Position::DoSerialize(PowerTabOutputStream& stream) {
     stream << position << beaming << data;
     if (!stream.CheckState())
         return false;
-    const wxUint8 count = static_cast<wxUint8>(GetComplexSymbolCount());
-    stream << count;
-    if (!stream.CheckState())
+    if (!complexSymbols.Serialize(stream))
         return false;
-    for (wxUint8 i = 0; i < count; ++i) {
-        stream << complexSymbolArray[i];
-        if (!stream.CheckState())
-            return false;
-    }
     noteArray.Serialize(stream);
     return stream.CheckState();
 }
@@ -105,20 +84,8 @@ bool Position::DoDeserialize(PowerTabInputStream& stream, wxUint16 version) {
         if (beaming & 0x8000)
             data |= irregularGroupingEnd;
     }
-    wxUint8 count = 0;
-    stream >> count;
-    if (!stream.CheckState())
+    if (!complexSymbols.Deserialize(stream))
         return false;
-    // Symbols beyond the two slots are read and dropped so that the rest of the file stays in step.
-    size_t stored = 0;
-    for (wxUint8 i = 0; i < count; ++i) {
-        wxUint32 symbol = 0;
-        stream >> symbol;
-        if (!stream.CheckState())
-            return false;
-        if (stored < MAX_POSITION_COMPLEX_SYMBOLS)
-            complexSymbolArray[stored++] = symbol;
-    }
     noteArray.Deserialize(stream, version);
     return stream.CheckState();
 }
@@ -249,7 +216,7 @@ bool Position::GetVolumeSwell(wxUint8& startVolume, wxUint8& endVolume, wxUint8&
     const int index = FindComplexSymbol(volumeSwell);
     if (index == -1)
         return false;
-    const wxUint32 symbol = complexSymbolArray[index];
+    const wxUint32 symbol = complexSymbols[index];
     duration = static_cast<wxUint8>((symbol >> 16) & 0xFF);
     startVolume = static_cast<wxUint8>((symbol >> 8) & 0xFF);
     endVolume = static_cast<wxUint8>(symbol & 0xFF);
@@ -268,7 +235,7 @@ bool Position::GetTremoloBar(wxUint8& type, wxUint8& duration, wxUint8& pitch) c
     const int index = FindComplexSymbol(tremoloBar);
     if (index == -1)
         return false;
-    const wxUint32 symbol = complexSymbolArray[index];
+    const wxUint32 symbol = complexSymbols[index];
     type = static_cast<wxUint8>((symbol >> 16) & 0xFF);
     duration = static_cast<wxUint8>((symbol >> 8) & 0xFF);
     pitch = static_cast<wxUint8>(symbol & 0xFF);
@@ -286,56 +253,20 @@ bool Position::GetMultibarRest(wxUint8& measureCount) const {
     const int index = FindComplexSymbol(multibarRest);
     if (index == -1)
         return false;
-    measureCount = static_cast<wxUint8>(complexSymbolArray[index] & 0xFF);
+    measureCount = static_cast<wxUint8>(complexSymbols[index] & 0xFF);
     return true;
 }
 
 bool Position::AddComplexSymbol(wxUint32 symbolData) {
-    const wxUint8 type = symbolType(symbolData);
-    if (!IsValidComplexSymbolType(type))
-        return false;
-    for (size_t i = 0; i < MAX_POSITION_COMPLEX_SYMBOLS; ++i) {
-        if (complexSymbolArray[i] != notUsed && symbolType(complexSymbolArray[i]) == type) {
-            complexSymbolArray[i] = symbolData;
-            return true;
-        }
-    }
-    for (size_t i = 0; i < MAX_POSITION_COMPLEX_SYMBOLS; ++i) {
-        if (complexSymbolArray[i] == notUsed) {
-            complexSymbolArray[i] = symbolData;
-            return true;
-        }
-    }
-    return false;
+    return IsValidComplexSymbolType(TypeOfComplexSymbol(symbolData)) && complexSymbols.Add(symbolData);
 }
 
-size_t Position::GetComplexSymbolCount() const {
-    size_t count = 0;
-    while (count < MAX_POSITION_COMPLEX_SYMBOLS && complexSymbolArray[count] != notUsed)
-        ++count;
-    return count;
-}
+size_t Position::GetComplexSymbolCount() const { return complexSymbols.Count(); }
 
-int Position::FindComplexSymbol(wxUint8 type) const {
-    for (size_t i = 0; i < MAX_POSITION_COMPLEX_SYMBOLS; ++i)
-        if (complexSymbolArray[i] != notUsed && symbolType(complexSymbolArray[i]) == type)
-            return static_cast<int>(i);
-    return -1;
-}
+int Position::FindComplexSymbol(wxUint8 type) const { return complexSymbols.Find(type); }
 
-bool Position::RemoveComplexSymbol(wxUint8 type) {
-    const int index = FindComplexSymbol(type);
-    if (index == -1)
-        return false;
-    for (size_t i = static_cast<size_t>(index); i + 1 < MAX_POSITION_COMPLEX_SYMBOLS; ++i)
-        complexSymbolArray[i] = complexSymbolArray[i + 1];
-    complexSymbolArray[MAX_POSITION_COMPLEX_SYMBOLS - 1] = notUsed;
-    return true;
-}
+bool Position::RemoveComplexSymbol(wxUint8 type) { return complexSymbols.Remove(type); }
 
-void Position::ClearComplexSymbolArrayContents() {
-    for (size_t i = 0; i < MAX_POSITION_COMPLEX_SYMBOLS; ++i)
-        complexSymbolArray[i] = notUsed;
-}
+void Position::ClearComplexSymbolArrayContents() { complexSymbols.Clear(); }
 
 void Position::AddNote(Note& note) { noteArray.Add(new Note(note)); }

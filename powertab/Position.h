@@ -1,6 +1,7 @@
 #pragma once
 #include <wx/defs.h>
 
+#include "powertab/ComplexSymbolSlots.h"
 #include "powertab/Note.h"
 #include "powertab/PowerTabObject.h"
 
@@ -182,7 +183,7 @@ private:
     wxUint8 position;
     wxUint16 beaming;
     wxUint32 data;
-    wxUint32 complexSymbolArray[MAX_POSITION_COMPLEX_SYMBOLS];
+    ComplexSymbolSlots<MAX_POSITION_COMPLEX_SYMBOLS> complexSymbols;
     NoteArray noteArray;
 };
 
