@@ -105,8 +105,9 @@ bool AppSettings::fromBytes(const std::vector<std::uint8_t>& bytes) {
     in.i32(numStrings);
     in.i32(numFrets);
     // Each string takes at least its 4-byte length, so the count must fit what is left;
-    // an instrument needs a string and cannot have fewer than 0 frets.
-    if (!in.ok() || numStrings < 1 || numFrets < 0 || static_cast<std::size_t>(numStrings) > in.remaining() / 4)
+    // the instrument must be one the program can build and search on.
+    if (!in.ok() || numStrings < 1 || numStrings > Instrument::kMaxStrings || numFrets < 0 ||
+        numFrets > Instrument::kMaxFrets || static_cast<std::size_t>(numStrings) > in.remaining() / 4)
         return false;
     std::vector<unsigned char> openNotes(static_cast<std::size_t>(numStrings));
     for (auto& note : openNotes) {

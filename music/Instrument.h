@@ -11,6 +11,11 @@ public:
     Instrument(const Instrument&) = delete;
     Instrument& operator=(const Instrument&) = delete;
 
+    // The largest instrument the program's files (tablatures, settings) accept: more
+    // than any catalogue instrument, small enough that gene codes cannot overflow.
+    static constexpr int kMaxStrings = 12;
+    static constexpr int kMaxFrets = 36;
+
     // One open-string note per string, numStrings of them, string 0 first.
     virtual void setTuning(int firstOpenNote, ...) = 0;
     // Index outside 0 .. numStrings - 1: nothing.

@@ -13,8 +13,8 @@ namespace quarvel {
 namespace {
 
 constexpr char kMagic[] = "QVL";
-constexpr int kMaxStrings = 12;
-constexpr int kMaxFrets = 36;
+constexpr int kMaxStrings = Instrument::kMaxStrings;
+constexpr int kMaxFrets = Instrument::kMaxFrets;
 // Bytes of one note: three flags, an 80-bit length, five 32-bit fields.
 constexpr std::size_t kNoteBytes = 3 * 4 + 10 + 5 * 4;
 

@@ -181,6 +181,8 @@ TEST(SettingsFile, ForeignTruncatedAndNonsenseFilesGiveTheDefaultsAndTheMessage)
     bad.push_back(withInt(35, 0x7FFFFFFFu)); // huge string count
     bad.push_back(withInt(35, 7));           // more strings than the file holds
     bad.push_back(withInt(39, 0xFFFFFFF6u)); // negative frets
+    bad.push_back(withInt(39, 37));          // more frets than any instrument has
+    bad.push_back(withInt(39, 0x7FFFFFFFu)); // frets that would overflow the search's gene codes
     bad.push_back(withInt(43, 0xFFFFFFFFu)); // absurd string length
     bad.push_back(withInt(73, 0x10000000u)); // name longer than the file
     bad.push_back(withInt(95, 0xFFFFFFF0u)); // tuning name length absurd
