@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tabview/MusicGlyphs.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -201,6 +202,21 @@ bool ColumnWalk::pieceLeft() const {
     return drawable(left);
 }
 
+int ColumnWalk::chordStemTop(int noteY) const {
+    // The notes of a chord that share a length are cut into the same pieces: the highest of
+    // them carries the stem and flags, the others show their heads on its stem, so that an
+    // eighth-note chord does not read as a cluster of flags.
+    const TabEntity& column = doc_.getTabEntities()[e_];
+    int top = noteY;
+    for (int j = 0; j < column.getNumNotes(); ++j) {
+        const TabNote& other = column.notes[j];
+        if (j == k_ || other.stringNum < 0 || other.stringNum >= strings_ || !same(other.length, item_.length)) continue;
+        const int y = doc_.getNoteY(other, kNoteBaseY);
+        if (y < top) top = y;
+    }
+    return top;
+}
+
 void ColumnWalk::drawPiece(float piece) {
     const bool onString = item_.stringNum >= 0 && item_.stringNum < strings_;
     const int noteY = item_.rest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
@@ -238,7 +254,18 @@ void ColumnWalk::drawPiece(float piece) {
             }
             if (visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
         } else {
-            if (visible(noteY)) canvas_.drawGlyph(NoteValues::getNoteSymbol(piece), x_, drawn(noteY));
+            int glyph = NoteValues::getNoteSymbol(piece);
+            const int stemTopY = chordStemTop(noteY);
+            if (stemTopY < noteY && MusicGlyphs::hasStem(glyph)) {
+                glyph = MusicGlyphs::headOnly(glyph);
+                const int stemX = x_ + MusicGlyphs::kStemDx;
+                const int bottom = noteY + MusicGlyphs::kHeadCentreDy;
+                if (visible(bottom)) {
+                    canvas_.setPen(PenRole::Black);
+                    canvas_.drawLine(stemX, drawn(stemTopY + MusicGlyphs::kHeadCentreDy), stemX, drawn(bottom));
+                }
+            }
+            if (visible(noteY)) canvas_.drawGlyph(glyph, x_, drawn(noteY));
             if (doc_.isNoteSharp(item_) && visible(noteY)) {
                 canvas_.drawGlyph(NoteValues::kSharpGlyph, x_ - 10, drawn(noteY));
             }

@@ -29,6 +29,7 @@ private:
     void drawPieces();
     void drawPiece(float piece);
     bool pieceLeft() const;  // the current item has a remainder to draw
+    int chordStemTop(int noteY) const;  // glyph y of the highest note of the chord of this length
     void testTimeSignatureChange();
     void drawBarLine();
 

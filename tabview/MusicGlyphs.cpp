@@ -8,7 +8,8 @@ namespace quarvel {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kHeadCentreDy = 43.0;  // a note head centres this far below its letter's anchor
+constexpr double kHeadCentreDy = MusicGlyphs::kHeadCentreDy;  // a note head centres this far below its anchor
+constexpr char32_t kWholeNote = 0x1D15D;
 
 // Where each music font puts its symbols, found by rendering them over a staff. The em is
 // chosen so that a note head is one staff space (8 pixels) high; the offsets lead from the
@@ -59,6 +60,10 @@ LetterInfo infoFor(int letter) {
     case 'j': return {Kind::Note, 0x1D15F, 0, false, true};
     case 'i': return {Kind::Note, 0x1D160, 1, false, true};
     case 'f': return {Kind::Note, 0x1D161, 2, false, true};
+    case MusicGlyphs::kBlackHead: return {Kind::Note, 0x1D158, -1, false, false};
+    case MusicGlyphs::kBlackHeadDotted: return {Kind::Note, 0x1D158, -1, false, true};
+    case MusicGlyphs::kHollowHead: return {Kind::Note, 0x1D157, -1, true, false};
+    case MusicGlyphs::kHollowHeadDotted: return {Kind::Note, 0x1D157, -1, true, true};
     case 'W': return {Kind::Rest, 0x1D13B, 0, false, false};
     case 'H': return {Kind::Rest, 0x1D13C, 1, false, false};
     case 'Q': return {Kind::Rest, 0x1D13D, 2, false, false};
@@ -132,7 +137,7 @@ void drawNoteShapes(GlyphSurface& s, const LetterInfo& info, double x, double y)
         fillEllipse(s, cx, cy, 5.0, 3.6, -20);
     }
     if (info.flags >= 0) {
-        const double stemX = cx + 4.6, top = cy - 27;
+        const double stemX = x + MusicGlyphs::kStemDx + 0.5, top = cy - 27;
         s.strokeLine(stemX, cy - 1, stemX, top, 1.2);
         for (int f = 0; f < info.flags; ++f) {
             s.strokeLine(stemX, top + 5 * f, stemX + 6, top + 5 * f + 9, 2.0);
@@ -175,6 +180,18 @@ void drawClefShapes(GlyphSurface& s, double x, double y) {
 
 } // namespace
 
+int MusicGlyphs::headOnly(int letter) {
+    switch (letter) {
+    case 'h': return kHollowHead;
+    case 'd': return kHollowHeadDotted;
+    case 'q': case 'e': case 's': case 'r': return kBlackHead;
+    case 'j': case 'i': case 'f': return kBlackHeadDotted;
+    default: return letter;
+    }
+}
+
+bool MusicGlyphs::hasStem(int letter) { return headOnly(letter) != letter; }
+
 const char* const* MusicGlyphs::musicFamilies() {
     static const char* const families[] = {"Noto Music", "FreeSerif", nullptr};
     return families;
@@ -194,7 +211,7 @@ void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, dou
             drawNoteShapes(s, info, x, y);
         }
         if (info.dotted) {
-            const double headRight = x + (info.flags < 0 ? 13.5 : 10.0);
+            const double headRight = x + (info.codepoint == kWholeNote ? 13.5 : 10.0);
             drawDot(s, headRight + 4, y + kHeadCentreDy - 2);
         }
         return;

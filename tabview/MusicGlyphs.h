@@ -13,6 +13,22 @@ namespace quarvel {
 // as shapes. Without a music font everything is drawn as shapes.
 class MusicGlyphs {
 public:
+    // Note heads without stem, our own letters beside the font's: the lower notes of a chord
+    // show only their heads, joined by a line to the stem of the chord's highest note.
+    static constexpr int kBlackHead = 0x101;
+    static constexpr int kBlackHeadDotted = 0x102;
+    static constexpr int kHollowHead = 0x103;
+    static constexpr int kHollowHeadDotted = 0x104;
+    // Every stemmed note letter has its one-pixel stem at anchor x + 9, rising from its head,
+    // which centres 43 pixels below the anchor.
+    static constexpr int kStemDx = 9;
+    static constexpr int kHeadCentreDy = 43;
+
+    // The head-only letter of a note letter; a whole note (no stem) and anything else stay as
+    // they are.
+    static int headOnly(int noteLetter);
+    static bool hasStem(int noteLetter);
+
     // Draws letter in the given font role (Clef, Note, Tie or BarTie) anchored at (x, y).
     // Unknown letters (including 0) draw nothing.
     static void draw(GlyphSurface& surface, FontRole role, int letter, double x, double y);

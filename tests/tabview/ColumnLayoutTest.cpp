@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "tabview/MusicGlyphs.h"
 #include "tabview/PageLayout.h"
 #include "tabview/RecordingCanvas.h"
 #include "tests/tabview/TabFixtures.h"
@@ -72,10 +73,30 @@ std::vector<int> ledgerLines(const RecordingCanvas& canvas) {
     return out;
 }
 
+// The glyph letters; a chord's head without stem shows as '*' (black) or 'o' (hollow).
 std::string letters(const std::vector<Call>& calls) {
     std::string s;
-    for (const Call& c : calls) s += static_cast<char>(c.letter);
+    for (const Call& c : calls) {
+        if (c.letter == MusicGlyphs::kBlackHead) {
+            s += '*';
+        } else if (c.letter == MusicGlyphs::kHollowHead) {
+            s += 'o';
+        } else {
+            s += static_cast<char>(c.letter);
+        }
+    }
     return s;
+}
+
+// Black vertical lines other than the bracket and bar lines: chord stems, as x, top, bottom.
+std::vector<std::vector<int>> chordStems(const RecordingCanvas& canvas) {
+    std::vector<std::vector<int>> out;
+    for (const Call& c : canvas.lines()) {
+        if (c.pen == PenRole::Black && c.x == c.x2 && c.x != 25 && c.y2 - c.y != 32 && c.y < 215) {
+            out.push_back({c.x, c.y, c.y2});
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -131,9 +152,12 @@ TEST(ColumnLayout, AChordSharesOneX) {
     addSingle(doc, {3, 2, kQuarter, 2 * kQuarter});
     const RecordingCanvas canvas = render(doc);
     const auto glyphs = music(canvas);
-    ASSERT_EQ(letters(glyphs), "qqqq");
+    // The highest note (written C5, glyph y 119) carries the stem; the others show their
+    // heads (glyph y 159 and 139), joined to it at x + 9 from head centre to head centre.
+    ASSERT_EQ(letters(glyphs), "**qq");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(glyphs[i].x, 106);
     EXPECT_EQ(glyphs[3].x, 137);
+    EXPECT_EQ(chordStems(canvas), (std::vector<std::vector<int>>{{115, 162, 202}, {115, 162, 182}}));
     const auto numbers = frets(canvas);
     ASSERT_EQ(numbers.size(), 4u);
     const int strings[] = {0, 2, 4};
@@ -142,6 +166,23 @@ TEST(ColumnLayout, AChordSharesOneX) {
         EXPECT_EQ(numbers[i].x, 106);
         EXPECT_EQ(numbers[i].y, 210 + 10 * (6 - strings[i]));
         EXPECT_EQ(numbers[i].text, texts[i]);
+    }
+
+    // Notes of different lengths keep their own stems; whole notes have none to share; half
+    // notes share theirs.
+    const struct {
+        long lowerEnd, upperEnd;
+        const char* letters;
+        size_t stems;
+    } chords[] = {{2 * kQuarter, kQuarter, "hq", 0}, {kWhole, kWhole, "ww", 0}, {2 * kQuarter, 2 * kQuarter, "oh", 1}};
+    for (const auto& chord : chords) {
+        SCOPED_TRACE(chord.letters);
+        TablatureDocument other;
+        prepare(other);
+        addChord(other, {{0, 3, 0, chord.lowerEnd}, {4, 1, 0, chord.upperEnd}});
+        const RecordingCanvas otherCanvas = render(other);
+        EXPECT_EQ(letters(music(otherCanvas)), chord.letters);
+        EXPECT_EQ(chordStems(otherCanvas).size(), chord.stems);
     }
 }
 
@@ -154,7 +195,7 @@ TEST(ColumnLayout, ChordNotesATickShortOfAValueStillShareTheBar) {
                        {4, 1, start, start + kQuarter - 1}});
     }
     const RecordingCanvas canvas = render(doc);
-    EXPECT_EQ(letters(music(canvas)), std::string(15, 'q'));
+    EXPECT_EQ(letters(music(canvas)), "**q**q**q**q**q");
     // After the fourth chord, once for every note that fills the bar, over each other.
     EXPECT_EQ(barLines(canvas), std::vector<int>(3, 106 + 4 * 31 + 15));
 }

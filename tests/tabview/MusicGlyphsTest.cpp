@@ -103,6 +103,37 @@ TEST(MusicGlyphs, CairoDrawsWithEitherMusicFontAndWithout) {
     }
 }
 
+TEST(MusicGlyphs, ChordHeadsSitOnTheStemOfTheNoteAbove) {
+    // A chord's lower heads are joined by a line at anchor x + 9 to the highest note's stem:
+    // in every mode the stem of a quarter note is that pixel column, and a head alone draws
+    // nothing above the head.
+    for (const wxString& family : {wxString("Noto Music"), wxString("FreeSerif"), wxString()}) {
+        SCOPED_TRACE(family.utf8_str().data());
+        auto inkAt = [](cairo_surface_t* surface, int x, int y) {
+            cairo_surface_flush(surface);
+            const unsigned char* data = cairo_image_surface_get_data(surface);
+            return data[y * cairo_image_surface_get_stride(surface) + 4 * x + 1] < 128;
+        };
+        for (int letter : {int('q'), MusicGlyphs::kBlackHead, MusicGlyphs::kHollowHead}) {
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 80);
+            cairo_t* cairo = cairo_create(surface);
+            cairo_set_source_rgb(cairo, 1, 1, 1);
+            cairo_paint(cairo);
+            CairoCanvas canvas(cairo, family);
+            canvas.setFont(FontRole::Note);
+            canvas.drawGlyph(letter, 20, 0);
+            const int stemX = 20 + MusicGlyphs::kStemDx;
+            const int aboveHead = MusicGlyphs::kHeadCentreDy - 10;
+            EXPECT_GT(inked(surface), 15) << letter;
+            EXPECT_EQ(inkAt(surface, stemX, aboveHead), letter == 'q') << letter;
+            EXPECT_FALSE(inkAt(surface, stemX + 2, aboveHead)) << letter;
+            EXPECT_FALSE(inkAt(surface, stemX - 2, aboveHead)) << letter;
+            cairo_destroy(cairo);
+            cairo_surface_destroy(surface);
+        }
+    }
+}
+
 TEST(MusicGlyphs, NotoMusicIsInstalled) {
     // The project's packages bring it; without it the drawing falls back to shapes.
     EXPECT_EQ(installedMusicFamily(), "Noto Music");

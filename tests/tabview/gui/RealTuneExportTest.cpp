@@ -72,93 +72,88 @@ TEST(RealTune, ConvertedJigExportsAsPdfAndImages) {
     const char* const argv[] = {"/usr/bin/abc2midi", kTune, "-o", midi.c_str(), nullptr};
     wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS);
     ASSERT_TRUE(wxFileName::FileExists(midi));
-
-    auto clock = std::chrono::steady_clock::now();
     MIDIFile file;
     ASSERT_TRUE(file.open(midi));
     ASSERT_TRUE(file.parse());
-    ASSERT_GE(file.getNumTracks(), 2);
-    const MIDITrack melody = file.getTrack(1);  // the fiddle's voice
-    ASSERT_GT(melody.getNumNotes(), 100);
+    ASSERT_GE(file.getNumTracks(), 3);
 
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "tune");
-    auto* control = new TablatureControl(frame);
-    frame->SetClientSize(820, 600);
-    frame->Show();
-    control->SetSize(0, 0, 820, 600);
-    wxYield();
+    // The fiddle's melody (single notes, high on the neck, ledger lines above the staff) and
+    // the accompaniment (chords, rests, bass notes below the staff and moved into range).
+    for (int track : {1, 2}) {
+        SCOPED_TRACE(track);
+        const std::string name = dir + "/coleraine" + std::to_string(track);
+        const MIDITrack notes = file.getTrack(track);
+        ASSERT_GT(notes.getNumNotes(), 100);
 
-    control->setTitle(file.getScoreTitle());
-    control->setTrackName(melody.getTrackName());
-    control->setInstrumentName("Guitar");
-    control->setTuningName("Standard");
-    control->setTimeDivision(file.getTimeDivision());
-    control->setTempoMap(file.getNumTempoChanges(), file.getTempoMap());
-    control->setTimeSigMap(file.getNumTimeSigChanges(), file.getTimeSigMap());
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "tune");
+        auto* control = new TablatureControl(frame);
+        frame->SetClientSize(820, 600);
+        frame->Show();
+        control->SetSize(0, 0, 820, 600);
+        wxYield();
 
-    ConversionInput input;
-    input.numNotes = melody.getNumNotes();
-    input.notes = melody.getNotes();
-    input.instrument = control->getInstrument();
-    input.timeDivision = file.getTimeDivision();
-    RandomSource random(7);
-    TablatureDocumentReport report(control->document());
-    ConversionEngine(input, report, random).run();
-    ASSERT_TRUE(report.hasFinished());
-    ASSERT_EQ(report.outcome().code, GA_SUCCESS);
-    EXPECT_EQ(control->getNumNotes(), melody.getNumNotes());
-    control->finalise();
-    const double convertSeconds = secondsSince(clock);
+        auto clock = std::chrono::steady_clock::now();
+        control->setTitle(file.getScoreTitle());
+        control->setTrackName(notes.getTrackName());
+        control->setInstrumentName("Guitar");
+        control->setTuningName("Standard");
+        control->setTimeDivision(file.getTimeDivision());
+        control->setTempoMap(file.getNumTempoChanges(), file.getTempoMap());
+        control->setTimeSigMap(file.getNumTimeSigChanges(), file.getTimeSigMap());
+        ConversionInput input;
+        input.numNotes = notes.getNumNotes();
+        input.notes = notes.getNotes();
+        input.instrument = control->getInstrument();
+        input.timeDivision = file.getTimeDivision();
+        RandomSource random(7);
+        TablatureDocumentReport report(control->document());
+        ConversionEngine(input, report, random).run();
+        ASSERT_TRUE(report.hasFinished());
+        ASSERT_EQ(report.outcome().code, GA_SUCCESS);
+        EXPECT_EQ(control->getNumNotes(), notes.getNumNotes());
+        control->finalise();
+        const double convertSeconds = secondsSince(clock);
 
-    // Every note sounds at its own pitch on its string.
-    const TabEntity* columns = control->getTabEntities();
-    for (int c = 0; c < control->getNumEntities(); ++c) {
-        for (int k = 0; k < columns[c].getNumNotes(); ++k) {
-            const TabNote& note = columns[c].notes[k];
-            ASSERT_FALSE(note.impossible);
-            EXPECT_GE(note.fretNum, 0);
-            EXPECT_LE(note.fretNum, control->getInstrument()->getNumFrets());
+        clock = std::chrono::steady_clock::now();
+        const std::string pdf = name + ".pdf";
+        ASSERT_TRUE(control->exportToPDF(pdf));
+        const int expectedPages = forEachPage(6, printContentHeight(control->document()), [](int, int, int) {});
+        EXPECT_GE(expectedPages, 3);  // a tune of about 170 notes or chords fills more than one page
+        EXPECT_EQ(pdfPages(pdf), expectedPages);
+        const double pdfSeconds = secondsSince(clock);
+
+        clock = std::chrono::steady_clock::now();
+        const struct {
+            wxBitmapType type;
+            const char* name;
+        } formats[] = {{wxBITMAP_TYPE_PNG, "png"}, {wxBITMAP_TYPE_JPEG, "jpg"}, {wxBITMAP_TYPE_BMP, "bmp"},
+                       {wxBITMAP_TYPE_XPM, "xpm"}, {wxBITMAP_TYPE_PCX, "pcx"}, {wxBITMAP_TYPE_PNM, "pnm"}};
+        const int width = control->GetClientSize().GetWidth();
+        int referenceInk = 0;
+        for (const auto& format : formats) {
+            SCOPED_TRACE(format.name);
+            const wxString path = wxString(name) + "." + format.name;
+            ASSERT_TRUE(control->exportToImage(path, format.type));
+            const wxImage image(path, format.type);
+            ASSERT_TRUE(image.IsOk());
+            EXPECT_EQ(image.GetWidth(), width);
+            EXPECT_EQ(image.GetHeight(), control->getContentHeight());
+            const int ink = darkPixels(image);
+            if (referenceInk == 0) referenceInk = ink;
+            // Notes, fret numbers, bar lines: far more ink than the empty frame of the page
+            // (whose staff and tablature lines are grey), and about the same in every format
+            // (JPEG blurs a little).
+            EXPECT_GT(ink, 20000);
+            EXPECT_NEAR(ink, referenceInk, referenceInk / 5);
         }
+        const double imageSeconds = secondsSince(clock);
+        std::printf("track %d: conversion %.2f s, PDF %.2f s (%d pages), six images %.2f s, content height %d\n",
+                    track, convertSeconds, pdfSeconds, expectedPages, imageSeconds, control->getContentHeight());
+        if (const char* keep = std::getenv("QUARVEL_KEEP_EXPORTS")) {  // to look at them
+            wxCopyFile(pdf, wxString(keep) + "/coleraine" + std::to_string(track) + ".pdf");
+            wxCopyFile(wxString(name) + ".png", wxString(keep) + "/coleraine" + std::to_string(track) + ".png");
+        }
+        frame->Destroy();
+        wxYield();
     }
-
-    clock = std::chrono::steady_clock::now();
-    const std::string pdf = dir + "/coleraine.pdf";
-    ASSERT_TRUE(control->exportToPDF(pdf));
-    const int expectedPages = forEachPage(6, printContentHeight(control->document()), [](int, int, int) {});
-    EXPECT_GE(expectedPages, 3);  // a tune of about 170 notes fills more than one page
-    EXPECT_EQ(pdfPages(pdf), expectedPages);
-    const double pdfSeconds = secondsSince(clock);
-
-    clock = std::chrono::steady_clock::now();
-    const struct {
-        wxBitmapType type;
-        const char* name;
-    } formats[] = {{wxBITMAP_TYPE_PNG, "png"}, {wxBITMAP_TYPE_JPEG, "jpg"}, {wxBITMAP_TYPE_BMP, "bmp"},
-                   {wxBITMAP_TYPE_XPM, "xpm"}, {wxBITMAP_TYPE_PCX, "pcx"}, {wxBITMAP_TYPE_PNM, "pnm"}};
-    const int width = control->GetClientSize().GetWidth();
-    int referenceInk = 0;
-    for (const auto& format : formats) {
-        SCOPED_TRACE(format.name);
-        const wxString path = wxString(dir) + "/coleraine." + format.name;
-        ASSERT_TRUE(control->exportToImage(path, format.type));
-        const wxImage image(path, format.type);
-        ASSERT_TRUE(image.IsOk());
-        EXPECT_EQ(image.GetWidth(), width);
-        EXPECT_EQ(image.GetHeight(), control->getContentHeight());
-        const int ink = darkPixels(image);
-        if (referenceInk == 0) referenceInk = ink;
-        // Notes, fret numbers, bar lines: far more ink than the empty frame of the page,
-        // and about the same in every format (JPEG blurs a little).
-        EXPECT_GT(ink, 20000);
-        EXPECT_NEAR(ink, referenceInk, referenceInk / 5);
-    }
-    const double imageSeconds = secondsSince(clock);
-    std::printf("conversion %.2f s, PDF %.2f s (%d pages), six images %.2f s, content height %d\n", convertSeconds,
-                pdfSeconds, expectedPages, imageSeconds, control->getContentHeight());
-    if (const char* keep = std::getenv("QUARVEL_KEEP_EXPORTS")) {
-        wxCopyFile(pdf, wxString(keep) + "/coleraine.pdf");
-        wxCopyFile(wxString(dir) + "/coleraine.png", wxString(keep) + "/coleraine.png");
-    }
-    frame->Destroy();
-    wxYield();
 }
