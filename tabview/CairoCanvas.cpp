@@ -58,7 +58,7 @@ void CairoCanvas::setPen(PenRole pen) { pen_ = pen; }
 
 void CairoCanvas::selectTextFont() {
     if (fontSelected_) return;
-    const FontSpec style = fontSpec(font_);
+    const FontStyle style = fontStyle(font_);
     const char* family = style.family == FontFamily::Mono ? monoFamilyName() : serifFamilyName();
     cairo_select_font_face(cairo_, family, style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -81,7 +81,7 @@ void CairoCanvas::drawText(const wxString& text, int x, int y) {
     if (text.empty()) return;
     selectTextFont();
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    if (fontSpec(font_).knockout) {
+    if (fontStyle(font_).knockout) {
         cairo_text_extents_t ink;
         cairo_text_extents(cairo_, utf8, &ink);
         cairo_set_source_rgb(cairo_, 1, 1, 1);

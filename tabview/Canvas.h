@@ -4,7 +4,7 @@
 namespace quarvel {
 
 // The twelve fonts of a tab page. Each backend turns a role into a real font with the
-// family, pixel size and style of fontSpec() (FontRoles.h).
+// family, pixel size and style of fontStyle() (FontRoles.h).
 enum class FontRole {
     Text,            // page numbers
     Title,           // the title

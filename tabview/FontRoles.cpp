@@ -3,7 +3,7 @@
 namespace quarvel {
 
 // Point sizes of the original design at 96 dots per inch.
-FontSpec fontSpec(FontRole role) {
+FontStyle fontStyle(FontRole role) {
     switch (role) {
     case FontRole::Text: return {FontFamily::Serif, 15, false, false, false};
     case FontRole::Title: return {FontFamily::Serif, 27, true, false, false};

@@ -7,7 +7,7 @@ enum class FontFamily { Serif, Mono, Music };
 
 // A font role as the backends build it. Sizes are fixed pixel sizes (one pixel is one
 // logical unit) so that output does not depend on the screen's resolution.
-struct FontSpec {
+struct FontStyle {
     FontFamily family;
     int pixelSize;
     bool bold;
@@ -15,7 +15,7 @@ struct FontSpec {
     bool knockout;  // the ink box is cleared to white first, so that lines do not cross the text
 };
 
-FontSpec fontSpec(FontRole role);
+FontStyle fontStyle(FontRole role);
 
 // Family names of the packaged fonts used for the text roles.
 const char* serifFamilyName();  // metric twin of Times New Roman

@@ -43,7 +43,7 @@ wxFont fontWithEm(const wxString& face, wxFontFamily family, double emPixels, bo
 }
 
 wxFont buildFont(FontRole role) {
-    const FontSpec style = fontSpec(role);
+    const FontStyle style = fontStyle(role);
     const bool mono = style.family == FontFamily::Mono;
     const wxString face = faceOrDefault(mono ? monoFamilyName() : serifFamilyName());
     return fontWithEm(face, mono ? wxFONTFAMILY_TELETYPE : wxFONTFAMILY_ROMAN, style.pixelSize, style.bold, style.italic);
@@ -103,7 +103,7 @@ void DcCanvas::drawText(const wxString& text, int x, int y) {
         dc_.SetFont(fontFor(font_));
         fontSet_ = true;
     }
-    const FontSpec style = fontSpec(font_);
+    const FontStyle style = fontStyle(font_);
     if (style.knockout) {
         // Clear the ink box of the digits (cap height above the baseline) to white.
         wxCoord w = 0, h = 0, descent = 0;
