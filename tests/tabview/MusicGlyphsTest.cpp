@@ -56,7 +56,9 @@ TEST(MusicGlyphs, EveryLetterDrawsInBothModes) {
             CountingSurface surface(font);
             MusicGlyphs::draw(surface, *letter == 'U' ? FontRole::Tie : FontRole::Note, *letter, 100, 100);
             EXPECT_GT(surface.symbols.size() + surface.shapes, 0u);
-            if (!font) EXPECT_TRUE(surface.symbols.empty());
+            if (!font) {
+                EXPECT_TRUE(surface.symbols.empty());
+            }
         }
     }
     CountingSurface none(true);
