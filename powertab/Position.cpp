@@ -1,6 +1,7 @@
 #include "powertab/Position.h"
 
 #include "powertab/Dynamic.h"
+#include "powertab/FlagWords.h"
 #include "powertab/PowerTabFileHeader.h"
 #include "powertab/PowerTabInputStream.h"
 #include "powertab/PowerTabOutputStream.h"
@@ -163,13 +164,7 @@ wxUint8 Position::GetPreviousBeamDurationType() const {
 bool Position::SetBeamingFlag(wxUint16 flag) {
     if (!IsValidBeamingFlag(flag))
         return false;
-    if (flag & beamStart) {
-        ClearBeamingFlag(beamEnd);
-        flag &= static_cast<wxUint16>(~beamEnd);
-    } else if (flag & beamEnd) {
-        ClearBeamingFlag(beamStart);
-    }
-    beaming |= flag;
+    SetBeamFlag<wxUint16>(beaming, flag, beamStart, beamEnd);
     return true;
 }
 
@@ -183,10 +178,7 @@ bool Position::ClearBeamingFlag(wxUint16 flag) {
 bool Position::SetDataFlag(wxUint32 flag) {
     if (!IsValidDataFlag(flag))
         return false;
-    for (wxUint32 group : exclusiveGroups)
-        if (flag & group)
-            data &= ~group;
-    data |= flag;
+    SetFlagClearingGroups(data, flag, exclusiveGroups);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "powertab/RhythmSlash.h"
 
+#include "powertab/FlagWords.h"
 #include "powertab/PowerTabInputStream.h"
 #include "powertab/PowerTabOutputStream.h"
 
@@ -15,6 +16,7 @@ const wxUint8 RhythmSlash::MIN_SINGLE_NOTE_FRET_NUMBER = 0;
 const wxUint8 RhythmSlash::MAX_SINGLE_NOTE_FRET_NUMBER = 24;
 
 namespace {
+// Flags of the data word that exclude each other: setting one clears its whole group.
 const wxUint32 exclusiveGroups[] = {0x3, 0x180, 0x600, 0x1800, 0x6000, 0x18000, 0x60000};
 }
 
@@ -95,13 +97,7 @@ wxUint8 RhythmSlash::GetPreviousBeamDurationType() const {
 bool RhythmSlash::SetBeamingFlag(wxUint8 flag) {
     if (!IsValidBeamingFlag(flag))
         return false;
-    if (flag & beamStart) {
-        ClearBeamingFlag(beamEnd);
-        flag &= static_cast<wxUint8>(~beamEnd);
-    } else if (flag & beamEnd) {
-        ClearBeamingFlag(beamStart);
-    }
-    beaming |= flag;
+    SetBeamFlag<wxUint8>(beaming, flag, beamStart, beamEnd);
     return true;
 }
 
@@ -135,10 +131,7 @@ bool RhythmSlash::ClearTripletFlag(wxUint8 flag) {
 bool RhythmSlash::SetDataFlag(wxUint32 flag) {
     if (!IsValidDataFlag(flag))
         return false;
-    for (wxUint32 group : exclusiveGroups)
-        if (flag & group)
-            data &= ~group;
-    data |= flag;
+    SetFlagClearingGroups(data, flag, exclusiveGroups);
     return true;
 }
 

@@ -144,6 +144,8 @@ TEST(PositionModel, DurationFlagsGroupingAndSymbols) {
     EXPECT_FALSE(position.SetPreviousBeamDurationType(4));
     EXPECT_TRUE(position.SetBeamingFlag(0x2400));
     EXPECT_EQ(0x0400, position.GetBeaming() & 0x2400);
+    EXPECT_TRUE(position.SetBeamingFlag(Position::beamEnd));
+    EXPECT_EQ(0x2000, position.GetBeaming() & 0x2400);
     EXPECT_FALSE(position.SetBeamingFlag(0x4000));
 
     EXPECT_FALSE(position.SetVolumeSwell(104, 104, 1));
@@ -191,6 +193,11 @@ TEST(RhythmSlashModel, SettersAndRecord) {
     EXPECT_FALSE(slash.SetTripletFlag(0x21));
     EXPECT_TRUE(slash.SetBeamingFlag(0x14));
     EXPECT_EQ(0x04, slash.GetBeaming() & 0x1F);
+    EXPECT_TRUE(slash.SetBeamingFlag(RhythmSlash::beamEnd));
+    EXPECT_EQ(0x10, slash.GetBeaming() & 0x1F);
+    EXPECT_TRUE(slash.SetDataFlag(RhythmSlash::arpeggioUp));
+    EXPECT_TRUE(slash.SetDataFlag(RhythmSlash::arpeggioDown | RhythmSlash::staccato));
+    EXPECT_TRUE(!slash.HasArpeggioUp() && slash.HasArpeggioDown() && slash.IsStaccato());
     EXPECT_FALSE(slash.SetPreviousBeamDurationType(32));
     EXPECT_FALSE(slash.SetSingleNoteData(0, 3));
     EXPECT_TRUE(slash.SetSingleNoteData(7, 24));
