@@ -2,30 +2,12 @@
 
 #include "powertab/PowerTabFileHeader.h"
 #include "powertab/PowerTabInputStream.h"
-#include "powertab/PowerTabOutputStream.h"
 
 Dynamic::Dynamic(std::uint32_t system, std::uint32_t staff, std::uint32_t position, std::uint8_t staffVolume,
-                 std::uint8_t rhythmSlashVolume) {
-    SetSystem(system);
-    SetStaff(staff);
-    SetPosition(position);
+                 std::uint8_t rhythmSlashVolume)
+    : StaffSymbol(DEFAULT_DATA, system, staff, position) {
     SetStaffVolume(staffVolume);
     SetRhythmSlashVolume(rhythmSlashVolume);
-}
-
-Dynamic& Dynamic::operator=(const Dynamic& other) {
-    if (this != &other) {
-        system_ = other.system_;
-        staff_ = other.staff_;
-        position_ = other.position_;
-        data_ = other.data_;
-    }
-    return *this;
-}
-
-bool Dynamic::DoSerialize(PowerTabOutputStream& stream) {
-    stream << system_ << staff_ << position_ << data_;
-    return stream.CheckState();
 }
 
 bool Dynamic::DoDeserialize(PowerTabInputStream& stream, std::uint16_t version) {
@@ -37,8 +19,7 @@ bool Dynamic::DoDeserialize(PowerTabInputStream& stream, std::uint16_t version) 
         data_ = static_cast<std::uint16_t>((volume << 8) | notSet);
         return stream.CheckState();
     }
-    stream >> system_ >> staff_ >> position_ >> data_;
-    return stream.CheckState();
+    return StaffSymbol::DoDeserialize(stream, version);
 }
 
 bool Dynamic::IsValidVolume(std::uint8_t volume) {
@@ -50,35 +31,10 @@ bool Dynamic::IsValidVolume(std::uint8_t volume) {
     }
 }
 
-bool Dynamic::SetSystem(std::uint32_t system) {
-    if (!IsValidSystem(system)) return false;
-    system_ = static_cast<std::uint16_t>(system);
-    return true;
-}
-
-bool Dynamic::SetStaff(std::uint32_t staff) {
-    if (!IsValidStaff(staff)) return false;
-    staff_ = static_cast<std::uint8_t>(staff);
-    return true;
-}
-
-bool Dynamic::SetPosition(std::uint32_t position) {
-    if (!IsValidPosition(position)) return false;
-    position_ = static_cast<std::uint8_t>(position);
-    return true;
-}
-
 bool Dynamic::SetVolume(bool rhythmSlash, std::uint8_t volume) {
     if (!IsValidVolume(volume)) return false;
-    if (rhythmSlash)
-        data_ = static_cast<std::uint16_t>((data_ & 0xFF00) | volume);
-    else
-        data_ = static_cast<std::uint16_t>((data_ & 0x00FF) | (volume << 8));
+    SetDataByte(rhythmSlash, volume);
     return true;
-}
-
-std::uint8_t Dynamic::GetVolume(bool rhythmSlash) const {
-    return static_cast<std::uint8_t>(rhythmSlash ? (data_ & 0xFF) : (data_ >> 8));
 }
 
 wxString Dynamic::GetText(bool rhythmSlash) const {
