@@ -220,7 +220,11 @@ bool PowerTabFileHeader::DeserializeVersion1_7(PowerTabInputStream& stream) {
     return stream.CheckState();
 }
 
-bool PowerTabFileHeader::DeserializeVersion1_5(PowerTabInputStream& stream) {
+bool PowerTabFileHeader::DeserializeVersion1_5(PowerTabInputStream& stream) { return DeserializeOldSong(stream, true); }
+
+bool PowerTabFileHeader::DeserializeVersion1_0(PowerTabInputStream& stream) { return DeserializeOldSong(stream, false); }
+
+bool PowerTabFileHeader::DeserializeOldSong(PowerTabInputStream& stream, bool format1_5) {
     wxUint8 releasedOn = 0;
     wxString releaseTitle;
     wxUint8 releaseFlag = 0;
@@ -236,6 +240,7 @@ bool PowerTabFileHeader::DeserializeVersion1_5(PowerTabInputStream& stream) {
     if (!stream.ReadMFCString(songData.authorData.authorText1)) return false;
     if (!stream.ReadMFCString(songData.authorData.authorText2)) return false;
     if (!stream.ReadMFCString(songData.songText2)) return false;
+    if (!format1_5 && !stream.ReadMFCString(songData.guitarScoreTranscriber)) return false;
     stream >> year >> songData.authorType;
     if (!stream.CheckState()) return false;
     if (songData.authorType == AUTHORTYPE_TRADITIONAL) {
@@ -244,39 +249,9 @@ bool PowerTabFileHeader::DeserializeVersion1_5(PowerTabInputStream& stream) {
     }
     if (!stream.ReadMFCString(songData.copyright)) return false;
     if (!stream.ReadMFCString(songData.lyrics)) return false;
+    if (!format1_5 && !stream.ReadMFCString(songData.guitarScoreNotes)) return false;
 
-    ConvertOldRelease(releasedOn, releaseTitle, releaseFlag, year, true);
-    return stream.CheckState();
-}
-
-bool PowerTabFileHeader::DeserializeVersion1_0(PowerTabInputStream& stream) {
-    wxUint8 releasedOn = 0;
-    wxString releaseTitle;
-    wxUint8 releaseFlag = 0;
-    wxUint16 year = 0;
-
-    if (!stream.ReadMFCString(songData.title)) return false;
-    if (!stream.ReadMFCString(songData.songText1)) return false;
-    stream >> releasedOn;
-    if (!stream.CheckState()) return false;
-    if (!stream.ReadMFCString(releaseTitle)) return false;
-    stream >> releaseFlag;
-    if (!stream.CheckState()) return false;
-    if (!stream.ReadMFCString(songData.authorData.authorText1)) return false;
-    if (!stream.ReadMFCString(songData.authorData.authorText2)) return false;
-    if (!stream.ReadMFCString(songData.songText2)) return false;
-    if (!stream.ReadMFCString(songData.guitarScoreTranscriber)) return false;
-    stream >> year >> songData.authorType;
-    if (!stream.CheckState()) return false;
-    if (songData.authorType == AUTHORTYPE_TRADITIONAL) {
-        songData.authorData.authorText1.clear();
-        songData.authorData.authorText2.clear();
-    }
-    if (!stream.ReadMFCString(songData.copyright)) return false;
-    if (!stream.ReadMFCString(songData.lyrics)) return false;
-    if (!stream.ReadMFCString(songData.guitarScoreNotes)) return false;
-
-    ConvertOldRelease(releasedOn, releaseTitle, releaseFlag, year, false);
+    ConvertOldRelease(releasedOn, releaseTitle, releaseFlag, year, format1_5);
     return stream.CheckState();
 }
 

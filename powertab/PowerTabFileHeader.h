@@ -221,6 +221,8 @@ public:
 
 private:
     static bool SetText(wxString& field, const wchar_t* text);
+    // Formats 1.0 and 1.5 keep a song in one layout; 1.0 adds the guitar score's transcriber and notes.
+    bool DeserializeOldSong(PowerTabInputStream& stream, bool format1_5);
     // The release data of formats 1.0 and 1.5, converted to the later records.
     void ConvertOldRelease(wxUint8 releasedOn, const wxString& releaseTitle, wxUint8 releaseFlag, wxUint16 year,
                            bool format1_5);
