@@ -96,6 +96,50 @@ bool moveOldSymbolsOntoBarlines(Score& score, OldTimeSignature2Array& oldTimeSig
     return true;
 }
 
+// Reads a format 1.0 or 1.5 score, whose lists follow one another with the systems last.
+// Format 1.0 also kept time signatures and rehearsal signs in lists of their own: pass them
+// for it, null for format 1.5.
+bool readOldScoreLists(PowerTabInputStream& stream, wxUint16 version, Score& score,
+                       OldTimeSignature2Array* oldTimeSignatures, OldRehearsalSignArray* oldRehearsalSigns) {
+    const auto read = [&stream, version](auto& list) { return list.Deserialize(stream, version) && stream.CheckState(); };
+    return read(score.GetGuitar2Array()) && read(score.GetChordDiagramArray()) && read(score.GetFloatingTextArray()) &&
+           read(score.GetGuitar2InArray()) && read(score.GetTempoMarkerArray()) &&
+           (oldTimeSignatures == nullptr || read(*oldTimeSignatures)) && read(score.GetDynamicArray()) &&
+           read(score.GetAlternateEndingArray()) && (oldRehearsalSigns == nullptr || read(*oldRehearsalSigns)) &&
+           read(score.GetSystemArray());
+}
+
+// Reads a text into `field`, which keeps what it held when the text is empty.
+bool readTextUnlessEmpty(PowerTabInputStream& stream, wxString& field) {
+    wxString text;
+    stream.ReadMFCString(text);
+    if (!stream.CheckState())
+        return false;
+    if (!text.empty())
+        field = text;
+    return true;
+}
+
+template <size_t FontCount>
+bool readFontSettings(PowerTabInputStream& stream, wxUint16 version, FontSetting (&fonts)[FontCount]) {
+    for (FontSetting& setting : fonts) {
+        FontSetting font;
+        font.Deserialize(stream, version);
+        if (!stream.CheckState())
+            return false;
+        setting = font;
+    }
+    return true;
+}
+
+// The box a failed save or load shows: where in the file it stopped and why.
+void showArchiveError(const wxString& doing, const wxString& caption, const wxString& fileName, wxFileOffset offset,
+                      const wxString& message) {
+    const wxString text = wxString::Format(wxT("An error occurred at offset %lld while %s the file '%s'.\n\n%s"),
+                                           static_cast<long long>(offset), doing, fileName, message);
+    quarvel::messageSink().show(text, caption, wxOK | wxICON_ERROR);
+}
+
 } // namespace
 
 PowerTabDocument::PowerTabDocument()
@@ -206,13 +250,8 @@ bool PowerTabDocument::FormatDispatch(PowerTabInputStream& stream) {
 }
 
 bool PowerTabDocument::ReadFontsAndTrailer(PowerTabInputStream& stream) {
-    for (size_t i = 0; i < NUM_DOCUMENT_FONT_SETTINGS; ++i) {
-        FontSetting font;
-        font.Deserialize(stream, PowerTabFileHeader::FILEVERSION_CURRENT);
-        if (!stream.CheckState())
-            return false;
-        fontSettings[i] = font;
-    }
+    if (!readFontSettings(stream, PowerTabFileHeader::FILEVERSION_CURRENT, fontSettings))
+        return false;
     stream >> tablatureStaffLineSpacing >> fadeIn >> fadeOut;
     return stream.CheckState();
 }
@@ -231,35 +270,14 @@ bool PowerTabDocument::DeserializeFormat1_7(PowerTabInputStream& stream) {
 bool PowerTabDocument::DeserializeFormat1_5(PowerTabInputStream& stream) {
     const wxUint16 version = PowerTabFileHeader::FILEVERSION_1_5;
     for (size_t i = 0; i < NUM_SCORES; ++i) {
-        wxString transcriber;
-        stream.ReadMFCString(transcriber);
-        if (!stream.CheckState())
+        // The score's transcriber and notes come first; the header keeps them now.
+        PowerTabFileHeader::SONG_DATA& song = header.GetSongData();
+        const bool guitar = i == GUITAR_SCORE;
+        if (!readTextUnlessEmpty(stream, guitar ? song.guitarScoreTranscriber : song.bassScoreTranscriber) ||
+            !readTextUnlessEmpty(stream, guitar ? song.guitarScoreNotes : song.bassScoreNotes))
             return false;
-        if (!transcriber.empty()) {
-            if (i == GUITAR_SCORE)
-                header.SetSongGuitar2ScoreTranscriber(transcriber.wc_str());
-            else
-                header.SetSongBassScoreTranscriber(transcriber.wc_str());
-        }
-        wxString notes;
-        stream.ReadMFCString(notes);
-        if (!stream.CheckState())
-            return false;
-        if (!notes.empty()) {
-            if (i == GUITAR_SCORE)
-                header.SetSongGuitar2ScoreNotes(notes.wc_str());
-            else
-                header.SetSongBassScoreNotes(notes.wc_str());
-        }
         Score score;
-        if (!score.GetGuitar2Array().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetChordDiagramArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetFloatingTextArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetGuitar2InArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetTempoMarkerArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetDynamicArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetAlternateEndingArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetSystemArray().Deserialize(stream, version) || !stream.CheckState())
+        if (!readOldScoreLists(stream, version, score, nullptr, nullptr))
             return false;
         scoreArray.Add(static_cast<Score*>(score.CloneObject()));
     }
@@ -270,27 +288,13 @@ bool PowerTabDocument::DeserializeFormat1_0(PowerTabInputStream& stream, wxUint1
     stream >> tablatureStaffLineSpacing;
     if (!stream.CheckState())
         return false;
-    for (size_t i = 0; i < NUM_DOCUMENT_FONT_SETTINGS; ++i) {
-        FontSetting font;
-        font.Deserialize(stream, version);
-        if (!stream.CheckState())
-            return false;
-        fontSettings[i] = font;
-    }
+    if (!readFontSettings(stream, version, fontSettings))
+        return false;
     for (size_t i = 0; i < NUM_SCORES; ++i) {
         Score score;
         OldTimeSignature2Array oldTimeSignatures;
         OldRehearsalSignArray oldRehearsalSigns;
-        if (!score.GetGuitar2Array().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetChordDiagramArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetFloatingTextArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetGuitar2InArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetTempoMarkerArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !oldTimeSignatures.Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetDynamicArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetAlternateEndingArray().Deserialize(stream, version) || !stream.CheckState() ||
-            !oldRehearsalSigns.Deserialize(stream, version) || !stream.CheckState() ||
-            !score.GetSystemArray().Deserialize(stream, version) || !stream.CheckState())
+        if (!readOldScoreLists(stream, version, score, &oldTimeSignatures, &oldRehearsalSigns))
             return false;
         if (!moveOldSymbolsOntoBarlines(score, oldTimeSignatures, oldRehearsalSigns)) {
             // An old symbol names a system the score does not have.
@@ -346,14 +350,10 @@ bool PowerTabDocument::MergeBassScore(PowerTabDocument& other) {
 
 void PowerTabDocument::DisplaySerializationError(const wxString& fileName, wxFileOffset offset,
                                                  const wxString& message) const {
-    const wxString text = wxString::Format(wxT("An error occurred at offset %lld while saving the file '%s'.\n\n%s"),
-                                           static_cast<long long>(offset), fileName, message);
-    quarvel::messageSink().show(text, wxT("Serialize Error"), wxOK | wxICON_ERROR);
+    showArchiveError(wxT("saving"), wxT("Serialize Error"), fileName, offset, message);
 }
 
 void PowerTabDocument::DisplayDeserializationError(const wxString& fileName, wxFileOffset offset,
                                                    const wxString& message) const {
-    const wxString text = wxString::Format(wxT("An error occurred at offset %lld while loading the file '%s'.\n\n%s"),
-                                           static_cast<long long>(offset), fileName, message);
-    quarvel::messageSink().show(text, wxT("Deserialize Error"), wxOK | wxICON_ERROR);
+    showArchiveError(wxT("loading"), wxT("Deserialize Error"), fileName, offset, message);
 }
