@@ -14,3 +14,15 @@ wxString PowerTabArchiveErrorText(wxUint32 code) {
     default: return wxString();
     }
 }
+
+wxString PowerTabStreamFailureText(wxStreamError streamError, const wxString& shortTransferText, wxUint32 code) {
+    switch (streamError) {
+    case wxSTREAM_EOF: return "End of file reached";
+    case wxSTREAM_WRITE_ERROR: return "Generic write error";
+    case wxSTREAM_READ_ERROR: return "Generic read error";
+    default: break;
+    }
+    if (!shortTransferText.empty()) return shortTransferText;
+    if (code == POWERTABSTREAM_NO_ERROR) return wxString();
+    return PowerTabArchiveErrorText(code);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <wx/defs.h>
+#include <wx/stream.h>
 #include <wx/string.h>
 
 // Constants of the Power Tab archive encoding, shared by the writer and the reader.
@@ -27,3 +28,8 @@ enum PowerTabStreamError : wxUint32 {
 
 // The text of an archive error code (4097 to 4102); empty for any other code.
 wxString PowerTabArchiveErrorText(wxUint32 code);
+
+// Why a stream failed, for its GetLastErrorMessage: the toolkit stream's own error first, then
+// a short read or write (`shortTransferText`, empty when there was none), then the archive
+// error code; empty when none of them tells.
+wxString PowerTabStreamFailureText(wxStreamError streamError, const wxString& shortTransferText, wxUint32 code);

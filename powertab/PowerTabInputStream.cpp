@@ -6,15 +6,6 @@
 
 namespace {
 
-wxString StreamErrorText(wxStreamError error) {
-    switch (error) {
-    case wxSTREAM_EOF: return "End of file reached";
-    case wxSTREAM_WRITE_ERROR: return "Generic write error";
-    case wxSTREAM_READ_ERROR: return "Generic read error";
-    default: return wxString();
-    }
-}
-
 // Strings arrive in chunks, so a length that the file does not back costs no more memory
 // than the bytes that are really there.
 constexpr size_t READ_CHUNK = 64 * 1024;
@@ -360,9 +351,6 @@ wxUint32 PowerTabInputStream::GetBackedCount(wxUint32 count, wxUint32 minBytesEa
 
 wxString PowerTabInputStream::GetLastErrorMessage() const {
     if (CheckState()) return "No error";
-    const wxString streamText = StreamErrorText(stream_.GetLastError());
-    if (!streamText.empty()) return streamText;
-    if (truncated_) return "End of file reached";
-    if (lastErrorCode == POWERTABSTREAM_NO_ERROR) return wxString();
-    return PowerTabArchiveErrorText(lastErrorCode);
+    return PowerTabStreamFailureText(stream_.GetLastError(), truncated_ ? wxS("End of file reached") : wxString(),
+                                     lastErrorCode);
 }

@@ -2,19 +2,6 @@
 
 #include "powertab/PowerTabObject.h"
 
-namespace {
-
-wxString StreamErrorText(wxStreamError error) {
-    switch (error) {
-    case wxSTREAM_EOF: return "End of file reached";
-    case wxSTREAM_WRITE_ERROR: return "Generic write error";
-    case wxSTREAM_READ_ERROR: return "Generic read error";
-    default: return wxString();
-    }
-}
-
-} // namespace
-
 PowerTabOutputStream::PowerTabOutputStream(wxOutputStream& stream) : stream_(stream) {
     classMap.reserve(100);
     objectMap.reserve(100);
@@ -206,9 +193,6 @@ bool PowerTabOutputStream::WriteClassInformation(const PowerTabObject* object) {
 
 wxString PowerTabOutputStream::GetLastErrorMessage() const {
     if (CheckState()) return "No error";
-    const wxString streamText = StreamErrorText(stream_.GetLastError());
-    if (!streamText.empty()) return streamText;
-    if (shortWrite_) return "Generic write error";
-    if (lastErrorCode == POWERTABSTREAM_NO_ERROR) return wxString();
-    return PowerTabArchiveErrorText(lastErrorCode);
+    return PowerTabStreamFailureText(stream_.GetLastError(), shortWrite_ ? wxS("Generic write error") : wxString(),
+                                     lastErrorCode);
 }
