@@ -27,7 +27,8 @@ namespace {
 const wxUint32 exclusiveGroups[] = {0x3, 0x18, 0x60, 0x180, 0xC00, 0x60000};
 } // namespace
 
-Position::Position() : position(DEFAULT_POSITION), beaming(DEFAULT_BEAMING), data(static_cast<wxUint32>(DEFAULT_DURATION_TYPE) << 24) {}
+Position::Position()
+    : position(DEFAULT_POSITION), beaming(DEFAULT_BEAMING), data(static_cast<wxUint32>(DEFAULT_DURATION_TYPE) << 24) {}
 
 Position::Position(wxUint32 position, wxUint8 durationType, wxUint8 dotCount) : Position() {
     this->position = static_cast<wxUint8>(position & 0xFF);

@@ -19,22 +19,32 @@ const wxUint32 PowerTabDocument::DEFAULT_FADE_OUT = 0;
 
 namespace {
 
-// Moves the format 1.0 time signatures and rehearsal signs of a score onto its bar lines.
-// False when an old symbol names a system the score does not have.
-bool moveOldSymbolsOntoBarlines(Score& score, OldTimeSignature2Array& oldTimeSignatures,
-                                OldRehearsalSignArray& oldRehearsalSigns) {
-    while (oldTimeSignatures.GetCount() > 0) {
-        std::unique_ptr<OldTimeSignature2> old(oldTimeSignatures.Detach(0));
+// Takes every old symbol off `oldSymbols` and hands it to `apply` with the bar line at its
+// system and position; one with no bar line there is dropped. False when a symbol is missing
+// or names a system the score does not have.
+template <class OldSymbol, class Apply>
+bool moveOntoBarlines(Score& score, PowerTabObjectArray<OldSymbol>& oldSymbols, Apply apply) {
+    while (oldSymbols.GetCount() > 0) {
+        std::unique_ptr<OldSymbol> old(oldSymbols.Detach(0));
         if (!old)
             return false;
         System* system = score.GetSystem(old->GetSystem());
         if (system == nullptr)
             return false;
         Barline* target = system->GetBarlineAtPosition(old->GetPosition());
-        if (target == nullptr)
-            continue;
-        const OldTimeSignature2::Meter meter = old->DecodeMeter();
-        TimeSignature2& time = target->GetTimeSignature2Ref();
+        if (target != nullptr)
+            apply(*old, *target);
+    }
+    return true;
+}
+
+// Moves the format 1.0 time signatures and rehearsal signs of a score onto its bar lines.
+// False when an old symbol names a system the score does not have.
+bool moveOldSymbolsOntoBarlines(Score& score, OldTimeSignature2Array& oldTimeSignatures,
+                                OldRehearsalSignArray& oldRehearsalSigns) {
+    const auto showMeter = [](const OldTimeSignature2& old, Barline& target) {
+        const OldTimeSignature2::Meter meter = old.DecodeMeter();
+        TimeSignature2& time = target.GetTimeSignature2Ref();
         time.SetMeter(meter.beatsPerMeasure, meter.beatAmount);
         time.Show();
         if (meter.cutTime)
@@ -42,7 +52,9 @@ bool moveOldSymbolsOntoBarlines(Score& score, OldTimeSignature2Array& oldTimeSig
         else if (meter.commonTime)
             time.SetCommonTime();
         time.SetBeamingPattern(meter.beat[0], meter.beat[1], meter.beat[2], meter.beat[3]);
-    }
+    };
+    if (!moveOntoBarlines(score, oldTimeSignatures, showMeter))
+        return false;
 
     // Every bar line after a shown time signature carries the meter in force, unshown.
     bool remembered = false;
@@ -79,21 +91,11 @@ bool moveOldSymbolsOntoBarlines(Score& score, OldTimeSignature2Array& oldTimeSig
         }
     }
 
-    while (oldRehearsalSigns.GetCount() > 0) {
-        std::unique_ptr<OldRehearsalSign> old(oldRehearsalSigns.Detach(0));
-        if (!old)
-            return false;
-        System* system = score.GetSystem(old->GetSystem());
-        if (system == nullptr)
-            return false;
-        Barline* target = system->GetBarlineAtPosition(old->GetPosition());
-        if (target == nullptr)
-            continue;
-        RehearsalSign* sign = target->GetRehearsalSignPtr();
-        sign->SetLetter(old->GetLetter());
-        sign->SetDescription(old->GetDescription().wc_str());
-    }
-    return true;
+    return moveOntoBarlines(score, oldRehearsalSigns, [](const OldRehearsalSign& old, Barline& target) {
+        RehearsalSign* sign = target.GetRehearsalSignPtr();
+        sign->SetLetter(old.GetLetter());
+        sign->SetDescription(old.GetDescription().wc_str());
+    });
 }
 
 // Reads a format 1.0 or 1.5 score, whose lists follow one another with the systems last.
@@ -101,7 +103,9 @@ bool moveOldSymbolsOntoBarlines(Score& score, OldTimeSignature2Array& oldTimeSig
 // for it, null for format 1.5.
 bool readOldScoreLists(PowerTabInputStream& stream, wxUint16 version, Score& score,
                        OldTimeSignature2Array* oldTimeSignatures, OldRehearsalSignArray* oldRehearsalSigns) {
-    const auto read = [&stream, version](auto& list) { return list.Deserialize(stream, version) && stream.CheckState(); };
+    const auto read = [&stream, version](auto& list) {
+        return list.Deserialize(stream, version) && stream.CheckState();
+    };
     return read(score.GetGuitar2Array()) && read(score.GetChordDiagramArray()) && read(score.GetFloatingTextArray()) &&
            read(score.GetGuitar2InArray()) && read(score.GetTempoMarkerArray()) &&
            (oldTimeSignatures == nullptr || read(*oldTimeSignatures)) && read(score.GetDynamicArray()) &&
