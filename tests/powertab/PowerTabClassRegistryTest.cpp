@@ -47,8 +47,9 @@ TEST(PowerTabClassRegistry, BuildsEveryTaggedModelClass) {
         ASSERT_NE(object, nullptr) << c.id;
         EXPECT_EQ(typeid(*object), c.type) << c.id;
         // Every class but the two renamed format 1.0 ones gives back the id it was made from.
-        if (c.type != typeid(OldRehearsalSign) && c.type != typeid(OldTimeSignature2))
+        if (c.type != typeid(OldRehearsalSign) && c.type != typeid(OldTimeSignature2)) {
             EXPECT_EQ(object->GetMFCClassId(), c.id);
+        }
     }
     EXPECT_EQ(Position().GetMFCClassId(), "CPosition-1");
     EXPECT_EQ(TimeSignature2().GetMFCClassId(), "CTimeSignature22-1");
