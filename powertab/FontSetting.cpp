@@ -1,3 +1,4 @@
+#include "platform/LeadingInt.h"
 #include "powertab/FontSetting.h"
 
 #include "powertab/PowerTabInputStream.h"

@@ -21,12 +21,3 @@ wxString wxGetLocaleLongDateTime(const wxDateTime& dateTime);
 
 // Roman numeral of 1..5999 ("" outside), lower case unless upperCase.
 wxString wxArabicToRoman(int number, bool upperCase);
-
-namespace quarvel {
-
-// Reads the leading decimal integer of a text the way the C library does (leading blanks,
-// an optional sign, then digits; anything else ends it; no digits gives 0), but saturates
-// to the int range instead of overflowing.
-int parseLeadingInt(const wxString& text);
-
-} // namespace quarvel

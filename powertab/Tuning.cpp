@@ -1,3 +1,4 @@
+#include "platform/LeadingInt.h"
 #include "powertab/Tuning.h"
 
 #include <algorithm>

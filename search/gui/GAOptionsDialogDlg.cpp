@@ -1,7 +1,5 @@
 #include "search/gui/GAOptionsDialogDlg.h"
 
-#include <algorithm>
-#include <climits>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -13,6 +11,7 @@
 #include <wx/valtext.h>
 
 #include "dialogs/DialogLayout.h"
+#include "platform/LeadingInt.h"
 
 wxBEGIN_EVENT_TABLE(GAOptionsDialogDlg, wxDialog)
     EVT_CLOSE(GAOptionsDialogDlg::OnClose)
@@ -84,25 +83,7 @@ void GAOptionsDialogDlg::CreateGUIControls() {
     layout.fit(this, panel, 505, 233);
 }
 
-int GAOptionsDialogDlg::leadingInteger(const wxString& text) {
-    auto it = text.begin();
-    while (it != text.end() && (*it == ' ' || *it == '\t' || *it == '\n' || *it == '\r' || *it == '\v' || *it == '\f'))
-        ++it;
-    bool negative = false;
-    if (it != text.end() && (*it == '+' || *it == '-')) {
-        negative = *it == '-';
-        ++it;
-    }
-    long long value = 0;
-    for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
-        value = value * 10 + (*it - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-int GAOptionsDialogDlg::elitismFactor() const { return leadingInteger(WxComboBox1->GetValue()); }
+int GAOptionsDialogDlg::elitismFactor() const { return quarvel::parseLeadingInt(WxComboBox1->GetValue()); }
 
 void GAOptionsDialogDlg::OnClose(wxCloseEvent&) {
     // The main window owns this dialog and deletes it at the end; destroying it here

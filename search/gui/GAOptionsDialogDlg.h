@@ -48,7 +48,6 @@ public:
     // optional sign, the digits up to the first other character; 0 without digits.
     // Values beyond the int range saturate.
     int elitismFactor() const;
-    static int leadingInteger(const wxString& text);
 
     void OnClose(wxCloseEvent& event);
     void radioCompleteElitismClick(wxCommandEvent& event);

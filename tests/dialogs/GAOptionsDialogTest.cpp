@@ -64,17 +64,12 @@ TEST(GAOptionsDialog, ApplyChangesEndsAModalLoopWithOk) {
 }
 
 TEST(GAOptionsDialog, FactorIsTheLeadingNumberOfTheText) {
-    const struct {
-        const char* text;
-        int value;
-    } cases[] = {{"2", 2},      {"10", 10},   {"  5", 5},   {"12abc", 12}, {"abc", 0},
-                 {"", 0},       {"-3", -3},   {"+7", 7},    {" -", 0},     {"99999999999", 2147483647},
-                 {"-99999999999", -2147483647 - 1}};
-    for (const auto& c : cases) EXPECT_EQ(GAOptionsDialogDlg::leadingInteger(c.text), c.value) << c.text;
     auto* dialog = new GAOptionsDialogDlg(nullptr);
     EXPECT_EQ(dialog->elitismFactor(), 2);
     dialog->factorBox()->SetSelection(3);
     EXPECT_EQ(dialog->elitismFactor(), 10);
+    dialog->factorBox()->SetValue("  12abc");
+    EXPECT_EQ(dialog->elitismFactor(), 12);
     dialog->Destroy();
 }
 

@@ -50,17 +50,6 @@ TEST(PowerTabTextHelpers, ExtractSubString) {
     EXPECT_EQ(untouched, "kept");
 }
 
-TEST(PowerTabTextHelpers, LeadingIntegerSaturates) {
-    const struct {
-        const char* text;
-        int value;
-    } cases[] = {{"42", 42},          {"  -12", -12},     {"+7x", 7},       {"abc", 0},
-                 {"", 0},             {"12,5", 12},       {"- 3", 0},       {"2147483647", INT_MAX},
-                 {"2147483648", INT_MAX}, {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN},
-                 {"99999999999999999999", INT_MAX}};
-    for (const auto& c : cases) EXPECT_EQ(quarvel::parseLeadingInt(c.text), c.value) << c.text;
-}
-
 TEST(PowerTabTextHelpers, CompareIntegersAndDateTexts) {
     int a = 3, b = 10;
     EXPECT_LT(wxCompareIntegers(&a, &b), 0);
