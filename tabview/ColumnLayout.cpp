@@ -135,7 +135,10 @@ void ColumnWalk::layoutColumn() {
             item_.stringNum = 0;
             item_.length = doc_.getRestLength(restFrom, start);
         } else {
+            // The rest flag belongs to the gap items made here; a stored note that carries
+            // it (a damaged file) would be taken for one and the walk would stop advancing.
             item_ = column.notes[k_];
+            item_.rest = false;
         }
 
         drawPieces();

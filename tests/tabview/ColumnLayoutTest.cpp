@@ -417,3 +417,33 @@ TEST(ColumnLayout, HostileLengthsAndDivisionsEnd) {
         EXPECT_GT(height, 0);
     }
 }
+
+TEST(ColumnLayout, StoredNotesFlaggedAsRestsAreDrawnAsNotes) {
+    // Only the walk makes rests; a file may still set the flag on a stored note (as a single
+    // note without length, or inside a chord). Such tabs used to lay out for ever.
+    const struct {
+        const char* name;
+        int flagged;   // index of the chord note that carries the flag
+        float length;  // its length
+        std::vector<wxString> frets;  // a note without length shows nothing
+    } cases[] = {
+        {"first note, no length", 0, 0.0f, {"0", "1", "5"}},
+        {"second note of a chord", 1, 0.5f, {"3", "0", "1", "5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TablatureDocument doc;
+        prepare(doc);
+        addChord(doc, {{0, 3, 0, 2 * kQuarter}, {2, 0, 0, 2 * kQuarter}, {4, 1, 0, 2 * kQuarter}});
+        addSingle(doc, {1, 5, 2 * kQuarter, 3 * kQuarter});
+        TabNote& note = doc.getTabEntities()[0].notes[c.flagged];
+        note.rest = true;
+        note.length = c.length;
+        const RecordingCanvas canvas = render(doc);
+        std::vector<wxString> frets;
+        for (const Call& t : canvas.texts()) {
+            if (t.font == FontRole::Fret) frets.push_back(t.text);
+        }
+        EXPECT_EQ(frets, c.frets);
+    }
+}
