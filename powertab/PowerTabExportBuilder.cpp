@@ -41,8 +41,13 @@ float boundedLength(float length) {
     return std::min(length, PowerTabExportBuilder::kMaxLengthInWholeNotes);
 }
 
+// The shortest bar a meter may give: a MIDI file's shortest is 1/64. A shorter bar (only a
+// damaged tab has one) would be filled by slivers, one bar each, millions of bars per note.
+constexpr float kShortestBar = 1.0f / 128.0f;
+
 PowerTabExportBuilder::MeterChange usableMeter(PowerTabExportBuilder::MeterChange meter) {
-    if (meter.numerator <= 0 || meter.denominator <= 0) {
+    if (meter.numerator <= 0 || meter.denominator <= 0 ||
+        static_cast<float>(meter.numerator) / static_cast<float>(meter.denominator) < kShortestBar) {
         meter.numerator = 4;
         meter.denominator = 4;
     }

@@ -77,6 +77,21 @@ TEST(ExportTermination, DamagedTabsGiveBoundedDocuments) {
     }
 }
 
+TEST(ExportTermination, AMeterTooShortForAnyValueIsTakenAsCommonTime) {
+    // A bar of a few millionths of a whole note (a damaged .qvl) used to close a bar on every
+    // sliver: millions of systems for one quarter note.
+    Builder::Input input = standardInput();
+    input.timeSignatures = {{4, 67108868, 0}};
+    input.columns.push_back({{5, 0, 0.25f, 0, 480}});
+    input.columns.push_back({{5, 1, 0.25f, 480, 960}});
+    const auto document = Builder::Build(input);
+    ASSERT_TRUE(document);
+    const Score& score = *document->GetGuitar2Score();
+    ASSERT_EQ(score.GetSystemCount(), 1u);
+    EXPECT_EQ(score.GetSystem(0)->GetStartBarRef().GetTimeSignature2Ref().GetText(2), wxT("4/4"));
+    EXPECT_EQ(positionCount(*document), 2u);
+}
+
 TEST(ExportTermination, AFullTabExportsQuickly) {
     Builder::Input input = standardInput();
     long tick = 0;
