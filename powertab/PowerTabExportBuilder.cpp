@@ -41,13 +41,17 @@ float boundedLength(float length) {
     return std::min(length, PowerTabExportBuilder::kMaxLengthInWholeNotes);
 }
 
-// The shortest bar a meter may give: a MIDI file's shortest is 1/64. A shorter bar (only a
-// damaged tab has one) would be filled by slivers, one bar each, millions of bars per note.
-constexpr float kShortestBar = 1.0f / 128.0f;
+// The shortest plain value the export writes, and the largest length that no value fits
+// (anything below 1/48 by more than the fitting tolerance).
+constexpr float kShortestValue = 1.0f / 32.0f;
+bool isRemainder(float piece) { return piece < 1.0f / 48.0f - 0.005f; }
 
+// A bar that no value fits (1/64, or a few millionths of a whole note in a damaged tab) would
+// be filled by slivers that are never written: every note lost, one bar per sliver. Such a
+// meter is taken as 4/4, as a broken one is.
 PowerTabExportBuilder::MeterChange usableMeter(PowerTabExportBuilder::MeterChange meter) {
     if (meter.numerator <= 0 || meter.denominator <= 0 ||
-        static_cast<float>(meter.numerator) / static_cast<float>(meter.denominator) < kShortestBar) {
+        isRemainder(static_cast<float>(meter.numerator) / static_cast<float>(meter.denominator))) {
         meter.numerator = 4;
         meter.denominator = 4;
     }
@@ -58,11 +62,6 @@ float barLengthOf(const PowerTabExportBuilder::MeterChange& meter) {
     const float length = static_cast<float>(meter.numerator) / static_cast<float>(meter.denominator);
     return std::isfinite(length) && length > 0.0f ? length : 1.0f;
 }
-
-// The shortest plain value the export writes, and the largest length that no value fits
-// (anything below 1/48 by more than the fitting tolerance).
-constexpr float kShortestValue = 1.0f / 32.0f;
-bool isRemainder(float piece) { return piece < 1.0f / 48.0f - 0.005f; }
 
 // Duration type, dot and triplet marks of one piece (a value of the note-value list, or a
 // remainder too small for any of them).
@@ -175,9 +174,11 @@ private:
         checkBar(k);
     }
 
+    bool barsUsedUp() const { return score_->GetSystemCount() >= PowerTabExportBuilder::kMaxBars; }
+
     void writeRests(size_t k, float gap) {
         float consumed = 0.0f;
-        while (gap > consumed) {
+        while (gap > consumed && !barsUsedUp()) {
             const auto [piece, endsBar] = nextPiece(gap, consumed, true);
             if (!(piece > 0.0f) || consumed + piece == consumed)
                 break;  // no progress possible: stop rather than loop
@@ -204,6 +205,8 @@ private:
         float consumed = 0.0f;
         bool firstPiece = true;
         while (total > consumed) {
+            if (barsUsedUp() && (!firstPiece || consumed >= kShortestValue))
+                break;  // the note is there; the time it would take no longer is
             const auto [piece, endsBar] = nextPiece(total, consumed, false);
             if (!(piece > 0.0f) || consumed + piece == consumed)
                 break;

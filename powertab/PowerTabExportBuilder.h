@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     // Lengths and gaps longer than this many whole notes are cut to it, so that a damaged
     // tab still gives a bounded file.
     static constexpr float kMaxLengthInWholeNotes = 1024.0f;
+    // Bars (systems) written in full; past them only a damaged tab goes (8192 columns of
+    // 1024 whole notes each would take gigabytes), and the rest of its columns are written
+    // without their gaps, each note as one shortest value.
+    static constexpr size_t kMaxBars = 65536;
 
     // The tab's data as the builder reads it; columns without notes are left out.
     static Input FromTablature(const TablatureDocument& tab);

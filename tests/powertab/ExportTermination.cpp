@@ -78,18 +78,44 @@ TEST(ExportTermination, DamagedTabsGiveBoundedDocuments) {
 }
 
 TEST(ExportTermination, AMeterTooShortForAnyValueIsTakenAsCommonTime) {
-    // A bar of a few millionths of a whole note (a damaged .qvl) used to close a bar on every
-    // sliver: millions of systems for one quarter note.
+    // Bars that no value fits were closed on every sliver without writing it: all notes lost,
+    // and for a bar of a few millionths of a whole note (a damaged .qvl) millions of systems.
+    for (const int denominator : {64, 67108868}) {
+        SCOPED_TRACE(denominator);
+        Builder::Input input = standardInput();
+        input.timeSignatures = {{1, denominator, 0}};
+        input.columns.push_back({{5, 0, 0.25f, 0, 480}});
+        input.columns.push_back({{5, 1, 0.25f, 480, 960}});
+        const auto document = Builder::Build(input);
+        ASSERT_TRUE(document);
+        const Score& score = *document->GetGuitar2Score();
+        ASSERT_EQ(score.GetSystemCount(), 1u);
+        EXPECT_EQ(score.GetSystem(0)->GetStartBarRef().GetTimeSignature2Ref().GetText(2), wxT("4/4"));
+        EXPECT_EQ(positionCount(*document), 2u);
+    }
+}
+
+TEST(ExportTermination, BarsAreBoundedWhateverTheLengths) {
+    // Each column as long as a column may be: 1024 bars a column, 8 million for a full tab.
+    // Past the bound the notes are still all written, each as one short value.
     Builder::Input input = standardInput();
-    input.timeSignatures = {{4, 67108868, 0}};
-    input.columns.push_back({{5, 0, 0.25f, 0, 480}});
-    input.columns.push_back({{5, 1, 0.25f, 480, 960}});
+    const int columns = 80;
+    for (int k = 0; k < columns; ++k)
+        input.columns.push_back({{5, k % 10, 1.0e6f, k * 480L, k * 480L + 480}});
     const auto document = Builder::Build(input);
     ASSERT_TRUE(document);
     const Score& score = *document->GetGuitar2Score();
-    ASSERT_EQ(score.GetSystemCount(), 1u);
-    EXPECT_EQ(score.GetSystem(0)->GetStartBarRef().GetTimeSignature2Ref().GetText(2), wxT("4/4"));
-    EXPECT_EQ(positionCount(*document), 2u);
+    EXPECT_LE(score.GetSystemCount(), Builder::kMaxBars + 8 * columns);
+    int notesStarted = 0;
+    for (size_t s = 0; s < score.GetSystemCount(); ++s) {
+        const Staff& staff = *score.GetSystem(static_cast<wxUint32>(s))->GetStaff(0);
+        for (size_t p = 0; p < staff.GetPositionCount(0); ++p) {
+            const Position& position = *staff.GetPosition(0, static_cast<wxUint32>(p));
+            if (!position.IsRest() && position.GetNoteCount() > 0 && !position.GetNote(0)->IsTied())
+                ++notesStarted;
+        }
+    }
+    EXPECT_EQ(notesStarted, columns);
 }
 
 TEST(ExportTermination, AFullTabExportsQuickly) {
