@@ -23,6 +23,7 @@
 #include "app/ResultLabels.h"
 #include "app/ResultsPanelLayout.h"
 #include "app/WindowScaling.h"
+#include "platform/ImageHandlers.h"
 #include "resources/Images.h"
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/gui/TablatureControl.h"
@@ -93,12 +94,6 @@ wxBEGIN_EVENT_TABLE(LumbrelFrm, wxFrame)
     EVT_NOTEBOOK_PAGE_CHANGED(LumbrelFrm::ID_TAB_NOTEBOOK, LumbrelFrm::notebookPageChanged)
 wxEND_EVENT_TABLE()
 
-namespace {
-// Registering the handlers twice only adds duplicates (and debug noise).
-void registerImageHandlers() {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-}
-} // namespace
 
 LumbrelFrm::LumbrelFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style)
@@ -131,7 +126,7 @@ LumbrelFrm::~LumbrelFrm() {
 }
 
 void LumbrelFrm::CreateGUIControls() {
-    registerImageHandlers();
+    quarvel::ensureImageHandlers();
 
     mainPanel = new wxPanel(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609), wxNO_BORDER | wxTAB_TRAVERSAL);
     tabNotebook = new wxNotebook(mainPanel, ID_TAB_NOTEBOOK, wxPoint(249, 3), wxSize(800, 620), wxNB_TOP);
@@ -262,7 +257,7 @@ void LumbrelFrm::adjustWindow() {
 }
 
 void LumbrelFrm::ShowSplashScreen() {
-    registerImageHandlers();
+    quarvel::ensureImageHandlers();
     const wxString path = quarvel::companionFile(quarvel::kSplashFileName);
     if (wxFileExists(path)) {
         wxLogNull quiet; // an unreadable image is no reason for a message

@@ -8,6 +8,7 @@
 #include <wx/print.h>
 
 #include "music/MessageBoxes.h"
+#include "platform/ImageHandlers.h"
 #include "tabview/BandClipCanvas.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PdfExport.h"
@@ -27,18 +28,6 @@ wxBEGIN_EVENT_TABLE(TablatureControl, wxPanel)
     EVT_MOUSEWHEEL(TablatureControl::handleMouseWheel)
     EVT_KEY_DOWN(TablatureControl::handleKeyDown)
 wxEND_EVENT_TABLE()
-
-namespace {
-
-// The image export needs every format's handler; registering them twice would add
-// duplicates, so it happens once per process.
-void registerImageHandlers() {
-    static bool registered = false;
-    if (!registered) {
-        wxInitAllImageHandlers();
-        registered = true;
-    }
-}
 
 // GTK 3 draws scroll bars as overlays that stay hidden until the pointer comes near, so a
 // tab would not show that it scrolls. The panel's window is a GtkScrolledWindow; its
@@ -66,7 +55,7 @@ TablatureControl::TablatureControl(wxWindow* parent, int id, wxPoint pos, wxSize
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &TablatureControl::OnPaint, this);
     Bind(wxEVT_SIZE, &TablatureControl::OnSize, this);
-    registerImageHandlers();
+    quarvel::ensureImageHandlers();
     SetScrollbar(wxVERTICAL, 0, 20, 100);
     showClassicScrollbars(this);
 }
