@@ -29,6 +29,8 @@ wxBEGIN_EVENT_TABLE(TablatureControl, wxPanel)
     EVT_KEY_DOWN(TablatureControl::handleKeyDown)
 wxEND_EVENT_TABLE()
 
+namespace {
+
 // GTK 3 draws scroll bars as overlays that stay hidden until the pointer comes near, so a
 // tab would not show that it scrolls. The panel's window is a GtkScrolledWindow; its
 // overlay mode is switched off through the toolkit already loaded by wxWidgets (looked
