@@ -1,5 +1,6 @@
 #include "tabview/ColumnLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tabview/MusicGlyphs.h"
@@ -23,6 +24,10 @@ constexpr int kMaxPiecesPerItem = 4096;
 // that it shows beside a head drawn over it.
 constexpr int kLedgerLeft = -3;
 constexpr int kLedgerRight = 16;
+// Ledger lines of the highest pitch an instrument can sound (open note 255, fret 36) and
+// more than the lowest needs. A damaged file's fret can place a note thousands of lines
+// away, which would cost thousands of lines for every piece of it.
+constexpr int kMaxLedgerLines = 72;
 // The smallest value that a piece can be drawn as (the triplet thirty-second).
 constexpr float kSmallestValue = 1.0f / 48.0f;
 
@@ -241,6 +246,7 @@ void ColumnWalk::drawPiece(float piece) {
                 firstY = 190;
                 step = 8;
             }
+            count = std::min(count, kMaxLedgerLines);
             for (int i = 0; i < count; ++i) {
                 const int y = firstY + step * i;
                 if (visible(y)) canvas_.drawLine(x_ + kLedgerLeft, drawn(y), x_ + kLedgerRight, drawn(y));

@@ -447,3 +447,17 @@ TEST(ColumnLayout, StoredNotesFlaggedAsRestsAreDrawnAsNotes) {
         EXPECT_EQ(frets, c.frets);
     }
 }
+
+TEST(ColumnLayout, LedgerLinesOfAFarOffNoteAreBounded) {
+    // A damaged file's fret can put a note tens of thousands of lines above or below the
+    // staff: no instrument reaches more than 72 ledger lines, so no more are drawn.
+    for (const int fret : {67108864, -67108864}) {
+        SCOPED_TRACE(fret);
+        TablatureDocument doc;
+        prepare(doc);
+        addSingle(doc, {3, fret, 0, kQuarter});
+        const size_t count = ledgerLines(render(doc)).size();
+        EXPECT_GT(count, 0u);
+        EXPECT_LE(count, 72u);
+    }
+}
