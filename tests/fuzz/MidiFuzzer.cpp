@@ -2,9 +2,12 @@
 // track with notes placed on a tab (a plain lowest-fret placement instead of the genetic
 // search) that is then laid out and exported. Build: see tests/fuzz/CMakeLists.txt; run
 //   build-fuzz/tests/fuzz/fuzz_midi CORPUS_DIR SEED_DIR -max_total_time=240 -timeout=10 -rss_limit_mb=2048
+// With QUARVEL_FUZZ_PARSE_ONLY=1 in the environment the tab is left out: many more files a
+// second for the reader alone.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -84,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)track.getLength();
     }
     (void)midi.getTrack(static_cast<unsigned>(midi.getNumTracksRead() + 3));
-    for (int t = 0; t < midi.getNumTracksRead(); ++t) {
+    static const bool parseOnly = std::getenv("QUARVEL_FUZZ_PARSE_ONLY") != nullptr;
+    for (int t = 0; t < midi.getNumTracksRead() && !parseOnly; ++t) {
         const MIDITrack track = midi.getTrack(static_cast<unsigned>(t));
         if (track.getNumNotes() == 0) continue;
         feedTab(midi, track);
