@@ -20,6 +20,10 @@ constexpr int kOtherSystemX = 28;
 // A note or rest longer than this many pieces (thousands of whole notes) is not drawn any
 // further: the walk must end whatever lengths a file holds.
 constexpr int kMaxPiecesPerItem = 4096;
+// Pieces of the whole tab drawn in full: a full tab of real notes needs a few hundred
+// thousand. Past a million (8192 columns of ten endless notes would take tens of seconds
+// on every pass) each note or rest is drawn as its first piece only.
+constexpr long kMaxPiecesPerTab = 1L << 20;
 // A ledger line reaches a little past both sides of the note head (x + 1 to x + 12), so
 // that it shows beside a head drawn over it.
 constexpr int kLedgerLeft = -3;
@@ -168,11 +172,13 @@ void ColumnWalk::drawPieces() {
         const float room = barLength_ - barPosition_;
         const float wanted = remaining + barPosition_ > barLength_ ? room : remaining;
         const float piece = item_.rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
-        if (!(piece > 0.0f) || itemPieces_ >= kMaxPiecesPerItem) break;  // the walk always advances
+        const int allowed = tabPieces_ < kMaxPiecesPerTab ? kMaxPiecesPerItem : 1;
+        if (!(piece > 0.0f) || itemPieces_ >= allowed) break;  // the walk always advances
         done_ += piece;
         barPosition_ += piece;
         ++pieces_;
         ++itemPieces_;
+        ++tabPieces_;
 
         drawPiece(piece);
 

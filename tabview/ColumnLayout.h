@@ -59,6 +59,7 @@ private:
     float done_ = 0.0f;
     int pieces_ = 0;
     int itemPieces_ = 0;  // pieces of the current item over all systems
+    long tabPieces_ = 0;  // pieces of all items so far
     bool fretPending_ = false;
     bool restDrawn_ = false;
     bool breakPending_ = false;

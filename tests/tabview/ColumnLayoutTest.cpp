@@ -461,3 +461,34 @@ TEST(ColumnLayout, LedgerLinesOfAFarOffNoteAreBounded) {
         EXPECT_LE(count, 72u);
     }
 }
+
+TEST(ColumnLayout, ThePiecesOfAWholeTabAreBounded) {
+    // Columns of ten notes, each of a billion whole notes: 4096 pieces a note, 84 million in
+    // all, tens of seconds on every pass. Past a million pieces each note shows one piece.
+    class CountingCanvas final : public Canvas {
+    public:
+        long glyphs = 0;
+        void setFont(FontRole) override {}
+        void setTextColour(TextColour) override {}
+        void setPen(PenRole) override {}
+        void drawText(const wxString&, int, int) override {}
+        void drawGlyph(int, int, int) override { ++glyphs; }
+        void drawLine(int, int, int, int) override {}
+    };
+    TablatureDocument doc;
+    prepare(doc);
+    const int columns = 2048;
+    for (int c = 0; c < columns; ++c) {
+        doc.beginChord();
+        for (int k = 0; k < TablatureDocument::kMaxNotesPerColumn; ++k)
+            doc.addNote(k % 6, k, 1.0e9f, false, 100, c * kQuarter, (c + 1) * kQuarter, false);
+        doc.endChord();
+    }
+    CountingCanvas canvas;
+    int height = 0;
+    renderBetweenCoords(canvas, doc, 0, INT_MAX, RENDER_SCREEN, 800, 0, height);
+    // A note head, a tie and perhaps a sharp a piece, and the clef.
+    const long notes = long(columns) * TablatureDocument::kMaxNotesPerColumn;
+    EXPECT_GE(canvas.glyphs, notes);
+    EXPECT_LE(canvas.glyphs, 3 * ((1L << 20) + notes) + 1);
+}
