@@ -17,7 +17,7 @@ enum class FontRole {
     Triplet,         // the triplet mark "3"
     TabLetterPrint,  // T A B on paper
     Tie,             // a tie inside a bar
-    BarTie,          // a tie from the last piece of a bar
+    BarTie,          // a tie from the last segment of a bar
 };
 
 enum class TextColour { Black, Red, Converted };  // Converted: lime green

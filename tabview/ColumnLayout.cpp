@@ -17,22 +17,22 @@ constexpr int kStaffBottom = 182;
 constexpr int kTabTop = 225;
 constexpr int kFirstSystemX = 106;
 constexpr int kOtherSystemX = 28;
-// A note or rest longer than this many pieces (thousands of whole notes) is not drawn any
+// A note or rest longer than this many segments (thousands of whole notes) is not drawn any
 // further: the walk must end whatever lengths a file holds.
-constexpr int kMaxPiecesPerItem = 4096;
-// Pieces of the whole tab drawn in full: a full tab of real notes needs a few hundred
+constexpr int kMaxSegmentsPerItem = 4096;
+// Segments of the whole tab drawn in full: a full tab of real notes needs a few hundred
 // thousand. Past a million (8192 columns of ten endless notes would take tens of seconds
-// on every pass) each note or rest is drawn as its first piece only.
-constexpr long kMaxPiecesPerTab = 1L << 20;
+// on every pass) each note or rest is drawn as its first segment only.
+constexpr long kMaxSegmentsPerTab = 1L << 20;
 // A ledger line reaches a little past both sides of the note head (x + 1 to x + 12), so
 // that it shows beside a head drawn over it.
 constexpr int kLedgerLeft = -3;
 constexpr int kLedgerRight = 16;
 // Ledger lines of the highest pitch an instrument can sound (open note 255, fret 36) and
 // more than the lowest needs. A damaged file's fret can place a note thousands of lines
-// away, which would cost thousands of lines for every piece of it.
+// away, which would cost thousands of lines for every segment of it.
 constexpr int kMaxLedgerLines = 72;
-// The smallest value that a piece can be drawn as (the triplet thirty-second).
+// The smallest value that a segment can be drawn as (the triplet thirty-second).
 constexpr float kSmallestValue = 1.0f / 48.0f;
 
 bool same(float a, float b) { return NoteValues::sameLength(a, b); }
@@ -120,10 +120,10 @@ void ColumnWalk::layoutColumn() {
         const TabEntity& column = doc_.getTabEntities()[e_];
         const int notes = column.getNumNotes();
         if (k_ >= notes) return;
-        if (!resume_) itemPieces_ = 0;
+        if (!resume_) itemSegments_ = 0;
         fretPending_ = true;
         done_ = 0.0f;
-        pieces_ = 0;
+        segments_ = 0;
 
         // A gap in front of the column becomes a rest; only first notes take part.
         bool rest = false;
@@ -150,18 +150,18 @@ void ColumnWalk::layoutColumn() {
             item_.rest = false;
         }
 
-        drawPieces();
+        drawSegments();
 
-        if (!breakPending_ && !item_.rest && pieces_ > 0 && k_ != notes - 1) x_ = xStart_;
+        if (!breakPending_ && !item_.rest && segments_ > 0 && k_ != notes - 1) x_ = xStart_;
         if (item_.rest) return;
         ++k_;
     }
 }
 
-void ColumnWalk::drawPieces() {
+void ColumnWalk::drawSegments() {
     const TabEntity& column = doc_.getTabEntities()[e_];
     const bool lastOfColumn = item_.rest || k_ == column.getNumNotes() - 1;
-    while (pieceLeft()) {
+    while (segmentLeft()) {
         if (resume_) {
             done_ = resumeDone_;
             resume_ = false;
@@ -171,31 +171,31 @@ void ColumnWalk::drawPieces() {
         const float remaining = item_.length - done_;
         const float room = barLength_ - barPosition_;
         const float wanted = remaining + barPosition_ > barLength_ ? room : remaining;
-        const float piece = item_.rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
-        const int allowed = tabPieces_ < kMaxPiecesPerTab ? kMaxPiecesPerItem : 1;
-        if (!(piece > 0.0f) || itemPieces_ >= allowed) break;  // the walk always advances
-        done_ += piece;
-        barPosition_ += piece;
-        ++pieces_;
-        ++itemPieces_;
-        ++tabPieces_;
+        const float segment = item_.rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
+        const int allowed = tabSegments_ < kMaxSegmentsPerTab ? kMaxSegmentsPerItem : 1;
+        if (!(segment > 0.0f) || itemSegments_ >= allowed) break;  // the walk always advances
+        done_ += segment;
+        barPosition_ += segment;
+        ++segments_;
+        ++itemSegments_;
+        ++tabSegments_;
 
-        drawPiece(piece);
+        drawSegment(segment);
 
         const bool barFull = same(barPosition_, barLength_);
         if (barFull) drawBarLine();
 
         if (!lastOfColumn) {
             // A chord's notes all start at its start. A note is complete once nothing drawable
-            // is left: its last piece may be a value that only nearly equals what remained
+            // is left: its last segment may be a value that only nearly equals what remained
             // (a note a tick short of an eighth is drawn as an eighth).
             if (barFull) barPosition_ = 0.0f;
-            if (!pieceLeft()) barPosition_ = chordStart_;
+            if (!segmentLeft()) barPosition_ = chordStart_;
         } else if (barFull) {
             barPosition_ = 0.0f;
         }
 
-        if (x_ >= limit_ && pieceLeft()) {
+        if (x_ >= limit_ && segmentLeft()) {
             resumeColumn_ = e_;
             resumeNote_ = k_;
             resumeDone_ = done_;
@@ -207,17 +207,17 @@ void ColumnWalk::drawPieces() {
     }
 }
 
-bool ColumnWalk::pieceLeft() const {
+bool ColumnWalk::segmentLeft() const {
     const float left = item_.length - done_;
     if (!(left > 0.0f)) return false;
     if (resume_ || (!item_.rest && done_ == 0.0f)) return true;  // a note always shows
     // A gap or overhang of a few ticks, as recorded and generated MIDI files have between
-    // most notes, fits no value: it would draw as nothing yet take a piece's room and a tie.
+    // most notes, fits no value: it would draw as nothing yet take a segment's room and a tie.
     return drawable(left);
 }
 
 int ColumnWalk::chordStemTop(int noteY) const {
-    // The notes of a chord that share a length are cut into the same pieces: the highest of
+    // The notes of a chord that share a length are cut into the same segments: the highest of
     // them carries the stem and flags, the others show their heads on its stem, so that an
     // eighth-note chord does not read as a cluster of flags.
     const TabEntity& column = doc_.getTabEntities()[e_];
@@ -231,7 +231,7 @@ int ColumnWalk::chordStemTop(int noteY) const {
     return top;
 }
 
-void ColumnWalk::drawPiece(float piece) {
+void ColumnWalk::drawSegment(float segment) {
     const bool onString = item_.stringNum >= 0 && item_.stringNum < strings_;
     const int noteY = item_.rest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
     if (onString) {
@@ -263,13 +263,13 @@ void ColumnWalk::drawPiece(float piece) {
         if (item_.rest) {
             // There are no triplet rest glyphs: a triplet rest shows the rest of its plain
             // value under its "3".
-            int glyph = NoteValues::getRestSymbol(piece);
-            if (glyph == 0 && NoteValues::isNoteTriplet(piece)) {
-                glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(piece));
+            int glyph = NoteValues::getRestSymbol(segment);
+            if (glyph == 0 && NoteValues::isNoteTriplet(segment)) {
+                glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(segment));
             }
             if (visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
         } else {
-            int glyph = NoteValues::getNoteSymbol(piece);
+            int glyph = NoteValues::getNoteSymbol(segment);
             const int stemTopY = chordStemTop(noteY);
             if (stemTopY < noteY && MusicGlyphs::hasStem(glyph)) {
                 glyph = MusicGlyphs::headOnly(glyph);
@@ -285,13 +285,13 @@ void ColumnWalk::drawPiece(float piece) {
                 canvas_.drawGlyph(NoteValues::kSharpGlyph, x_ - 10, drawn(noteY));
             }
         }
-        if (NoteValues::isNoteTriplet(piece) && k_ == 0) {
+        if (NoteValues::isNoteTriplet(segment) && k_ == 0) {
             canvas_.setFont(FontRole::Triplet);
             const int y = item_.rest ? 115 : noteY - 4;
             if (visible(y)) canvas_.drawText("3", x_, drawn(y));
         }
     }
-    if (!item_.rest && onString && pieceLeft()) {
+    if (!item_.rest && onString && segmentLeft()) {
         canvas_.setFont(same(barPosition_, barLength_) ? FontRole::BarTie : FontRole::Tie);
         if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, x_ + 10, drawn(noteY + 19));
     }
@@ -310,7 +310,7 @@ void ColumnWalk::drawPiece(float piece) {
         if (visible(y)) canvas_.drawText(text, x_, drawn(y));
         fretPending_ = false;
     }
-    x_ = static_cast<int>(x_ + 25 + 26.0 * double(piece));
+    x_ = static_cast<int>(x_ + 25 + 26.0 * double(segment));
 }
 
 void ColumnWalk::drawBarLine() {

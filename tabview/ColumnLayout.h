@@ -26,9 +26,9 @@ public:
 
 private:
     void layoutColumn();
-    void drawPieces();
-    void drawPiece(float piece);
-    bool pieceLeft() const;  // the current item has a remainder to draw
+    void drawSegments();
+    void drawSegment(float segment);
+    bool segmentLeft() const;  // the current item has a remainder to draw
     int chordStemTop(int noteY) const;  // glyph y of the highest note of the chord of this length
     void testTimeSignatureChange();
     void drawBarLine();
@@ -57,9 +57,9 @@ private:
     int xStart_ = 0;
     TabNote item_;
     float done_ = 0.0f;
-    int pieces_ = 0;
-    int itemPieces_ = 0;  // pieces of the current item over all systems
-    long tabPieces_ = 0;  // pieces of all items so far
+    int segments_ = 0;
+    int itemSegments_ = 0;  // segments of the current item over all systems
+    long tabSegments_ = 0;  // segments of all items so far
     bool fretPending_ = false;
     bool restDrawn_ = false;
     bool breakPending_ = false;

@@ -242,7 +242,7 @@ void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, dou
         return;
     case Kind::Tie: {
         // Anchored 10 pixels right of its note's anchor and 19 below it: the tie leaves the
-        // note head's lower right and reaches the next piece, past a bar line for BarTie.
+        // note head's lower right and reaches the next segment, past a bar line for BarTie.
         const double headCentre = y - 19 + kHeadCentreDy;
         const double length = role == FontRole::BarTie ? 38.0 : 14.0;
         drawTie(s, x + 1, x + 1 + length, headCentre + 5, role == FontRole::BarTie ? 5.0 : 3.5);
