@@ -113,23 +113,32 @@ BatchSearch::RunEnd BatchSearch::runBatches(int startFret, int& placed, int& out
     return RunEnd::Completed;
 }
 
-void BatchSearch::appendPlacement(const Gene* genes, const MIDINote* batch, int size,
-                                  std::vector<PlacedNote>& out) const {
-    for (int k = 0; k < size; ++k) {
-        const Gene& gene = genes[k];
-        const MIDINote& note = batch[k];
-        PlacedNote placed;
-        placed.call = chordCallFor(batch, size, k);
-        placed.string = gene.getStringNum();
-        placed.fret = gene.getFretNum();
-        placed.length = calculateNoteLength(note.startTick, note.endTick);
-        placed.converted = gene.isConverted();
-        placed.velocity = static_cast<unsigned>(note.velocity);
-        placed.startTick = note.startTick;
-        placed.endTick = note.endTick;
-        placed.impossible = gene.isImpossible();
-        out.push_back(placed);
+PlacedNote BatchSearch::placedNote(const MIDINote* notes, int count, int k, int string, int fret, bool converted,
+                                   bool impossible) const {
+    const MIDINote& note = notes[k];
+    PlacedNote placed;
+    placed.call = chordCallFor(notes, count, k);
+    placed.string = string;
+    placed.fret = fret;
+    placed.length = calculateNoteLength(note.startTick, note.endTick);
+    placed.converted = converted;
+    placed.velocity = static_cast<unsigned>(note.velocity);
+    placed.startTick = note.startTick;
+    placed.endTick = note.endTick;
+    placed.impossible = impossible;
+    return placed;
+}
+
+const Chromosome& BatchSearch::reportBest(const Population& population, const MIDINote* batch) {
+    const Chromosome& best = population.bestIndividualRef();
+    columns.clear();
+    for (int k = 0; k < best.getNumNotes(); ++k) {
+        const Gene& gene = best.geneData()[k];
+        columns.push_back(placedNote(batch, best.getNumNotes(), k, gene.getStringNum(), gene.getFretNum(),
+                                     gene.isConverted(), gene.isImpossible()));
     }
+    report.addColumns(columns);
+    return best;
 }
 
 // ---------------------------------------------------------------- normal conversion
@@ -167,10 +176,7 @@ bool ConversionEngine::run() {
 }
 
 void ConversionEngine::displayResults(const Population& population, const MIDINote* batch) {
-    const Chromosome& best = population.bestIndividualRef();
-    columns.clear();
-    appendPlacement(best.geneData(), batch, best.getNumNotes(), columns);
-    report.addColumns(columns);
+    reportBest(population, batch);
 }
 
 } // namespace quarvel

@@ -7,6 +7,7 @@
 #include "search/Gene.h"
 
 class Instrument;
+class Chromosome;
 class Population;
 
 namespace quarvel {
@@ -77,8 +78,11 @@ protected:
     // by the batch's size (reported as the gauge value). outOfRange is the running count.
     RunEnd runBatches(int startFret, int& placed, int& outOfRange, int& numBatches, const BatchHandler& onBatch);
     bool proceed();
-    // Appends a batch's best placement (genes without carried ones) as column calls.
-    void appendPlacement(const Gene* genes, const MIDINote* batch, int size, std::vector<PlacedNote>& out) const;
+    // The column call for note k of a group of count notes, placed on string and fret.
+    PlacedNote placedNote(const MIDINote* notes, int count, int k, int string, int fret, bool converted,
+                          bool impossible) const;
+    // Reports a batch's best placement as columns and returns that individual.
+    const Chromosome& reportBest(const Population& population, const MIDINote* batch);
 
     ConversionInput input;
     ConversionReport& report;

@@ -121,11 +121,7 @@ bool DeepSearchEngine::run() {
 }
 
 void DeepSearchEngine::displayResults(const Population& population, const MIDINote* batch) {
-    const Chromosome& best = population.bestIndividualRef();
-    columns.clear();
-    appendPlacement(best.geneData(), batch, best.getNumNotes(), columns);
-    report.addColumns(columns);
-    resultScore += best.getFitness();
+    resultScore += reportBest(population, batch).getFitness();
 }
 
 void DeepSearchEngine::saveResults(const Population& population, const MIDINote* batch) {
@@ -154,18 +150,8 @@ void DeepSearchEngine::addBestToTab() {
     columns.clear();
     for (int i = 0; i < input.numNotes; ++i) {
         const TabNote& best = bestNotes[static_cast<std::size_t>(i)];
-        const MIDINote& note = input.notes[i];
-        PlacedNote placed;
-        placed.call = chordCallFor(input.notes, input.numNotes, i);
-        placed.string = best.stringNum;
-        placed.fret = best.fretNum;
-        placed.length = calculateNoteLength(note.startTick, note.endTick);
-        placed.converted = best.converted;
-        placed.velocity = static_cast<unsigned>(note.velocity);
-        placed.startTick = note.startTick;
-        placed.endTick = note.endTick;
-        placed.impossible = best.impossible;
-        columns.push_back(placed);
+        columns.push_back(placedNote(input.notes, input.numNotes, i, best.stringNum, best.fretNum, best.converted,
+                                     best.impossible));
     }
     report.addColumns(columns);
 }
