@@ -15,8 +15,6 @@ constexpr int kRestY = 129;
 constexpr int kStaffTop = 150;
 constexpr int kStaffBottom = 182;
 constexpr int kTabTop = 225;
-constexpr int kFirstSystemX = 106;
-constexpr int kOtherSystemX = 28;
 // A note or rest longer than this many segments (thousands of whole notes) is not drawn any
 // further: the walk must end whatever lengths a file holds.
 constexpr int kMaxSegmentsPerItem = 4096;
@@ -90,11 +88,9 @@ const TabNote& ColumnWalk::firstNote(int column) const { return doc_.getTabEntit
 void ColumnWalk::layoutSystem(int sysY, int x) {
     sysY_ = sysY;
     x_ = x;
-    while (x_ < limit_ && e_ < columns_) {
-        if (breakPending_) {
-            breakPending_ = false;
-            return;
-        }
+    // A break inside a note ends the system it happened in; the note resumes in this one.
+    breakPending_ = false;
+    while (!breakPending_ && x_ < limit_ && e_ < columns_) {
         k_ = 0;
         item_ = TabNote();
         layoutColumn();
@@ -201,7 +197,6 @@ void ColumnWalk::drawSegments() {
             resumeDone_ = done_;
             breakPending_ = true;
             resume_ = true;
-            x_ = kOtherSystemX;
             return;
         }
     }
