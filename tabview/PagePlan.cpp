@@ -1,5 +1,7 @@
 #include "tabview/PagePlan.h"
 
+#include "tabview/Canvas.h"
+
 namespace quarvel {
 
 PagePlan pagePlanFor(int n) {
@@ -34,12 +36,6 @@ int forEachPage(int strings, int contentHeight, const std::function<void(int pag
     }
     return number - 1;
 }
-
-} // namespace quarvel
-
-#include "tabview/Canvas.h"
-
-namespace quarvel {
 
 void drawPageFooter(Canvas& canvas, int pageNumber, int footerY) {
     canvas.setTextColour(TextColour::Black);
