@@ -1,7 +1,6 @@
 #include "tabview/MusicGlyphs.h"
 
 #include <cmath>
-#include <vector>
 
 namespace quarvel {
 
@@ -80,30 +79,28 @@ LetterInfo infoFor(int letter) {
     }
 }
 
+// Point i of 24 around an ellipse centred on (cx, cy), turned by angle radians.
+PointD ellipsePoint(double cx, double cy, double rx, double ry, double angle, int i) {
+    const double t = 2.0 * kPi * i / 24.0;
+    const double ex = rx * std::cos(t);
+    const double ey = ry * std::sin(t);
+    return {cx + ex * std::cos(angle) - ey * std::sin(angle), cy + ex * std::sin(angle) + ey * std::cos(angle)};
+}
+
 void fillEllipse(GlyphSurface& s, double cx, double cy, double rx, double ry, double angleDeg) {
     PointD points[24];
     const double a = angleDeg * kPi / 180.0;
-    for (int i = 0; i < 24; ++i) {
-        const double t = 2.0 * kPi * i / 24.0;
-        const double ex = rx * std::cos(t);
-        const double ey = ry * std::sin(t);
-        points[i] = {cx + ex * std::cos(a) - ey * std::sin(a), cy + ex * std::sin(a) + ey * std::cos(a)};
-    }
+    for (int i = 0; i < 24; ++i) points[i] = ellipsePoint(cx, cy, rx, ry, a, i);
     s.fillPolygon(points, 24);
 }
 
 void strokeEllipse(GlyphSurface& s, double cx, double cy, double rx, double ry, double angleDeg, double width) {
     const double a = angleDeg * kPi / 180.0;
-    double px = 0, py = 0;
-    for (int i = 0; i <= 24; ++i) {
-        const double t = 2.0 * kPi * i / 24.0;
-        const double ex = rx * std::cos(t);
-        const double ey = ry * std::sin(t);
-        const double x = cx + ex * std::cos(a) - ey * std::sin(a);
-        const double y = cy + ex * std::sin(a) + ey * std::cos(a);
-        if (i > 0) s.strokeLine(px, py, x, y, width);
-        px = x;
-        py = y;
+    PointD previous = ellipsePoint(cx, cy, rx, ry, a, 0);
+    for (int i = 1; i <= 24; ++i) {
+        const PointD next = ellipsePoint(cx, cy, rx, ry, a, i);
+        s.strokeLine(previous.x, previous.y, next.x, next.y, width);
+        previous = next;
     }
 }
 
@@ -114,17 +111,18 @@ void fillRect(GlyphSurface& s, double x1, double y1, double x2, double y2) {
 
 // A tie as a filled crescent hanging below the line from (x1, y) to (x2, y).
 void drawTie(GlyphSurface& s, double x1, double x2, double y, double sag) {
-    std::vector<PointD> points;
-    const int steps = 12;
-    for (int i = 0; i <= steps; ++i) {  // lower edge, left to right
-        const double t = double(i) / steps;
-        points.push_back({x1 + (x2 - x1) * t, y + 4.0 * sag * t * (1 - t)});
+    constexpr int kSteps = 12;
+    PointD points[2 * (kSteps + 1)];
+    int count = 0;
+    for (int i = 0; i <= kSteps; ++i) {  // lower edge, left to right
+        const double t = double(i) / kSteps;
+        points[count++] = {x1 + (x2 - x1) * t, y + 4.0 * sag * t * (1 - t)};
     }
-    for (int i = steps; i >= 0; --i) {  // upper edge, back
-        const double t = double(i) / steps;
-        points.push_back({x1 + (x2 - x1) * t, y + 4.0 * (sag - 1.6) * t * (1 - t)});
+    for (int i = kSteps; i >= 0; --i) {  // upper edge, back
+        const double t = double(i) / kSteps;
+        points[count++] = {x1 + (x2 - x1) * t, y + 4.0 * (sag - 1.6) * t * (1 - t)};
     }
-    s.fillPolygon(points.data(), static_cast<int>(points.size()));
+    s.fillPolygon(points, count);
 }
 
 void drawDot(GlyphSurface& s, double cx, double cy) { fillEllipse(s, cx, cy, 1.7, 1.7, 0); }
