@@ -119,12 +119,8 @@ public:
             writeRests(k, gapBefore(k));
             writeNotes(k);
         }
-        if (staff_.GetPositionCount(0) > 0) {
-            Barline end(0, 5, 0);
-            system_.AddEndBarline(end);
-            system_.AddStaff(staff_);
-            score.AddSystem(system_);
-        }
+        if (staff_.GetPositionCount(0) > 0)
+            closeSystem(true);
     }
 
     size_t droppedNotes() const { return dropped_; }
@@ -251,16 +247,21 @@ private:
         }
     }
 
-    void checkBar(size_t k) {
-        if (!(barPosition_ > barLength_ || fEqual(barPosition_, barLength_)))
-            return;
-        const bool lastColumn = k + 1 == columns_.size();
-        if (lastColumn) {
+    // Adds the bar being filled to the score, with the closing bar line after the last one.
+    void closeSystem(bool lastBar) {
+        if (lastBar) {
             Barline end(0, 5, 0);
             system_.AddEndBarline(end);
         }
         system_.AddStaff(staff_);
         score_->AddSystem(system_);
+    }
+
+    void checkBar(size_t k) {
+        if (!(barPosition_ > barLength_ || fEqual(barPosition_, barLength_)))
+            return;
+        const bool lastColumn = k + 1 == columns_.size();
+        closeSystem(lastColumn);
         system_ = System();
         staff_ = Staff(tablatureLines_, Staff::TREBLE_CLEF);
 
