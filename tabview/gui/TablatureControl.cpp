@@ -70,10 +70,13 @@ void TablatureControl::clearCanvas() {
     contentHeight_ = 0;
 }
 
+int TablatureControl::layoutWidth() const {
+    const int width = GetClientSize().GetWidth();
+    return width > 0 ? width : kDefaultWidth;
+}
+
 void TablatureControl::renderBetweenCoords(Canvas& canvas, int from, int to, RenderingMode mode) {
-    int width = GetClientSize().GetWidth();
-    if (width <= 0) width = kDefaultWidth;
-    quarvel::renderBetweenCoords(canvas, document_, from, to, mode, width, scrollOffset_, contentHeight_);
+    quarvel::renderBetweenCoords(canvas, document_, from, to, mode, layoutWidth(), scrollOffset_, contentHeight_);
 }
 
 void TablatureControl::renderBetweenCoords(wxDC& dc, int from, int to, RenderingMode mode) {
@@ -167,9 +170,7 @@ void TablatureControl::handleKeyDown(wxKeyEvent& event) {
 // --- Output ---------------------------------------------------------------------------
 
 bool TablatureControl::exportToImage(const wxString& file, wxBitmapType type) {
-    int width = GetClientSize().GetWidth();
-    if (width <= 0) width = kDefaultWidth;
-    const bool written = quarvel::writeTabImage(document_, width, file, type);
+    const bool written = quarvel::writeTabImage(document_, layoutWidth(), file, type);
     if (!written) errorMessage(wxString("The image could not be written to ") + file);
     Refresh();
     return written;

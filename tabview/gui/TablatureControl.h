@@ -117,6 +117,8 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
+    // The width the tab is laid out at: the client width, or a default before the panel is shown.
+    int layoutWidth() const;
     void scrollByStep(int step);
     void updateScrollbar(int range);
 
