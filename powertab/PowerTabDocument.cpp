@@ -332,21 +332,12 @@ bool PowerTabDocument::CanMerge(const PowerTabDocument& other) const {
     return mine->GetGuitar2Count() + theirs->GetGuitar2Count() <= MAX_GUITARS;
 }
 
-bool PowerTabDocument::MergeGuitar2Score(PowerTabDocument& other) {
-    if (!CanMergeGuitar2Score(other) || GetGuitar2Score() == nullptr || other.GetGuitar2Score() == nullptr)
+bool PowerTabDocument::MergeScore(const PowerTabDocument& other, size_t index) {
+    if (!CanMerge(other) || ScoreAt(index) == nullptr || other.ScoreAt(index) == nullptr)
         return false;
-    Score* copy = static_cast<Score*>(other.GetGuitar2Score()->CloneObject());
-    delete scoreArray[GUITAR_SCORE];
-    scoreArray.Replace(GUITAR_SCORE, copy);
-    return true;
-}
-
-bool PowerTabDocument::MergeBassScore(PowerTabDocument& other) {
-    if (!CanMergeBassScore(other) || GetBassScore() == nullptr || other.GetBassScore() == nullptr)
-        return false;
-    Score* copy = static_cast<Score*>(other.GetBassScore()->CloneObject());
-    delete scoreArray[BASS_SCORE];
-    scoreArray.Replace(BASS_SCORE, copy);
+    Score* copy = static_cast<Score*>(other.ScoreAt(index)->CloneObject());
+    delete scoreArray[index];
+    scoreArray.Replace(index, copy);
     return true;
 }
 

@@ -38,8 +38,8 @@ public:
     void SetScore(Score& score) { scoreArray.Add(new Score(score)); }
     void InitBassScore() { scoreArray.Add(new Score()); }
     size_t GetScoreCount() const { return scoreArray.GetCount(); }
-    Score* GetGuitar2Score() const { return scoreArray.GetCount() > 0 ? scoreArray[0] : nullptr; }
-    Score* GetBassScore() const { return scoreArray.GetCount() > 1 ? scoreArray[1] : nullptr; }
+    Score* GetGuitar2Score() const { return ScoreAt(GUITAR_SCORE); }
+    Score* GetBassScore() const { return ScoreAt(BASS_SCORE); }
 
     void SetChordNameFontSetting(const FontSetting& font) { fontSettings[0] = font; }
     void SetTablatureNumbersFontSetting(const FontSetting& font) { fontSettings[1] = font; }
@@ -77,14 +77,17 @@ public:
 
     bool CanMergeGuitar2Score(const PowerTabDocument& other) const { return CanMerge(other); }
     bool CanMergeBassScore(const PowerTabDocument& other) const { return CanMerge(other); }
-    bool MergeGuitar2Score(PowerTabDocument& other);
-    bool MergeBassScore(PowerTabDocument& other);
+    bool MergeGuitar2Score(PowerTabDocument& other) { return MergeScore(other, GUITAR_SCORE); }
+    bool MergeBassScore(PowerTabDocument& other) { return MergeScore(other, BASS_SCORE); }
 
     void DisplaySerializationError(const wxString& fileName, wxFileOffset offset, const wxString& message) const;
     void DisplayDeserializationError(const wxString& fileName, wxFileOffset offset, const wxString& message) const;
 
 private:
+    Score* ScoreAt(size_t index) const { return index < scoreArray.GetCount() ? scoreArray[index] : nullptr; }
     bool CanMerge(const PowerTabDocument& other) const;
+    // Replaces score `index` by a copy of the other document's score of that index.
+    bool MergeScore(const PowerTabDocument& other, size_t index);
     bool ReadFontsAndTrailer(PowerTabInputStream& stream);
     bool FormatDispatch(PowerTabInputStream& stream);
 
