@@ -189,15 +189,7 @@ bool PowerTabDocument::Save(wxOutputStream& output) {
     for (size_t i = 0; ok && i < NUM_DOCUMENT_FONT_SETTINGS; ++i)
         ok = fontSettings[i].Serialize(stream) && stream.CheckState();
     if (ok) {
-        stream << tablatureStaffLineSpacing;
-        ok = stream.CheckState();
-    }
-    if (ok) {
-        stream << fadeIn;
-        ok = stream.CheckState();
-    }
-    if (ok) {
-        stream << fadeOut;
+        stream << tablatureStaffLineSpacing << fadeIn << fadeOut;
         ok = stream.CheckState();
     }
     if (!ok)
@@ -314,7 +306,7 @@ bool PowerTabDocument::DeserializeFormat1_0(PowerTabInputStream& stream, wxUint1
         return false;
     fadeIn = static_cast<wxUint32>(fadeInByte) * 2880;
     fadeOut = static_cast<wxUint32>(fadeOutByte) * 2880;
-    return stream.CheckState();
+    return true;
 }
 
 // --- merging --------------------------------------------------------------------------------
