@@ -38,9 +38,9 @@ wxString AlternateEnding::GetNumberText(std::uint32_t number) {
 
 wxString AlternateEnding::GetText() const {
     wxString text;
-    auto addPiece = [&text](const wxString& piece) {
+    auto addItem = [&text](const wxString& item) {
         if (!text.empty()) text += wxS(", ");
-        text += piece;
+        text += item;
     };
 
     // Runs of consecutive repeat passes: one or two numbers are listed, longer runs ranged.
@@ -51,11 +51,11 @@ wxString AlternateEnding::GetText() const {
         const wxString first = GetNumberText(runStart);
         const wxString last = GetNumberText(runEnd);
         if (runStart == runEnd)
-            addPiece(wxString::Format(wxS("%s."), first));
+            addItem(wxString::Format(wxS("%s."), first));
         else if (runEnd == runStart + 1)
-            addPiece(wxString::Format(wxS("%s., %s."), first, last));
+            addItem(wxString::Format(wxS("%s., %s."), first, last));
         else
-            addPiece(wxString::Format(wxS("%s.-%s."), first, last));
+            addItem(wxString::Format(wxS("%s.-%s."), first, last));
         runStart = runEnd = 0;
     };
     for (std::uint32_t number = 1; number <= 8; ++number) {
@@ -69,6 +69,6 @@ wxString AlternateEnding::GetText() const {
     closeRun();
 
     for (std::uint32_t number = daCapo; number <= dalSegnoSegno; ++number)
-        if (IsNumberSet(number)) addPiece(GetNumberText(number));
+        if (IsNumberSet(number)) addItem(GetNumberText(number));
     return text;
 }

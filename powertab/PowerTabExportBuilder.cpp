@@ -44,7 +44,7 @@ float boundedLength(float length) {
 // The shortest plain value the export writes, and the largest length that no value fits
 // (anything below 1/48 by more than the fitting tolerance).
 constexpr float kShortestValue = 1.0f / 32.0f;
-bool isRemainder(float piece) { return piece < 1.0f / 48.0f - 0.005f; }
+bool isRemainder(float segment) { return segment < 1.0f / 48.0f - 0.005f; }
 
 // A bar that no value fits (1/64, or a few millionths of a whole note in a damaged tab) would
 // be filled by slivers that are never written: every note lost, one bar per sliver. Such a
@@ -63,20 +63,20 @@ float barLengthOf(const PowerTabExportBuilder::MeterChange& meter) {
     return std::isfinite(length) && length > 0.0f ? length : 1.0f;
 }
 
-// Duration type, dot and triplet marks of one piece (a value of the note-value list, or a
+// Duration type, dot and triplet marks of one segment (a value of the note-value list, or a
 // remainder too small for any of them).
-void applyDuration(Position& position, float piece) {
-    if (NoteValues::isNoteDotted(piece)) {
-        position.SetDurationType(static_cast<wxUint8>(std::lround(1.0f / NoteValues::unDotNote(piece))));
+void applyDuration(Position& position, float segment) {
+    if (NoteValues::isNoteDotted(segment)) {
+        position.SetDurationType(static_cast<wxUint8>(std::lround(1.0f / NoteValues::unDotNote(segment))));
         position.SetDotted(true);
-    } else if (NoteValues::isNoteTriplet(piece)) {
-        position.SetDurationType(static_cast<wxUint8>(std::lround(1.0f / NoteValues::unTripletNote(piece))));
+    } else if (NoteValues::isNoteTriplet(segment)) {
+        position.SetDurationType(static_cast<wxUint8>(std::lround(1.0f / NoteValues::unTripletNote(segment))));
         position.SetIrregularGroupingStart(true);
         position.SetIrregularGroupingMiddle(true);
         position.SetIrregularGroupingEnd(true);
         position.SetIrregularGroupingTiming(3, 2);
     } else {
-        const float inverse = 1.0f / piece;
+        const float inverse = 1.0f / segment;
         const long whole = inverse < 32768.0f ? static_cast<long>(inverse) : 0;
         position.SetDurationType(static_cast<wxUint8>(whole & 0xFF));
     }
@@ -152,12 +152,12 @@ private:
         return boundedLength(gap);
     }
 
-    // The next piece of a length: what is left of it, or what is left of the bar.
-    struct Piece {
+    // The next segment of a length: what is left of it, or what is left of the bar.
+    struct Segment {
         float value;
         bool endsBar;  // cut to what is left of the bar
     };
-    Piece nextPiece(float total, float consumed, bool rest) const {
+    Segment nextSegment(float total, float consumed, bool rest) const {
         const bool endsBar = total - consumed + barPosition_ > barLength_;
         const float wanted = endsBar ? barLength_ - barPosition_ : total - consumed;
         return {rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted), endsBar};
@@ -175,20 +175,20 @@ private:
     void writeRests(size_t k, float gap) {
         float consumed = 0.0f;
         while (gap > consumed && !barsUsedUp()) {
-            const auto [piece, endsBar] = nextPiece(gap, consumed, true);
-            if (!(piece > 0.0f) || consumed + piece == consumed)
+            const auto [segment, endsBar] = nextSegment(gap, consumed, true);
+            if (!(segment > 0.0f) || consumed + segment == consumed)
                 break;  // no progress possible: stop rather than loop
-            consumed += piece;
-            if (isRemainder(piece)) {
+            consumed += segment;
+            if (isRemainder(segment)) {
                 if (endsBar)
-                    closeBarOnSliver(k, piece);
+                    closeBarOnSliver(k, segment);
                 // Otherwise the sliver lies within the slack that fitting the notes already
                 // took up; written, it would become an eighth rest.
                 continue;
             }
-            barPosition_ += piece;
+            barPosition_ += segment;
             Position position;
-            applyDuration(position, piece);
+            applyDuration(position, segment);
             position.SetRest(true);
             staff_.AddPosition(position);
             checkBar(k);
@@ -199,36 +199,36 @@ private:
         const auto& column = *columns_[k];
         const float total = boundedLength(column[0].length);
         float consumed = 0.0f;
-        bool firstPiece = true;
+        bool firstSegment = true;
         while (total > consumed) {
-            if (barsUsedUp() && (!firstPiece || consumed >= kShortestValue))
+            if (barsUsedUp() && (!firstSegment || consumed >= kShortestValue))
                 break;  // the note is there; the time it would take no longer is
-            const auto [piece, endsBar] = nextPiece(total, consumed, false);
-            if (!(piece > 0.0f) || consumed + piece == consumed)
+            const auto [segment, endsBar] = nextSegment(total, consumed, false);
+            if (!(segment > 0.0f) || consumed + segment == consumed)
                 break;
-            consumed += piece;
-            float written = piece;
-            if (isRemainder(piece)) {
+            consumed += segment;
+            float written = segment;
+            if (isRemainder(segment)) {
                 if (endsBar) {
-                    closeBarOnSliver(k, piece);
+                    closeBarOnSliver(k, segment);
                     continue;
                 }
                 // The tail of a cut note that is shorter than any value is slack: drop it. A
                 // whole note that short is written as the shortest value instead of vanishing.
-                if (!firstPiece)
+                if (!firstSegment)
                     continue;
                 written = kShortestValue;
             }
             Position position;
             applyDuration(position, written);
             position.SetRest(false);
-            // Every piece after the first one written is tied to the one before it.
-            const bool tied = !firstPiece;
+            // Every segment after the first one written is tied to the one before it.
+            const bool tied = !firstSegment;
             for (const auto& tabNote : column) {
                 const int string = stringCount_ - tabNote.stringNum - 1;
                 if (tabNote.stringNum < 0 || tabNote.stringNum >= stringCount_ || string > static_cast<int>(Note::MAX_STRING) ||
                     tabNote.fretNum < 0 || tabNote.fretNum > Note::MAX_FRET_NUMBER) {
-                    if (firstPiece)
+                    if (firstSegment)
                         ++dropped_;
                     continue;
                 }
@@ -243,7 +243,7 @@ private:
             staff_.AddPosition(position);
             barPosition_ += written;
             checkBar(k);
-            firstPiece = false;
+            firstSegment = false;
         }
     }
 

@@ -13,7 +13,7 @@ class TablatureDocument;
 namespace quarvel {
 
 // Turns a tab's columns into a Power Tab document (one system per bar, one staff, rests
-// and note values that Power Tab can show, pieces tied across bar lines) and writes it as
+// and note values that Power Tab can show, segments tied across bar lines) and writes it as
 // a format 1.7 file. Runs without a display.
 class PowerTabExportBuilder {
 public:

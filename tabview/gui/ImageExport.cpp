@@ -19,7 +19,7 @@ namespace quarvel {
 namespace {
 // Larger images would not fit in memory comfortably (about 1.5 GB of pixels).
 constexpr long long kMaxPixels = 512LL * 1024 * 1024;
-// More than the height of the tallest element drawn as one piece (a bar line of twelve strings).
+// More than the height of the tallest element drawn in one go (a bar line of twelve strings).
 constexpr int kStripOverlap = 400;
 } // namespace
 
