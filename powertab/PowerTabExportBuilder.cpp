@@ -29,9 +29,8 @@ namespace quarvel {
 namespace {
 
 const wchar_t* const kCreditLine = L"Tablature made with Quarvel, by the Quarvel developers (c) 2014";
-constexpr int kMaxPowerTabStrings = 7;
-constexpr wxUint32 kMinBeatsPerMinute = 40;
-constexpr wxUint32 kMaxBeatsPerMinute = 300;
+constexpr int kMinPowerTabStrings = static_cast<int>(Tuning::MIN_STRING_COUNT);
+constexpr int kMaxPowerTabStrings = static_cast<int>(Tuning::MAX_STRING_COUNT);
 
 // A length in whole notes that a loop can use up: not a number and below zero give 0,
 // anything longer than the bound is cut to it.
@@ -342,7 +341,7 @@ std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& inpu
     const int stringCount = static_cast<int>(input.openNotes.size());
     Guitar2 guitar;
     guitar.SetDescription(input.instrumentName.wc_str());
-    if (stringCount < 3) {
+    if (stringCount < kMinPowerTabStrings) {
         errorMessage("PowerTab export error: unable to set tuning. Aborting.");
         return nullptr;
     }
@@ -371,13 +370,14 @@ std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& inpu
     Guitar2In guitarIn(0, 0, 0, 1, 0);
     score.SetGuitar2In(guitarIn);
     wxArrayString warnings;
-    wxUint32 bpm = 120;
+    wxUint32 bpm = TempoMarker::DEFAULT_BEATS_PER_MINUTE;
     if (input.hasTempo && std::isfinite(input.firstTempoBpm) && input.firstTempoBpm >= 0.0f)
         bpm = static_cast<wxUint32>(std::min(input.firstTempoBpm, 1.0e6f));
     // A tempo marker outside the range Power Tab holds would be written empty (no tempo at
     // all); the nearest tempo it can hold is closer to what the tab plays.
     if (!TempoMarker::IsValidBeatsPerMinute(bpm)) {
-        const wxUint32 nearest = bpm < kMinBeatsPerMinute ? kMinBeatsPerMinute : kMaxBeatsPerMinute;
+        const wxUint32 nearest =
+            bpm < TempoMarker::MIN_BEATS_PER_MINUTE ? TempoMarker::MIN_BEATS_PER_MINUTE : TempoMarker::MAX_BEATS_PER_MINUTE;
         warnings.Add(wxString::Format(wxT("The tempo of %u beats per minute is outside the range of a Power Tab file "
                                           "and was written as %u."),
                                       bpm, nearest));
