@@ -45,21 +45,20 @@ float boundedLength(float length) {
 constexpr float kShortestValue = 1.0f / 32.0f;
 bool isRemainder(float segment) { return segment < 1.0f / 48.0f - 0.005f; }
 
+// A bar's length in whole notes (numerator and denominator above zero).
+float barLengthOf(const PowerTabExportBuilder::MeterChange& meter) {
+    return static_cast<float>(meter.numerator) / static_cast<float>(meter.denominator);
+}
+
 // A bar that no value fits (1/64, or a few millionths of a whole note in a damaged tab) would
 // be filled by slivers that are never written: every note lost, one bar per sliver. Such a
 // meter is taken as 4/4, as a broken one is.
 PowerTabExportBuilder::MeterChange usableMeter(PowerTabExportBuilder::MeterChange meter) {
-    if (meter.numerator <= 0 || meter.denominator <= 0 ||
-        isRemainder(static_cast<float>(meter.numerator) / static_cast<float>(meter.denominator))) {
+    if (meter.numerator <= 0 || meter.denominator <= 0 || isRemainder(barLengthOf(meter))) {
         meter.numerator = 4;
         meter.denominator = 4;
     }
     return meter;
-}
-
-float barLengthOf(const PowerTabExportBuilder::MeterChange& meter) {
-    const float length = static_cast<float>(meter.numerator) / static_cast<float>(meter.denominator);
-    return std::isfinite(length) && length > 0.0f ? length : 1.0f;
 }
 
 // Duration type, dot and triplet marks of one segment (a value of the note-value list, or a
