@@ -247,8 +247,10 @@ void MIDIFile::addNote(std::uint8_t key, std::uint8_t velocity, unsigned int tra
         ++droppedOpenNotes[key];
         return;
     }
-    // Notes struck at the same tick under note-on status form one chord.
-    const bool continuesChord = lastDelta == 0 && runningStatus == 0x90;
+    // A chord is exactly the notes of this track that start on the same tick; whatever
+    // lies between their note-ons (note-offs of a legato line, controllers) does not matter.
+    const int stored = track.getNumNotes();
+    const bool continuesChord = stored > 0 && track.getNotes()[stored - 1].startTick == absoluteTick;
     if (!continuesChord) chordGroup ^= 1;
 
     MIDINote note;

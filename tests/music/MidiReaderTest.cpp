@@ -83,14 +83,14 @@ TEST(MidiReader, ChordGroups) {
         cases.push_back({"own status bytes", t, {1, 1, 1, 0}});
     }
     {
-        TrackBuilder t;  // a controller between the second and the third note-on
+        TrackBuilder t;  // a controller between the second and the third note-on, same tick
         t.noteOn(0, 60).noteOn(0, 64).raw(0, {0xB0, 7, 100}).noteOn(0, 67).end();
-        cases.push_back({"controller splits", t, {1, 1, 0}});
+        cases.push_back({"controller between", t, {1, 1, 1}});
     }
     {
-        TrackBuilder t;  // note-offs written as note-ons with velocity 0
+        TrackBuilder t;  // a legato line: each note-off is a velocity-0 note-on at the next note's tick
         t.noteOn(0, 60).raw(480, {60, 0}).raw(0, {62, 90}).raw(480, {62, 0}).raw(0, {64, 90}).end();
-        cases.push_back({"velocity-0 note-offs", t, {1, 1, 1}});
+        cases.push_back({"velocity-0 note-offs", t, {1, 0, 1}});
     }
     {
         TrackBuilder t;  // a real note-off before the next note-on
@@ -98,14 +98,29 @@ TEST(MidiReader, ChordGroups) {
         cases.push_back({"note-off splits", t, {1, 0}});
     }
     {
-        TrackBuilder t;  // meta events keep the running status
+        TrackBuilder t;  // a chord at 480 whose notes a velocity-0 note-off separates
+        t.noteOn(0, 60).noteOn(480, 62, 90).raw(0, {60, 0}).raw(0, {65, 90}).end();
+        cases.push_back({"note-off inside a chord", t, {1, 0, 0}});
+    }
+    {
+        TrackBuilder t;  // the same with a 0x80 note-off and a pitch wheel inside the chord
+        t.noteOn(0, 60).noteOn(480, 62).noteOff(0, 60).raw(0, {0xE0, 0, 64}).noteOn(0, 65).end();
+        cases.push_back({"note-off status inside a chord", t, {1, 0, 0}});
+    }
+    {
+        TrackBuilder t;  // meta events between
         t.noteOn(0, 60).text(0, 0x01, "x").noteOn(0, 64).end();
         cases.push_back({"meta between", t, {1, 1}});
     }
     {
-        TrackBuilder t;  // a system-exclusive event clears it and moves no tick
+        TrackBuilder t;  // a system-exclusive event moves no tick
         t.noteOn(5, 60).sysex(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7}).noteOn(0, 64).end();
-        cases.push_back({"sysex between", t, {1, 0}});
+        cases.push_back({"sysex between", t, {1, 1}});
+    }
+    {
+        TrackBuilder t;  // a delay of one tick starts a new group
+        t.noteOn(0, 60).noteOn(1, 64).noteOn(0, 67).end();
+        cases.push_back({"one tick apart", t, {1, 0, 0}});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,10 +14,10 @@ and says so:
   pitch on any channel, and notes still sounding at the end of a track end there.
 - Our tracks hold at most 8192 notes; only the first 8192 are compared.
 - Chord groups are ours alone. We derive them here from mido's messages by our reader's
-  rule: a note-on (velocity above 0) keeps the current group when its delta time is 0 and
-  the last channel message before it in its track was a note-on (velocity 0 included, no
-  system-exclusive message since); otherwise it flips the group. The value starts at 0,
-  carries over from track to track, and the first note of the file has group 1.
+  rule: a note-on (velocity above 0) keeps the current group when the track's previous
+  note started on the same tick, whatever messages lie between; otherwise it flips the
+  group. The value starts at 0, carries over from track to track, and the first note of
+  the file has group 1.
 - A tempo of 0 microseconds is ignored by our reader and by this script; maps keep at
   most 128 entries.
 Exit codes: 0 agree, 1 disagree, 77 when mido or abc2midi is not installed (skipped).
@@ -51,7 +51,6 @@ def read_with_mido(path):
     for index, track in enumerate(mid.tracks):
         tick = 0
         notes, sounding, groups = [], {}, []
-        last_channel_kind = None
         counts = {"program_change": 0, "polytouch": 0, "control_change": 0, "aftertouch": 0, "pitchwheel": 0}
         name = "Untitled"
         length = 0
@@ -59,7 +58,7 @@ def read_with_mido(path):
             tick += msg.time
             kind = msg.type
             if kind == "note_on" and msg.velocity > 0:
-                if not (msg.time == 0 and last_channel_kind == "note_on"):
+                if not (notes and notes[-1][2] == tick):
                     group ^= 1
                 if len(notes) < MAX_NOTES:
                     groups.append(group)
@@ -94,8 +93,6 @@ def read_with_mido(path):
                         facts["title"] = msg.name
             elif kind == "end_of_track":
                 length = tick
-            if not msg.is_meta:
-                last_channel_kind = kind if kind != "sysex" else None
         for stack in sounding.values():
             for i in stack:
                 notes[i][3] = length
