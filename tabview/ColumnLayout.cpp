@@ -30,6 +30,9 @@ constexpr int kLedgerRight = 16;
 // more than the lowest needs. A damaged file's fret can place a note thousands of lines
 // away, which would cost thousands of lines for every segment of it.
 constexpr int kMaxLedgerLines = 72;
+// How far left of its column an impossible note's "!" stands when a playable note of the
+// same chord has its fret number on that string: a character and a gap.
+constexpr int kSharedMarkShift = 11;
 // The smallest value that a segment can be drawn as (the triplet thirty-second).
 constexpr float kSmallestValue = 1.0f / 48.0f;
 
@@ -226,6 +229,15 @@ int ColumnWalk::chordStemTop(int noteY) const {
     return top;
 }
 
+bool ColumnWalk::sharesStringWithPlayableNote() const {
+    const TabEntity& column = doc_.getTabEntities()[e_];
+    for (int j = 0; j < column.getNumNotes(); ++j) {
+        const TabNote& other = column.notes[j];
+        if (j != k_ && !other.impossible && other.stringNum == item_.stringNum) return true;
+    }
+    return false;
+}
+
 void ColumnWalk::drawSegment(float segment) {
     const bool onString = item_.stringNum >= 0 && item_.stringNum < strings_;
     const int noteY = item_.rest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
@@ -295,14 +307,18 @@ void ColumnWalk::drawSegment(float segment) {
         int y = 210 + 10 * (strings_ - item_.stringNum);
         if (band_.mode == RENDER_PRINT) y -= 4;
         wxString text;
+        int x = x_;
         if (item_.impossible) {
             canvas_.setTextColour(TextColour::Red);
             text = "!";
+            // A chord's note that no string can play is put on a string that another of its
+            // notes may use: the mark then stands apart, left of that note's fret number.
+            if (sharesStringWithPlayableNote()) x -= kSharedMarkShift;
         } else {
             canvas_.setTextColour(item_.converted ? TextColour::Converted : TextColour::Black);
             text.Printf("%i", item_.fretNum);
         }
-        if (visible(y)) canvas_.drawText(text, x_, drawn(y));
+        if (visible(y)) canvas_.drawText(text, x, drawn(y));
         fretPending_ = false;
     }
     x_ = static_cast<int>(x_ + 25 + 26.0 * double(segment));
@@ -345,13 +361,20 @@ void ColumnWalk::testTimeSignatureChange() {
     }
     if (!change) return;
     ++t_;
+    const float newLength = barLengthOf(map[t_]);
+    // A change to a bar no longer than what the current bar already holds closes that bar
+    // here; otherwise no room would be left in it and nothing after it could be drawn.
+    if (barPosition_ > 0.0f && (barPosition_ > newLength || same(barPosition_, newLength))) {
+        drawBarLine();
+        barPosition_ = 0.0f;
+    }
     canvas_.setFont(FontRole::TimeSig);
     canvas_.setTextColour(TextColour::Black);
     if (visible(156)) {
         canvas_.drawText(wxString::Format("%i", map[t_].numerator), x_, drawn(141));
         canvas_.drawText(wxString::Format("%i", map[t_].denominator), x_, drawn(156));
     }
-    barLength_ = barLengthOf(map[t_]);
+    barLength_ = newLength;
     x_ += 52;
 }
 

@@ -29,7 +29,8 @@ private:
     void drawSegments();
     void drawSegment(float segment);
     bool segmentLeft() const;  // the current item has a remainder to draw
-    int chordStemTop(int noteY) const;  // glyph y of the highest note of the chord of this length
+    int chordStemTop(int noteY) const;
+    bool sharesStringWithPlayableNote() const;  // another note of the column has the current note's string  // glyph y of the highest note of the chord of this length
     void testTimeSignatureChange();
     void drawBarLine();
 

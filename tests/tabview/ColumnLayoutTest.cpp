@@ -276,6 +276,24 @@ TEST(ColumnLayout, FretColours) {
     EXPECT_EQ(numbers[2].colour, TextColour::Black);
 }
 
+TEST(ColumnLayout, AnImpossibleChordNoteStandsApartFromTheFretItsStringCarries) {
+    // A chord with more notes than strings: the note left over is impossible and put on the
+    // top string, where another note of the chord already shows fret 7.
+    TablatureDocument doc;
+    prepare(doc);
+    addChord(doc, {{5, 7, 0, kQuarter}, {5, 0, 0, kQuarter, false, true}, {4, 8, 0, kQuarter}});
+    addSingle(doc, {5, 0, kQuarter, 2 * kQuarter, false, true});  // alone on its string
+    const auto numbers = frets(render(doc));
+    ASSERT_EQ(numbers.size(), 4u);
+    EXPECT_EQ(numbers[0].text, "7");
+    EXPECT_EQ(numbers[1].text, "!");
+    EXPECT_EQ(numbers[1].y, numbers[0].y);
+    EXPECT_LE(numbers[1].x, numbers[0].x - 10);  // a character and a gap to the left
+    EXPECT_EQ(numbers[2].x, numbers[0].x);       // other strings are not moved
+    EXPECT_EQ(numbers[3].text, "!");
+    EXPECT_EQ(numbers[3].x, 137);  // an impossible note alone stays in its column
+}
+
 TEST(ColumnLayout, TripletsAreMarked) {
     TablatureDocument doc;
     prepare(doc);
@@ -391,6 +409,39 @@ TEST(ColumnLayout, TimeSignatureChange) {
     EXPECT_EQ(digits[1].y, 156);
     // Bars of 4/4, 4/4, then 3/4 after the change.
     EXPECT_EQ(barLines(canvas), (std::vector<int>{245, 395, 566}));
+}
+
+TEST(ColumnLayout, AMeterChangeInsideABarClosesItAndDrawingGoesOn) {
+    // Quarters in 4/4; after three of them the meter becomes 2/4 (shorter than what the bar
+    // holds) or 3/4 (exactly what it holds). The bar closes there and all twelve notes follow.
+    const struct {
+        int numerator;
+        std::vector<int> bars;
+    } cases[] = {{2, {214, 354, 442, 530, 618}}, {3, {214, 385, 504, 623}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numerator);
+        TablatureDocument doc;
+        doc.setTimeDivision(kTicksPerQuarter);
+        TimeSignature map[2];
+        map[1].numerator = c.numerator;
+        map[1].tick = 3 * kQuarter;
+        doc.setTimeSigMap(2, map);
+        addRun(doc, 12, kQuarter);
+        const RecordingCanvas canvas = render(doc);
+        EXPECT_EQ(letters(music(canvas)), std::string(12, 'q'));
+        EXPECT_EQ(frets(canvas).size(), 12u);
+        std::vector<Call> digits;
+        for (const Call& d : canvas.texts()) {
+            if (d.font == FontRole::TimeSig && d.x != 63) digits.push_back(d);
+        }
+        ASSERT_EQ(digits.size(), 2u);
+        EXPECT_EQ(digits[0].text, wxString::Format("%i", c.numerator));
+        // The closing bar line stands before the new meter, and bars of the new length follow.
+        const std::vector<int> bars = barLines(canvas);
+        ASSERT_FALSE(bars.empty());
+        EXPECT_LT(bars[0], digits[0].x);
+        EXPECT_EQ(bars, c.bars);
+    }
 }
 
 TEST(ColumnLayout, HostileLengthsAndDivisionsEnd) {
