@@ -50,7 +50,7 @@ void drawSystemFrame(const RenderBand& band, const TablatureDocument& document, 
     for (int i = 0; i < n; ++i) {
         const int y = 225 + 10 * i;
         if (visible(y)) canvas.drawLine(25, drawn(y), right, drawn(y));
-        contentHeight = std::max(contentHeight, sysY + y + band.scrollOffset);
+        contentHeight = std::max(contentHeight, sysY + y);
     }
     const int lastLine = 215 + 10 * n;
     if (visible(lastLine)) {

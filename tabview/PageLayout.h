@@ -11,8 +11,9 @@ constexpr int kMinimumLayoutWidth = 200;
 
 // Lays the whole tab out as one tall page (a header, then systems of a five-line staff
 // above one tablature line per string) and draws the part that falls into the band.
-// contentHeight grows to the largest tablature-line y met (content y + scroll offset),
-// whether that line was drawn or not.
+// contentHeight grows to the largest tablature-line content y met, whether that line was
+// drawn or not. It never depends on the scroll offset: a pass drawn while scrolled
+// measures the same page.
 void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int from, int to, RenderingMode mode,
                          int clientWidth, int scrollOffset, int& contentHeight);
 

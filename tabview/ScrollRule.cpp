@@ -25,4 +25,9 @@ bool applyThumb(int& offset, int position, int contentHeight) {
     return false;
 }
 
+void keepInside(int& offset, int contentHeight) {
+    if (40 - offset < contentHeight) return;
+    offset = contentHeight > 41 ? -(contentHeight - 41) : 0;
+}
+
 } // namespace quarvel::scroll

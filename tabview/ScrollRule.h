@@ -22,5 +22,9 @@ bool applyStep(int& offset, int step, int contentHeight);
 // repainted; a tab whose content is not taller than the new offset goes back to 0.
 bool applyThumb(int& offset, int position, int contentHeight);
 
+// After the content height changed (a resize): an offset that would leave 40 pixels of
+// content or fewer below the window's top moves up to the last offset the steps allow.
+void keepInside(int& offset, int contentHeight);
+
 } // namespace scroll
 } // namespace quarvel

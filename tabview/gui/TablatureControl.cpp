@@ -113,12 +113,15 @@ void TablatureControl::finalise() {
 }
 
 void TablatureControl::OnSize(wxSizeEvent& event) {
-    // The layout follows the width: measure again so that the scroll range fits it.
+    // The layout follows the width: measure the whole page again so that the scroll range
+    // fits it, and keep the view inside a page that got shorter.
     static_cast<void>(event);
     if (contentHeight_ > 0) {
         contentHeight_ = 0;
         quarvel::NullCanvas measure;
         renderBetweenCoords(measure, 0, INT_MAX, RENDER_SCREEN);
+        quarvel::scroll::keepInside(scrollOffset_, contentHeight_);
+        updateScrollbar(contentHeight_ - 40);
     }
     Refresh();
 }

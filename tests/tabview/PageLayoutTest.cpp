@@ -167,7 +167,7 @@ TEST(PageLayout, ScrollOffsetMovesEverythingUp) {
     render(r, doc, 0, 600, RENDER_SCREEN, 800, -100);
     EXPECT_EQ(r.canvas.findText("Untitled")->y, -80);
     EXPECT_EQ(longGreyLines(r.canvas).front(), 50);
-    EXPECT_EQ(r.contentHeight, 175);
+    EXPECT_EQ(r.contentHeight, 275);  // the page's height, wherever the view stands
 }
 
 TEST(PageLayout, FirstSignatureIsTheOneInForceAtTheFirstNote) {

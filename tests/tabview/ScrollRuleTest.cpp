@@ -55,6 +55,17 @@ TEST(ScrollRule, ThumbSetsTheOffsetDirectly) {
     EXPECT_EQ(offset, 0);
 }
 
+TEST(ScrollRule, AShorterPageKeepsTheViewInside) {
+    const struct {
+        int offset, contentHeight, result;
+    } cases[] = {{-300, 1000, -300}, {-959, 1000, -959}, {-960, 1000, -959}, {-900, 500, -459}, {-100, 30, 0}};
+    for (const auto& c : cases) {
+        int offset = c.offset;
+        scroll::keepInside(offset, c.contentHeight);
+        EXPECT_EQ(offset, c.result) << c.offset << " in " << c.contentHeight;
+    }
+}
+
 TEST(PagePlan, BandsFollowTheStringCount) {
     const struct {
         int strings, firstEnd, later;
