@@ -27,7 +27,11 @@ bool writeTabImage(const TablatureDocument& document, int width, const wxString&
     NullCanvas measure;
     int height = 0;
     renderBetweenCoords(measure, document, 0, INT_MAX, RENDER_SCREEN, width, 0, height);
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels) return false;
+    if (width <= 0 || height <= 0) return false;
+    // The content height is the y of the last tablature line: the line itself and the fret
+    // numbers on it lie below that.
+    height += kImageBottomMargin;
+    if (static_cast<long long>(width) * height > kMaxPixels) return false;
 
     wxImage image(width, height, false);
     if (!image.IsOk()) return false;

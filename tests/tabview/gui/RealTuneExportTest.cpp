@@ -20,6 +20,7 @@
 #include "search/TablatureDocumentReport.h"
 #include "tabview/PagePlan.h"
 #include "tabview/PdfExport.h"
+#include "tabview/gui/ImageExport.h"
 #include "tabview/gui/TablatureControl.h"
 #include "tests/support/TestPaths.h"
 
@@ -137,7 +138,7 @@ TEST(RealTune, ConvertedJigExportsAsPdfAndImages) {
             const wxImage image(path, format.type);
             ASSERT_TRUE(image.IsOk());
             EXPECT_EQ(image.GetWidth(), width);
-            EXPECT_EQ(image.GetHeight(), control->getContentHeight());
+            EXPECT_EQ(image.GetHeight(), control->getContentHeight() + kImageBottomMargin);
             const int ink = darkPixels(image);
             if (referenceInk == 0) referenceInk = ink;
             // Notes, fret numbers, bar lines: far more ink than the empty frame of the page

@@ -1,6 +1,7 @@
 // The tab panel on a real display: drawing, measuring, scrolling, image export.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <dlfcn.h>  // the GTK scroll-bar mode, looked up at run time
 
 #include <wx/dcclient.h>
@@ -10,6 +11,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "tabview/PageLayout.h"
 #include "tabview/gui/ImageExport.h"
 #include "tabview/gui/TablatureControl.h"
 #include "tests/support/CapturingMessageSink.h"
@@ -161,6 +163,41 @@ TEST_F(PanelFixture, KeysAndWheelFollowTheStepRule) {
     EXPECT_TRUE(other.GetSkipped());
 }
 
+TEST_F(PanelFixture, ResizingWhileScrolledKeepsTheEndReachable) {
+    fill(60);
+    auto fullHeight = [&] {
+        quarvel::NullCanvas measure;
+        int height = 0;
+        quarvel::renderBetweenCoords(measure, control->document(), 0, INT_MAX, RENDER_SCREEN,
+                                     control->GetClientSize().GetWidth(), 0, height);
+        return height;
+    };
+    wxKeyEvent pageDown(wxEVT_KEY_DOWN);
+    pageDown.m_keyCode = WXK_PAGEDOWN;
+    control->handleKeyDown(pageDown);
+    control->handleKeyDown(pageDown);
+    ASSERT_EQ(control->getScrollOffset(), -600);
+    // Narrower, so the page grows; then wider again, so it shrinks below the view.
+    for (int width : {560, 820}) {
+        SCOPED_TRACE(width);
+        control->SetSize(0, 0, width, 400);
+        wxYield();
+        control->Update();  // a paint of the scrolled view must not shorten the page either
+        EXPECT_EQ(control->getContentHeight(), fullHeight());
+        // Page down as far as it goes: the last tablature line comes into the window.
+        for (int i = 0; i < 100; ++i) control->handleKeyDown(pageDown);
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = WXK_DOWN;
+        for (int i = 0; i < 100; ++i) control->handleKeyDown(down);
+        const int lastLine = control->getContentHeight() + control->getScrollOffset();
+        EXPECT_GT(lastLine, 0);
+        EXPECT_LT(lastLine, control->GetClientSize().GetHeight());
+        const wxImage image = snapshot();
+        EXPECT_LT(image.GetRed(width / 2, lastLine), 180);  // the grey line is drawn there
+        EXPECT_EQ(control->GetScrollRange(wxVERTICAL), control->getContentHeight() - 40);
+    }
+}
+
 TEST_F(PanelFixture, ImagesHoldTheWholeTabAtTheWindowWidth) {
     fill();
     const std::string dir = makeTempDir();
@@ -177,10 +214,13 @@ TEST_F(PanelFixture, ImagesHoldTheWholeTabAtTheWindowWidth) {
         wxImage image(path, format.type);
         ASSERT_TRUE(image.IsOk());
         EXPECT_EQ(image.GetWidth(), width);
-        EXPECT_EQ(image.GetHeight(), 655);
-        // Third system's tablature lines are in the picture: grey at x 400 on y 605.
+        EXPECT_EQ(image.GetHeight(), 655 + quarvel::kImageBottomMargin);
+        // Third system's tablature lines are in the picture, its last one (y 655) too, with
+        // the fret numbers of the lowest string below it: grey at x 400 on y 605 and 655.
         EXPECT_LT(image.GetRed(400, 605), 180);
         EXPECT_GT(image.GetRed(400, 600), 200);
+        EXPECT_LT(image.GetRed(400, 655), 180);
+        EXPECT_GT(image.GetRed(400, 650), 200);
     }
 }
 
@@ -192,7 +232,7 @@ TEST_F(PanelFixture, TallImagesAreDrawnInStripsThatJoinExactly) {
     const wxString path = wxString(makeTempDir()) + "/tall.png";
     ASSERT_TRUE(control->exportToImage(path, wxBITMAP_TYPE_PNG));
     const wxImage strips(path, wxBITMAP_TYPE_PNG);
-    ASSERT_EQ(strips.GetHeight(), height);
+    ASSERT_EQ(strips.GetHeight(), height + quarvel::kImageBottomMargin);
 
     // The same page drawn in one piece (letting the last system's bar lines reach the edge,
     // as the last strip does).
