@@ -57,7 +57,12 @@ void checkLayout(const std::string& name, wxDialog* dialog) {
         EXPECT_TRUE(r.width >= best.x && r.height >= best.y)
             << "'" << w->GetLabel() << "' id " << w->GetId() << " is smaller than its best size";
     }
-    for (const wxWindow* parent : all) {
+    // Controls that hold windows of their own (a list's header and rows) lay those out
+    // themselves: only the children of the dialog, its panels and group boxes are compared.
+    std::vector<const wxWindow*> containers{dialog};
+    for (const wxWindow* w : all)
+        if (isContainerOrBox(w)) containers.push_back(w);
+    for (const wxWindow* parent : containers) {
         std::vector<const wxWindow*> siblings;
         for (const wxWindow* c : parent->GetChildren())
             if (c->IsShown() && !c->IsTopLevel() && !isContainerOrBox(c)) siblings.push_back(c);

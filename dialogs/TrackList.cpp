@@ -1,0 +1,54 @@
+#include "dialogs/TrackList.h"
+
+#include <wx/listctrl.h>
+
+#include "dialogs/DialogLayout.h"
+#include "music/MIDIFile.h"
+#include "music/MessageBoxes.h"
+
+namespace quarvel {
+
+wxListCtrl* createTrackList(wxWindow* parent, int id, const DialogLayout& layout, int x, int y, int width,
+                            int height) {
+    auto* list = new wxListCtrl(parent, id, layout.pos(x, y), layout.size(width, height), wxLC_REPORT,
+                                wxDefaultValidator, "WxListCtrl1");
+    list->InsertColumn(0, "No.", wxLIST_FORMAT_LEFT, layout.size(50, -1).x);
+    list->InsertColumn(1, "Track name", wxLIST_FORMAT_LEFT, layout.size(120, -1).x);
+    list->InsertColumn(2, "No. notes", wxLIST_FORMAT_LEFT, layout.size(65, -1).x);
+    layout.place(list, x, y, width, height);
+    return list;
+}
+
+MIDITrack trackShown(const MIDIFile& file, long index) {
+    if (index < 0 || index >= file.getNumTracksRead()) return MIDITrack();
+    return file.getTrack(static_cast<unsigned int>(index));
+}
+
+void fillTrackList(wxListCtrl* list, const MIDIFile& file) {
+    // Each row goes in at the top while the indices run down, so row r holds track r.
+    for (int i = file.getNumTracks() - 1; i >= 0; --i) {
+        const MIDITrack track = trackShown(file, i);
+        const long row = list->InsertItem(0, wxString::Format("%i", i));
+        list->SetItem(row, 1, track.getTrackName());
+        list->SetItem(row, 2, wxString::Format("%u", static_cast<unsigned>(track.getNumNotes())));
+    }
+}
+
+long firstSelectedRow(const wxListCtrl* list) {
+    return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+long chosenTrack(const wxListCtrl* list, const MIDIFile& file) {
+    const long row = firstSelectedRow(list);
+    if (row < 0) {
+        errorMessage("No track selected");
+        return -1;
+    }
+    if (trackShown(file, row).getNumNotes() == 0) {
+        errorMessage("No notes in selected track");
+        return -1;
+    }
+    return row;
+}
+
+} // namespace quarvel

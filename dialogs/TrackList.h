@@ -1,0 +1,32 @@
+#pragma once
+// What the two track dialogs share: the list of a MIDI file's tracks and the check of a
+// chosen row.
+class MIDIFile;
+class MIDITrack;
+class wxListCtrl;
+class wxWindow;
+
+namespace quarvel {
+
+class DialogLayout;
+
+// Builds the report list with the columns "No.", "Track name" and "No. notes", their
+// widths scaled as the layout scales the dialog.
+wxListCtrl* createTrackList(wxWindow* parent, int id, const DialogLayout& layout, int x, int y, int width,
+                            int height);
+
+// One row per track of the header's count, track 0 first; a track the reader did not
+// fill shows the defaults ("Untitled", 0 notes). A count of 0 or less gives no row.
+void fillTrackList(wxListCtrl* list, const MIDIFile& file);
+
+// The topmost selected row; -1 when none.
+long firstSelectedRow(const wxListCtrl* list);
+
+// Track index of the file as the list shows it (defaults past the tracks read).
+MIDITrack trackShown(const MIDIFile& file, long index);
+
+// Checks the list's choice: shows "No track selected" or "No notes in selected track" and
+// gives -1, or gives the chosen track index.
+long chosenTrack(const wxListCtrl* list, const MIDIFile& file);
+
+} // namespace quarvel
