@@ -19,7 +19,7 @@ bool LumbrelFrmApp::OnInit() {
     frame->Show(true);
     // The splash stays above the window even where no window manager keeps it on top.
     for (wxWindow* window : wxTopLevelWindows)
-        if (wxDynamicCast(window, wxSplashScreen)) window->Raise();
+        if (dynamic_cast<wxSplashScreen*>(window)) window->Raise();
     return true;
 }
 

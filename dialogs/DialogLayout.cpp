@@ -20,7 +20,11 @@ const char* const kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvw
 
 int scaled(int value, double factor) { return static_cast<int>(std::lround(value * factor)); }
 
-bool isBoxOrPanel(const wxWindow* w) { return wxDynamicCast(w, wxStaticBox) || wxDynamicCast(w, wxPanel); }
+// The language's own checked cast: wxDynamicCast first converts the pointer to the target
+// type and only then asks whether it is one, which is undefined for any other window.
+bool isBoxOrPanel(const wxWindow* w) {
+    return dynamic_cast<const wxStaticBox*>(w) || dynamic_cast<const wxPanel*>(w);
+}
 
 // Some designs let neighbouring controls touch by a pixel or two, and best sizes can make
 // a control reach into the next one. The earlier control is trimmed back toward its best

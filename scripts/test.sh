@@ -1,25 +1,46 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   1. headless tests, 2. GUI tests under Xvfb, 3. headless tests again with ASan and UBSan.
+#   1. headless tests, 2. GUI tests under Xvfb, 3. headless and GUI tests again with
+#   ASan and UBSan, 4. the tests labelled "threads" with ThreadSanitizer.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$here/scripts/install-deps.sh"
+xvfb=(xvfb-run -a -s "-screen 0 1366x768x24")
+sanitizers="$here/tests/sanitizers"
 
 cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BUILD_TESTS=ON
 cmake --build "$here/build/test" -j"$jobs"
 
 cmake -S "$here" -B "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DQUARVEL_BUILD_TESTS=ON \
-      -DQUARVEL_BUILD_GUI=OFF -DQUARVEL_SANITIZE=ON
+      -DQUARVEL_BUILD_GUI=ON -DQUARVEL_SANITIZE=ON
 cmake --build "$here/build/asan" -j"$jobs"
+
+# The ThreadSanitizer build holds only the programs of the tests labelled "threads".
+cmake -S "$here" -B "$here/build/tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BUILD_TESTS=ON \
+      -DQUARVEL_SANITIZE_THREADS=ON
+mapfile -t thread_tests < <(ctest --test-dir "$here/build/tsan" -N -L threads | sed -n 's/^ *Test *#[0-9]*: *//p')
+if [ ${#thread_tests[@]} -gt 0 ]; then
+  cmake --build "$here/build/tsan" -j"$jobs" --target "${thread_tests[@]}"
+fi
 
 status=0
 echo "== headless tests"
 ctest --test-dir "$here/build/test" -L core --output-on-failure -j"$jobs" || status=1
 echo "== GUI tests under Xvfb"
-xvfb-run -a -s "-screen 0 1366x768x24" \
-  ctest --test-dir "$here/build/test" -L gui --output-on-failure -j1 || status=1
+"${xvfb[@]}" ctest --test-dir "$here/build/test" -L gui --output-on-failure -j1 || status=1
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:suppressions="$sanitizers/asan.supp"
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 echo "== headless tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir "$here/build/asan" -L core --output-on-failure -j"$jobs" || status=1
+ctest --test-dir "$here/build/asan" -L core --output-on-failure -j"$jobs" || status=1
+echo "== GUI tests under Xvfb with AddressSanitizer and UndefinedBehaviorSanitizer"
+# NO_AT_BRIDGE: GTK's accessibility bridge would keep a bus connection to the end.
+NO_AT_BRIDGE=1 LSAN_OPTIONS=suppressions="$sanitizers/lsan-gui.supp":print_suppressions=0 \
+  "${xvfb[@]}" ctest --test-dir "$here/build/asan" -L gui --output-on-failure -j1 || status=1
+unset ASAN_OPTIONS UBSAN_OPTIONS
+
+echo "== tests labelled threads with ThreadSanitizer (${#thread_tests[@]})"
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions="$sanitizers/tsan.supp" \
+  "${xvfb[@]}" ctest --test-dir "$here/build/tsan" -L threads --output-on-failure -j"$jobs" || status=1
 exit $status

@@ -22,7 +22,9 @@ std::vector<LayoutCase>& layoutCases() {
 
 namespace {
 
-bool isContainerOrBox(const wxWindow* w) { return wxDynamicCast(w, wxStaticBox) || wxDynamicCast(w, wxPanel); }
+bool isContainerOrBox(const wxWindow* w) {
+    return dynamic_cast<const wxStaticBox*>(w) || dynamic_cast<const wxPanel*>(w);
+}
 
 // The window's rectangle in the client coordinates of top.
 wxRect rectIn(const wxWindow* w, const wxWindow* top) {

@@ -28,7 +28,7 @@ public:
     // Clicks the button with the given id, as a user would.
     static void clickButton(wxDialog& dialog, int id) {
         wxWindow* window = dialog.FindWindow(id);
-        auto* button = wxDynamicCast(window, wxButton);
+        auto* button = dynamic_cast<wxButton*>(window);
         if (!button) {
             dialog.EndModal(wxID_CANCEL);
             return;
