@@ -1,8 +1,14 @@
 #include "search/DeepSearchEngine.h"
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <thread>
 
+#include "music/Instrument.h"
+#include "platform/RandomSource.h"
 #include "search/DeepSearchWords.h"
+#include "search/WorkerCheckpoint.h"
 #include "search/Population.h"
 
 namespace quarvel {
@@ -21,7 +27,6 @@ DeepSearchEngine::DeepSearchEngine(const ConversionInput& in, const DeepSearchSe
                                    WorkerCheckpoint* check, std::function<double()> runClock)
     : BatchSearch(in, out, source, check), settings(options), tab(identity), clock(std::move(runClock)) {
     bestNotes.assign(static_cast<std::size_t>(input.numNotes), TabNote());
-    runNotes.assign(static_cast<std::size_t>(input.numNotes), TabNote());
     populationSize = 170;
     numGenerations = 450;
     if (!settings.getLogFilename().empty()) {
@@ -69,6 +74,127 @@ void DeepSearchEngine::setVariables() {
     log(wxString());
 }
 
+// What one run of a four-run search leaves behind.
+struct DeepSearchEngine::RunResult {
+    RunEnd end = RunEnd::Completed;
+    int score = 0;
+    int outOfRange = 0;
+    int numBatches = 0;
+    double seconds = 0.0;
+    long long evaluations = 0;
+    std::vector<TabNote> notes;
+};
+
+namespace {
+
+// The gauge of a four-run search counts the notes placed by all runs together. Each run
+// reports its own count through one of these; the sum goes to the engine's report, one
+// run at a time.
+struct SharedGauge {
+    ConversionReport& target;
+    std::mutex mutex;
+    int placed[4] = {0, 0, 0, 0};
+    explicit SharedGauge(ConversionReport& report) : target(report) {}
+};
+
+class RunGauge final : public ConversionReport {
+public:
+    RunGauge(SharedGauge& shared, int run) : shared_(shared), run_(run) {}
+    void setGaugeValue(int value) override {
+        std::lock_guard<std::mutex> lock(shared_.mutex);
+        shared_.placed[run_] = value;
+        shared_.target.setGaugeValue(shared_.placed[0] + shared_.placed[1] + shared_.placed[2] + shared_.placed[3]);
+    }
+    // A run writes nothing into the tab; the engine does, once the runs are done.
+    void clearTab() override {}
+    void setGaugeRange(int) override {}
+    void addColumns(const std::vector<PlacedNote>&) override {}
+    void setTabState(ProgramState) override {}
+    void finished(const ConversionOutcome&) override {}
+
+private:
+    SharedGauge& shared_;
+    int run_;
+};
+
+// The user's pause and stop requests, and the engine's own stop for a run whose result can
+// no longer count (an earlier run gave up).
+class RunCheckpoint final : public WorkerCheckpoint {
+public:
+    explicit RunCheckpoint(WorkerCheckpoint* user) : user_(user) {}
+    bool proceed() override {
+        if (abandoned_.load(std::memory_order_relaxed)) return false;
+        return user_ == nullptr || user_->proceed();
+    }
+    void abandon() { abandoned_ = true; }
+
+private:
+    WorkerCheckpoint* user_;
+    std::atomic<bool> abandoned_{false};
+};
+
+} // namespace
+
+// One run of a four-run search: the batch search from one starting fret with its own
+// random source and instrument, keeping its placements instead of writing them.
+class DeepSearchEngine::Run final : public BatchSearch {
+public:
+    Run(const ConversionInput& in, int individuals, int generations, std::unique_ptr<Instrument> ownInstrument,
+        std::uint64_t seed, SharedGauge& gauge, int run, WorkerCheckpoint* user)
+        : BatchSearch(withInstrument(in, ownInstrument.get()), gaugeOfRun, randomOfRun, &checkpointOfRun),
+          instrument(std::move(ownInstrument)), randomOfRun(seed), gaugeOfRun(gauge, run), checkpointOfRun(user) {
+        setSearchSize(individuals, generations);
+    }
+
+    void execute(int startFret, const std::function<double()>& clock, RunResult& result) {
+        const double began = clock();
+        result.notes.assign(static_cast<std::size_t>(input.numNotes), TabNote());
+        int placed = 0, count = 0;
+        result.score = 0;
+        result.end = runBatches(startFret, placed, result.outOfRange, result.numBatches,
+                                [&](const Population& population, const MIDINote* batch, int) {
+                                    saveResults(population, batch, result, count);
+                                });
+        result.evaluations = getNumEvaluations();
+        result.seconds = clock() - began;
+    }
+    void abandon() { checkpointOfRun.abandon(); }
+
+private:
+    static ConversionInput withInstrument(ConversionInput in, Instrument* instrument) {
+        in.instrument = instrument;
+        return in;
+    }
+    static void saveResults(const Population& population, const MIDINote* batch, RunResult& result, int& count) {
+        const Chromosome& best = population.bestIndividualRef();
+        for (int k = 0; k < best.getNumNotes(); ++k) {
+            const Gene& gene = best.geneData()[k];
+            TabNote& entry = result.notes[static_cast<std::size_t>(count++)];
+            entry.stringNum = gene.getStringNum();
+            entry.fretNum = gene.getFretNum();
+            entry.converted = gene.isConverted();
+            entry.impossible = gene.isImpossible();
+            entry.velocity = static_cast<std::uint32_t>(batch[k].velocity);
+            entry.startTick = batch[k].startTick;
+            entry.endTick = batch[k].endTick;
+        }
+        result.score += best.getFitness();
+    }
+
+    // The base class keeps references to these; it uses none of them before they exist.
+    std::unique_ptr<Instrument> instrument;
+    RandomSource randomOfRun;
+    RunGauge gaugeOfRun;
+    RunCheckpoint checkpointOfRun;
+};
+
+std::uint64_t DeepSearchEngine::runSeed(std::uint64_t baseSeed, int run) {
+    std::uint64_t z = baseSeed ^ (0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(run + 1));
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
 bool DeepSearchEngine::run() {
     report.clearTab();
     const int runs = getNumRuns();
@@ -76,74 +202,96 @@ bool DeepSearchEngine::run() {
     report.setGaugeValue(0);
     log("Deep Search Log Start");
     log(wxString('-', 21));
-    int placed = 0;
-    for (int r = 0; r < runs; ++r) {
+
+    if (runs == 1) {
         const double runStart = clock();
-        int startFret = input.initialFret;
-        if (runs == 4) {
-            startFret = kRunFrets[r];
-            runScore = 0;
-            runNoteCount = 0;
-        } else {
-            resultScore = 0;
-        }
-        int outOfRange = 0;
-        const RunEnd end = runBatches(startFret, placed, outOfRange, numBatches,
-                                      [this, runs](const Population& population, const MIDINote* batch, int) {
-                                          if (runs == 4)
-                                              saveResults(population, batch);
-                                          else
-                                              displayResults(population, batch);
+        resultScore = 0;
+        int placed = 0, outOfRange = 0;
+        const RunEnd end = runBatches(input.initialFret, placed, outOfRange, numBatches,
+                                      [this](const Population& population, const MIDINote* batch, int) {
+                                          displayResults(population, batch);
                                       });
-        if (end == RunEnd::Stopped) return false;
-        if (end == RunEnd::OutOfRange) {
-            report.setTabState(STATE_IMPOSSIBLE);
-            report.finished({GA_ERROR_OUT_OF_RANGE, 0, 0});
-            return true;
+        RunResult result;
+        result.end = end;
+        result.score = resultScore;
+        result.outOfRange = outOfRange;
+        result.numBatches = numBatches;
+        result.seconds = clock() - runStart;
+        bool stopped = false;
+        if (!takeRun(0, result, stopped)) return !stopped;
+    } else {
+        SharedGauge gauge(report);
+        std::vector<std::unique_ptr<Run>> searches;
+        for (int r = 0; r < runs; ++r)
+            searches.push_back(std::make_unique<Run>(input, populationSize, numGenerations,
+                                                     std::unique_ptr<Instrument>(copyInstrument(*input.instrument)),
+                                                     runSeed(random.baseSeed(), r), gauge, r, checkpoint));
+        std::vector<RunResult> results(static_cast<std::size_t>(runs));
+        resultScore = INT_MAX;
+        bool stopped = false;
+        if (parallelRuns) {
+            // A run that gives up makes every later run pointless: they are stopped at once.
+            auto execute = [&](int r) {
+                searches[static_cast<std::size_t>(r)]->execute(kRunFrets[r], clock, results[static_cast<std::size_t>(r)]);
+                const RunEnd end = results[static_cast<std::size_t>(r)].end;
+                if (end == RunEnd::OutOfRange || end == RunEnd::Elitism)
+                    for (int later = r + 1; later < runs; ++later) searches[static_cast<std::size_t>(later)]->abandon();
+            };
+            std::vector<std::thread> threads;
+            for (int r = 1; r < runs; ++r) threads.emplace_back(execute, r);
+            execute(0);
+            for (std::thread& t : threads) t.join();
+            for (int r = 0; r < runs; ++r) {
+                evaluations += results[static_cast<std::size_t>(r)].evaluations;
+                if (!takeRun(r, results[static_cast<std::size_t>(r)], stopped)) return !stopped;
+            }
+        } else {
+            for (int r = 0; r < runs; ++r) {
+                searches[static_cast<std::size_t>(r)]->execute(kRunFrets[r], clock, results[static_cast<std::size_t>(r)]);
+                evaluations += results[static_cast<std::size_t>(r)].evaluations;
+                if (!takeRun(r, results[static_cast<std::size_t>(r)], stopped)) return !stopped;
+            }
         }
-        if (end == RunEnd::Elitism) {
-            report.finished({GA_ERROR_ELITISM, 0, 0});
-            return true;
-        }
-        if (runs == 4 && runScore < resultScore) updateBestSolution();
-        const int n = r + 1;
-        log(wxString::Format("Solution %i: ", n) + startingFretWord(startFret));
-        log(wxString::Format("Solution %i score: %i", n, runs == 4 ? runScore : resultScore));
-        log(wxString::Format("Solution %i out-of-range notes: %i", n, outOfRange));
-        log(wxString::Format("Solution %i total calculation time: ", n) + wxString::FromCDouble(clock() - runStart, 6) +
-            " seconds");
-        log(wxString());
+        addBestToTab();
     }
-    if (runs == 4) addBestToTab();
     log(wxString::Format("Best tablature found with score: %i", resultScore));
     report.finished({GA_SUCCESS, resultScore, numBatches});
     return true;
 }
 
+bool DeepSearchEngine::takeRun(int r, const RunResult& result, bool& stopped) {
+    switch (result.end) {
+    case RunEnd::Stopped:
+        stopped = true;
+        return false;
+    case RunEnd::OutOfRange:
+        report.setTabState(STATE_IMPOSSIBLE);
+        report.finished({GA_ERROR_OUT_OF_RANGE, 0, 0});
+        return false;
+    case RunEnd::Elitism:
+        report.finished({GA_ERROR_ELITISM, 0, 0});
+        return false;
+    case RunEnd::Completed:
+        break;
+    }
+    const bool fourRuns = getNumRuns() == 4;
+    numBatches = result.numBatches;
+    if (fourRuns && result.score < resultScore) {
+        bestNotes = result.notes;
+        resultScore = result.score;
+    }
+    const int n = r + 1;
+    log(wxString::Format("Solution %i: ", n) + startingFretWord(fourRuns ? kRunFrets[r] : input.initialFret));
+    log(wxString::Format("Solution %i score: %i", n, result.score));
+    log(wxString::Format("Solution %i out-of-range notes: %i", n, result.outOfRange));
+    log(wxString::Format("Solution %i total calculation time: ", n) + wxString::FromCDouble(result.seconds, 6) +
+        " seconds");
+    log(wxString());
+    return true;
+}
+
 void DeepSearchEngine::displayResults(const Population& population, const MIDINote* batch) {
     resultScore += reportBest(population, batch).getFitness();
-}
-
-void DeepSearchEngine::saveResults(const Population& population, const MIDINote* batch) {
-    const Chromosome& best = population.bestIndividualRef();
-    for (int k = 0; k < best.getNumNotes(); ++k) {
-        const Gene gene = best.getGene(k);
-        TabNote& entry = runNotes[static_cast<std::size_t>(runNoteCount)];
-        entry.stringNum = gene.getStringNum();
-        entry.fretNum = gene.getFretNum();
-        entry.converted = gene.isConverted();
-        entry.impossible = gene.isImpossible();
-        entry.velocity = static_cast<std::uint32_t>(batch[k].velocity);
-        entry.startTick = batch[k].startTick;
-        entry.endTick = batch[k].endTick;
-        ++runNoteCount;
-    }
-    runScore += best.getFitness();
-}
-
-void DeepSearchEngine::updateBestSolution() {
-    bestNotes = runNotes;
-    resultScore = runScore;
 }
 
 void DeepSearchEngine::addBestToTab() {

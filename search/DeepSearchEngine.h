@@ -1,4 +1,6 @@
 #pragma once
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +31,13 @@ double steadySeconds();
 // preset, run once from the preferred starting fret (each batch written as it is placed) or
 // four times from the frets 0, 8, 12 and 16 (only the best run written, at the end). Keeps
 // the result score (sum of the batches' best fitness) and can write a log.
+//
+// The four runs are independent: each has its own random source (derived from the engine's
+// base seed and the run's number) and its own copy of the instrument, so they run side by
+// side on four threads and give the same placements as one after the other. Their results
+// are taken in run order: the log lists them in that order, the lowest score wins and a tie
+// keeps the earlier run; a run that gives up ends the search as if the runs after it had
+// never started.
 class DeepSearchEngine : public BatchSearch {
 public:
     // Writes the head and the settings of the log when the settings name a log file.
@@ -41,27 +50,35 @@ public:
     bool run();
 
     void displayResults(const Population& population, const MIDINote* batch);
-    void saveResults(const Population& population, const MIDINote* batch);
-    void updateBestSolution();
     void addBestToTab();
+
+    // Four runs on threads of their own (the default) or one after the other (same results;
+    // the gauge then moves in run order).
+    void setParallelRuns(bool parallel) { parallelRuns = parallel; }
 
     int getResultScore() const { return resultScore; }
     int getNumBatches() const { return numBatches; }
     int getNumRuns() const { return settings.getInitialPosition() == POSITION_ALL ? 4 : 1; }
     const std::vector<TabNote>& getBestNotes() const { return bestNotes; }
 
+    // The base seed of run r's random source in a four-run search.
+    static std::uint64_t runSeed(std::uint64_t baseSeed, int run);
+
 private:
+    struct RunResult;
+    class Run;
     void log(const wxString& line);
+    // Logs one finished run and keeps it when it beats the best so far; false with the
+    // outcome reported when it gave up, or without one when it was stopped.
+    bool takeRun(int r, const RunResult& result, bool& stopped);
 
     DeepSearchSettings settings;
     TabIdentity tab;
     std::function<double()> clock;
     std::vector<TabNote> bestNotes;
-    std::vector<TabNote> runNotes;
     int resultScore = INT_MAX;
-    int runScore = INT_MAX;
-    int runNoteCount = 0;
     int numBatches = 0;
+    bool parallelRuns = true;
     std::unique_ptr<DataLogger> logger;
     bool logging = false;
 };

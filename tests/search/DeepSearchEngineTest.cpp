@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -58,6 +60,28 @@ std::string fileText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A summary without the gauge's values after the first, which four runs side by side
+// report interleaved.
+std::string withoutGaugeValues(const std::string& summary) {
+    std::istringstream words(summary);
+    std::string word, text;
+    while (words >> word)
+        if (word.rfind("value:", 0) != 0 || word == "value:0") text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+std::string withoutGaugeValues(const RecordingReport& report) { return withoutGaugeValues(report.summary()); }
+
+// The gauge only moves forward and ends at its range.
+void expectGaugeRisesTo(const RecordingReport& report, int range) {
+    int last = -1;
+    for (const RecordingReport::Event& e : report.events()) {
+        if (e.kind != RecordingReport::Event::GaugeValue) continue;
+        EXPECT_GT(e.value, last);
+        last = e.value;
+    }
+    EXPECT_EQ(last, range);
+}
+
 Gene geneOf(Instrument* instrument, const PlacedNote& note) {
     return Gene(instrument, note.string, note.fret, note.converted, note.impossible);
 }
@@ -107,24 +131,67 @@ TEST(DeepSearchEngine, FourRunsKeepTheLowestScoreAndWriteItAtTheEnd) {
     const std::vector<MIDINote> notes = melody(std::vector<int>(7, 52));
     ConversionInput input = inputFor(notes, instrument.get(), 12);
     input.options.aboveTwelveRule = false;
-    RandomSource random(41);
-    RecordingReport report;
-    DeepSearchEngine engine(input, settingsWith(POSITION_ALL), TabIdentity(), report, random);
-    EXPECT_EQ(engine.getPopulationSize(), 170);
-    EXPECT_EQ(engine.getNumGenerations(), 450);
-    engine.setSearchSize(100, 200);
-    ASSERT_TRUE(engine.run());
-    EXPECT_EQ(report.summary(),
-              "clear range:28 value:0 value:5 value:7 value:12 value:14 value:19 value:21 value:26 value:28 columns:7 done:0");
-    EXPECT_EQ(engine.getResultScore(), 2);
-    EXPECT_EQ(engine.getNumBatches(), 2);
-    const auto& outcome = report.events().back().outcome;
-    EXPECT_EQ(outcome.resultScore, 2);
-    EXPECT_EQ(outcome.numBatches, 2);
-    for (const PlacedNote& note : report.placedNotes()) {
-        EXPECT_EQ(note.string, 0);
-        EXPECT_EQ(note.fret, 12);
+    for (bool parallel : {false, true}) {
+        SCOPED_TRACE(parallel);
+        RandomSource random(41);
+        RecordingReport report;
+        DeepSearchEngine engine(input, settingsWith(POSITION_ALL), TabIdentity(), report, random);
+        EXPECT_EQ(engine.getPopulationSize(), 170);
+        EXPECT_EQ(engine.getNumGenerations(), 450);
+        engine.setSearchSize(100, 200);
+        engine.setParallelRuns(parallel);
+        ASSERT_TRUE(engine.run());
+        if (!parallel) {
+            EXPECT_EQ(report.summary(), "clear range:28 value:0 value:5 value:7 value:12 value:14 value:19 value:21 "
+                                        "value:26 value:28 columns:7 done:0");
+        }
+        EXPECT_EQ(withoutGaugeValues(report), "clear range:28 value:0 columns:7 done:0");
+        expectGaugeRisesTo(report, 28);
+        EXPECT_EQ(engine.getResultScore(), 2);
+        EXPECT_EQ(engine.getNumBatches(), 2);
+        const auto& outcome = report.events().back().outcome;
+        EXPECT_EQ(outcome.resultScore, 2);
+        EXPECT_EQ(outcome.numBatches, 2);
+        for (const PlacedNote& note : report.placedNotes()) {
+            EXPECT_EQ(note.string, 0);
+            EXPECT_EQ(note.fret, 12);
+        }
     }
+}
+
+TEST(DeepSearchEngine, FourRunsSideBySideGiveTheSameResultAsInSequence) {
+    // Each run has its own random source and instrument: where it runs changes nothing.
+    auto guitar = standardGuitar();
+    const std::vector<MIDINote> notes = randomTrack(40, 60);
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        ConversionInput input = inputFor(notes, guitar.get(), 12);
+        RecordingReport reports[2];
+        int scores[2] = {0, 0};
+        long long evaluations[2] = {0, 0};
+        for (int parallel = 0; parallel < 2; ++parallel) {
+            RandomSource random(seed);
+            DeepSearchEngine engine(input, settingsWith(POSITION_ALL), TabIdentity(), reports[parallel], random);
+            engine.setSearchSize(20, 15);
+            engine.setParallelRuns(parallel == 1);
+            ASSERT_TRUE(engine.run());
+            scores[parallel] = engine.getResultScore();
+            evaluations[parallel] = engine.getNumEvaluations();
+        }
+        EXPECT_EQ(scores[0], scores[1]);
+        EXPECT_EQ(evaluations[0], evaluations[1]);
+        const std::vector<PlacedNote> a = reports[0].placedNotes(), b = reports[1].placedNotes();
+        ASSERT_EQ(a.size(), notes.size());
+        ASSERT_EQ(b.size(), notes.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].string, b[i].string) << i;
+            EXPECT_EQ(a[i].fret, b[i].fret) << i;
+        }
+    }
+    // The runs' sources differ from each other and from the engine's own.
+    std::set<std::uint64_t> seeds{7};
+    for (int r = 0; r < 4; ++r) seeds.insert(DeepSearchEngine::runSeed(7, r));
+    EXPECT_EQ(seeds.size(), 5u);
 }
 
 TEST(DeepSearchEngine, EqualRunsKeepTheEarliest) {
@@ -195,12 +262,16 @@ TEST(DeepSearchEngine, OutOfRangeCountsPerRun) {
     for (const Case& c : cases) {
         ConversionInput input = inputFor(notes, guitar.get(), 12);
         input.outOfRangeThreshold = c.threshold;
-        RandomSource random(44);
-        RecordingReport report;
-        DeepSearchEngine engine(input, settingsWith(c.position), TabIdentity(), report, random);
-        engine.setSearchSize(20, 10);
-        ASSERT_TRUE(engine.run());
-        EXPECT_EQ(report.summary(), c.summary);
+        for (bool parallel : {false, true}) {
+            RandomSource random(44);
+            RecordingReport report;
+            DeepSearchEngine engine(input, settingsWith(c.position), TabIdentity(), report, random);
+            engine.setSearchSize(20, 10);
+            engine.setParallelRuns(parallel);
+            ASSERT_TRUE(engine.run());
+            EXPECT_EQ(parallel ? withoutGaugeValues(report) : report.summary(),
+                      parallel ? withoutGaugeValues(c.summary) : c.summary);
+        }
     }
 }
 
@@ -285,6 +356,7 @@ TEST(DeepSearchLog, FourRunsAndAStopWithAnError) {
                                 steppingClock({0.0, 1.0, 1.0, 1.25, 1.25, 3.0, 3.0, 3.000001}));
         EXPECT_EQ(engine.getPopulationSize(), 170);   // an unknown complexity keeps the first preset
         engine.setSearchSize(100, 200);
+        engine.setParallelRuns(false);   // the clock's readings are taken in run order
         ASSERT_TRUE(engine.run());
         const std::string text = fileText(path);
         EXPECT_EQ(text.find("old text"), std::string::npos);
