@@ -18,6 +18,7 @@ TablatureContext::TablatureContext(const TablatureContext& other)
       trackNum(other.trackNum),
       instrument(quarvel::copyInstrument(*other.instrument)),
       transpositionValue(other.transpositionValue),
+      containedTransposition(other.containedTransposition),
       timeDivision(other.timeDivision),
       state(other.state) {}
 
@@ -29,6 +30,7 @@ TablatureContext& TablatureContext::operator=(const TablatureContext& other) {
     tuningName = other.tuningName;
     trackNum = other.trackNum;
     transpositionValue = other.transpositionValue;
+    containedTransposition = other.containedTransposition;
     timeDivision = other.timeDivision;
     state = other.state;
     return *this;

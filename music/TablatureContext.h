@@ -28,6 +28,11 @@ public:
     void setInstrument(const Instrument* source);
     int getTranspositionValue() const { return transpositionValue; }
     void setTranspositionValue(int semitones) { transpositionValue = semitones; }
+    // The transposition the tab's columns already sound at: the transposition value of the
+    // conversion that placed them (a loaded tablature's stored value). Converting the
+    // columns again starts from column pitch minus this.
+    int getContainedTransposition() const { return containedTransposition; }
+    void setContainedTransposition(int semitones) { containedTransposition = semitones; }
     int getTimeDivision() const { return timeDivision; }
     void setTimeDivision(int ticksPerQuarter) { timeDivision = ticksPerQuarter; }
     ProgramState getState() const { return state; }
@@ -40,6 +45,7 @@ private:
     int trackNum = 0;
     Instrument* instrument = nullptr;
     int transpositionValue = 0;
+    int containedTransposition = 0;
     int timeDivision;
     ProgramState state = STATE_EMPTY;
 };

@@ -226,6 +226,8 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
     context.setTuningName(tuningName);
     context.setTrackNum(trackNum);
     context.setTranspositionValue(transposition);
+    // The stored columns were placed at the stored transposition.
+    context.setContainedTransposition(transposition);
     context.setTimeDivision(timeDivision);  // the second copy of the time division wins
 
     int numStrings, numFrets;

@@ -166,6 +166,7 @@ void TablatureDocument::assignContent(const TablatureDocument& source) {
     context_->setTuningName(from.getTuningName());
     context_->setTrackNum(from.getTrackNum());
     context_->setTranspositionValue(from.getTranspositionValue());
+    context_->setContainedTransposition(from.getContainedTransposition());
     context_->setInstrument(from.getInstrument());
 }
 

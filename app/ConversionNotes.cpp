@@ -1,0 +1,41 @@
+#include "app/ConversionNotes.h"
+
+#include <algorithm>
+
+#include "music/Instrument.h"
+#include "music/TabEntity.h"
+
+namespace quarvel {
+
+std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns, const Instrument& instrument) {
+    std::vector<MIDINote> notes;
+    std::uint8_t group = 0;
+    for (int c = 0; c < numColumns; ++c) {
+        const TabEntity& column = columns[c];
+        const std::size_t before = notes.size();
+        for (int n = 0; n < column.getNumNotes(); ++n) {
+            const TabNote& placed = column.notes[n];
+            if (placed.stringNum < 0 || placed.stringNum >= instrument.getNumStrings()) continue;
+            MIDINote note;
+            note.converted = placed.converted;
+            note.velocity = static_cast<std::int32_t>(placed.velocity);
+            note.startTick = placed.startTick;
+            note.endTick = placed.endTick;
+            note.pitch = static_cast<std::uint8_t>(
+                std::clamp(instrument.getIndividualTuning(placed.stringNum) + placed.fretNum, 0, 127));
+            note.chordGroup = group;
+            notes.push_back(note);
+        }
+        // An empty column separates nothing: the columns around it must not form one chord.
+        if (notes.size() != before) group ^= 1;
+    }
+    return notes;
+}
+
+void shiftPitches(MIDINote* notes, int count, int semitones) {
+    if (semitones == 0) return;
+    for (int i = 0; i < count; ++i)
+        notes[i].pitch = static_cast<std::uint8_t>(std::clamp(notes[i].pitch + semitones, 0, 127));
+}
+
+} // namespace quarvel

@@ -1,0 +1,22 @@
+#pragma once
+// The note list a conversion works on, when it comes from a tab's own columns, and the
+// transposition applied to it.
+#include <vector>
+
+#include "music/MIDINote.h"
+
+class Instrument;
+class TabEntity;
+
+namespace quarvel {
+
+// Turns placed columns back into notes: pitch = open-string note + fret on instrument;
+// converted flag, velocity and ticks copied; the notes of one column share a chord group
+// and neighbouring columns alternate. A note on a string the instrument does not have
+// (the instrument was changed to one with fewer strings) has no pitch and is left out.
+std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns, const Instrument& instrument);
+
+// Moves every pitch by semitones, kept inside the MIDI range 0..127.
+void shiftPitches(MIDINote* notes, int count, int semitones);
+
+} // namespace quarvel
