@@ -33,8 +33,11 @@ bool LumbrelFrmApp::isTabCycleKey(const wxEvent& event, bool controlDown) {
 int LumbrelFrmApp::FilterEvent(wxEvent& event) {
     // The keyboard is asked, not the event: the toolkit's own key handling may strip it.
     if (event.GetEventType() == wxEVT_KEY_DOWN && isTabCycleKey(event, wxGetKeyState(WXK_CONTROL))) {
-        if (frame && wxTopLevelWindows.Find(frame)) frame->advanceTabSelection();
-        return Event_Processed; // the key goes to no other handler
+        // While a conversion or a modal dialog runs, the key is the dialog's own.
+        if (frame && wxTopLevelWindows.Find(frame) && !frame->isTabSwitchingLocked()) {
+            frame->advanceTabSelection();
+            return Event_Processed; // the key goes to no other handler
+        }
     }
     event.Skip();
     return Event_Skip;

@@ -20,6 +20,8 @@
 
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
+#include "app/ConversionSteps.h"
+#include "app/ModalDialogWatch.h"
 #include "app/ResultLabels.h"
 #include "app/ResultsPanelLayout.h"
 #include "app/WindowScaling.h"
@@ -97,7 +99,7 @@ wxEND_EVENT_TABLE()
 
 LumbrelFrm::LumbrelFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style) {
+    : wxFrame(parent, id, title, pos, size, style), modalWatch(std::make_unique<quarvel::ModalDialogWatch>()) {
     settings = new AppSettings();
     settings->loadSettings();
     ShowSplashScreen();

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include <wx/arrstr.h>
 #include <wx/frame.h>
 #include <wx/treebase.h>
@@ -18,6 +21,15 @@ class wxTreeEvent;
 class wxMenuBar;
 class wxBookCtrlEvent;
 class wxDropFilesEvent;
+class Instrument;
+class TabEntity;
+class TablatureDocument;
+struct MIDINote;
+namespace quarvel {
+class ConversionSteps;
+class ModalDialogWatch;
+struct PartChoice;
+}
 
 // Windows that other parts of the program add to the frame.
 class ControlPanel_DeepSearchFrm;
@@ -126,6 +138,28 @@ public:
     // Track names of every unsaved tab, in page order.
     wxArrayString unsavedTablatureNames() const;
 
+    // --- Conversion: the open-file wizard, then the worker behind its progress dialog.
+    void Quarvel(wxString path, bool reuseTrack, bool deep, bool quick);
+    // What "Open MIDI file..." does after its file dialog (a dropped .mid file too): the
+    // tab that receives the conversion starts over as a MIDI conversion, untransposed.
+    void openMIDIFile(const wxString& path, bool quick);
+    // Started by the Deep Search panel, which owns settings.
+    void launchDeepSearch(DeepSearchSettings* settings);
+    // New tablatures from the current tab's placed notes.
+    void performIsolate(bool byPercentage, int start, int end, bool toNewTab);
+    void performSplit(int numParts);
+    // The file node under which a new track of path belongs, else the root.
+    wxTreeItemId getParentTreeNode(wxString path);
+    // The notes that the columns sound on the current tab's instrument.
+    std::vector<MIDINote> TabEntityToMIDINote(const TabEntity* entities, int numEntities) const;
+    // Add (remove) the current tab's transposition to (from) each pitch.
+    void transposeNotes(MIDINote* notes, int count);
+    void untransposeNotes(MIDINote* notes, int count);
+    // True while a conversion or any modal dialog runs: switching tabs is ignored then.
+    bool isTabSwitchingLocked() const;
+    // Replaces the dialogs of the wizard and the conversion (the frame owns steps).
+    void setConversionSteps(quarvel::ConversionSteps* steps);
+
     AppSettings* getSettings() const { return settings; }
     TablatureControl* getCurrentTab() const { return currentTab; }
     wxNotebook* getTabNotebook() const { return tabNotebook; }
@@ -227,6 +261,23 @@ private:
     // Asked before the window closes with unsaved tabs; true lets it close.
     bool confirmCloseWithUnsaved(const wxArrayString& names);
 
+    // The conversion driver; restorePoint (re-conversions) is the tab as it was before the
+    // command changed anything, put back when the conversion is cancelled or fails.
+    void runDriver(const wxString& path, bool reuseTrack, bool deep, bool quick, bool freshOpen,
+                   const TablatureDocument* restorePoint);
+    // The wizard after the track dialog: instrument step, then part step; 0 complete,
+    // 1 stop, 666 back to the track dialog.
+    int openFileStepOne(Instrument*& instrument, wxString* instrumentName, wxString* tuningName, bool* setAsDefault,
+                        quarvel::PartChoice& part, int numNotes);
+    int openFileStepTwo(quarvel::PartChoice& part, int numNotes);
+    // Places target's node for a conversion from path; false when a file node is still needed.
+    bool placeTabInTree(TablatureControl* target, const wxString& path);
+    wxTreeItemId parentTreeNodeFor(const wxString& path, const TablatureControl* skip) const;
+    void setTabLabel(TablatureControl* tab, const wxString& label);
+    // A new tab that becomes the current one.
+    TablatureControl* addTab();
+    quarvel::ConversionSteps& steps();
+
     AppSettings* settings = nullptr;
     wxPanel* mainPanel = nullptr;
     wxNotebook* tabNotebook = nullptr;
@@ -270,6 +321,10 @@ private:
     // Set while the frame itself selects a node, so that the selection is not taken as
     // the user's.
     bool selectingInTree = false;
+    // Conversions under way (the driver runs inside modal loops).
+    int busyDepth = 0;
+    std::unique_ptr<quarvel::ModalDialogWatch> modalWatch;
+    std::unique_ptr<quarvel::ConversionSteps> conversionSteps;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,7 @@
 #include <wx/treectrl.h>
 
 #include "app/LumbrelFrm.h"
+#include "app/ModalDialogWatch.h"
 #include "tabview/gui/TablatureControl.h"
 
 namespace {
@@ -42,9 +43,23 @@ void LumbrelFrm::takeSelectedPageAsCurrent() {
     showCurrentTabInTree();
 }
 
+bool LumbrelFrm::isTabSwitchingLocked() const {
+    return busyDepth > 0 || (modalWatch && modalWatch->anyOpen());
+}
+
 void LumbrelFrm::notebookPageChanged(wxBookCtrlEvent& event) {
     // Both notebooks carry this id; only the tab notebook's selection counts.
-    takeSelectedPageAsCurrent();
+    if (!isTabSwitchingLocked()) {
+        takeSelectedPageAsCurrent();
+    } else if (event.GetEventObject() == tabNotebook) {
+        // A conversion writes into the tab it started on, and a modal dialog belongs to the
+        // tab it was opened for: the page of the current tab comes back. (GTK switches
+        // pages even when the changing event is vetoed.)
+        CallAfter([this] {
+            const int page = currentTab ? tabNotebook->FindPage(currentTab) : wxNOT_FOUND;
+            if (page != wxNOT_FOUND && page != tabNotebook->GetSelection()) tabNotebook->ChangeSelection(page);
+        });
+    }
     event.Skip();
 }
 
@@ -90,6 +105,13 @@ void LumbrelFrm::treeItemDeleted(wxTreeEvent& event) {
 
 void LumbrelFrm::treeSelectionChanged(wxTreeEvent& event) {
     if (tearingDown || selectingInTree) return;
+    if (isTabSwitchingLocked()) {
+        // The tree follows the tab again once the conversion or dialog is over.
+        CallAfter([this] {
+            if (!isTabSwitchingLocked()) showCurrentTabInTree();
+        });
+        return;
+    }
     // Nobody can click the hidden root: the tree selects it by itself at idle time when
     // the selected node was deleted. The tree then shows the current tab again.
     if (event.GetItem() == treeCtrl->GetRootItem()) {
@@ -117,6 +139,7 @@ void LumbrelFrm::selectTabOfTreeNode(const wxTreeItemId& node) {
 }
 
 void LumbrelFrm::advanceTabSelection() {
+    if (isTabSwitchingLocked()) return;
     tabNotebook->AdvanceSelection(true);
     takeSelectedPageAsCurrent();
 }

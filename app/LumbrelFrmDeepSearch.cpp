@@ -1,0 +1,23 @@
+// The Deep Search entry: the panel's button runs the conversion driver as a Deep Search.
+#include "app/AppSettings.h"
+#include "app/LumbrelFrm.h"
+#include "music/MessageBoxes.h"
+#include "tabview/gui/TablatureControl.h"
+
+void LumbrelFrm::launchDeepSearch(DeepSearchSettings* searchSettings) {
+    if (!currentTab || !searchSettings) return;
+    switch (currentTab->getContext()->getState()) {
+    case STATE_MIDI:
+    case STATE_TABLATURE:
+        break;
+    case STATE_IMPOSSIBLE:
+        errorMessage("Tab is impossible to play on the current instrument");
+        return;
+    default:
+        errorMessage("No MIDI file loaded");
+        return;
+    }
+    deepSearchSettings = searchSettings;
+    Quarvel(currentTab->getContext()->getFilename(), true, true, false);
+    deepSearchSettings = nullptr;
+}

@@ -1,0 +1,372 @@
+// The conversion driver and the commands around it, with the wizard's answers scripted
+// and conversions run on the spot: tree placement, the tab's identity, transposition per
+// tab, restoring a tab after a conversion that did not get through, isolate and split,
+// and tab switching held still while a conversion runs.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
+
+#include "app/AppPaths.h"
+#include "app/AppSettings.h"
+#include "app/LumbrelFrm.h"
+#include "tests/app/gui/ConversionTestSupport.h"
+#include "tests/support/CapturingMessageSink.h"
+#include "tests/support/ModalDialogAnswerer.h"
+#include "tests/support/TestPaths.h"
+
+using namespace quarvel::test;
+using Outcome = ScriptedSteps::Outcome;
+
+namespace {
+
+void runIdle() {
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+class ConversionDriverTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = wxString::FromUTF8(makeTempDir());
+        quarvel::setAppPaths({wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath(), dir});
+        frame = new LumbrelFrm(nullptr);
+        frame->Show(true);
+        steps = new ScriptedSteps();
+        frame->setConversionSteps(steps);
+        song = writeSongFile(dir);
+        capturedMessages().clear();
+    }
+    void TearDown() override {
+        frame->getSettings()->setOpenMIDIInNewTab(0);
+        frame->Destroy();
+        runIdle();
+        quarvel::resetAppPaths();
+    }
+    void command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+    wxNotebook* tabs() const { return frame->getTabNotebook(); }
+    wxTreeCtrl* tree() const { return frame->getTreeCtrl(); }
+    TablatureControl* tab(size_t page) const { return dynamic_cast<TablatureControl*>(tabs()->GetPage(page)); }
+    TablatureControl* current() const { return frame->getCurrentTab(); }
+    wxString nodeText(const TablatureControl* t) const { return tree()->GetItemText(t->getTreeID()); }
+    wxString parentText(const TablatureControl* t) const {
+        const wxTreeItemId parent = tree()->GetItemParent(t->getTreeID());
+        return parent == tree()->GetRootItem() ? wxString("<root>") : tree()->GetItemText(parent);
+    }
+    wxString pageLabel(const TablatureControl* t) const { return tabs()->GetPageText(tabs()->FindPage(t)); }
+
+    // Opens the song through the whole wizard and converts its lead track.
+    void openLead() {
+        steps->trackAnswers = {1};
+        frame->openMIDIFile(song, false);
+    }
+
+    wxString dir, song;
+    LumbrelFrm* frame = nullptr;
+    ScriptedSteps* steps = nullptr;
+};
+
+} // namespace
+
+TEST_F(ConversionDriverTest, OpeningATrackFillsTheTabAndTheTree) {
+    openLead();
+    EXPECT_TRUE(capturedMessages().texts().empty());
+    EXPECT_EQ(steps->tracksShown, 1);
+    EXPECT_EQ(steps->instrumentsShown, 1);
+    EXPECT_EQ(steps->partsShown, 1);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    TablatureControl* t = current();
+    EXPECT_EQ(t->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(t->getContext()->getFilename(), song);
+    EXPECT_EQ(t->getContext()->getTrackNum(), 1);
+    EXPECT_EQ(t->getTitle(), "Song");
+    EXPECT_EQ(t->getTrackName(), "Lead");
+    EXPECT_EQ(t->getTimeDivision(), 480);
+    EXPECT_TRUE(t->getSaved());
+    EXPECT_EQ(frame->GetTitle(), song);
+    EXPECT_EQ(pageLabel(t), "Lead");
+    EXPECT_EQ(nodeText(t), "Lead");
+    EXPECT_EQ(parentText(t), "Song");
+    ASSERT_GE(t->getNumTimeSigChanges(), 1);
+    EXPECT_EQ(t->getTimeSigMap()[0].numerator, 3);
+    EXPECT_EQ(soundingNotes(*t), leadNotes());
+
+    // The second track into a new tab goes under the same file node.
+    frame->getSettings()->setOpenMIDIInNewTab(1);
+    steps->trackAnswers = {2};
+    frame->openMIDIFile(song, true);
+    ASSERT_EQ(tabs()->GetPageCount(), 2u);
+    EXPECT_EQ(current(), tab(1));
+    EXPECT_EQ(nodeText(tab(1)), "Bass");
+    EXPECT_EQ(parentText(tab(1)), "Song");
+    EXPECT_EQ(tree()->GetItemParent(tab(1)->getTreeID()), tree()->GetItemParent(tab(0)->getTreeID()));
+    EXPECT_EQ(steps->instrumentsShown, 1) << "a quick open has no instrument step";
+
+    // Another track in the same tab: the tab takes its node anew under the file node.
+    frame->getSettings()->setOpenMIDIInNewTab(0);
+    steps->trackAnswers = {1};
+    command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
+    EXPECT_EQ(nodeText(tab(1)), "Lead");
+    EXPECT_EQ(parentText(tab(1)), "Song");
+    EXPECT_EQ(tree()->GetChildrenCount(tree()->GetRootItem(), false), 1u);
+}
+
+TEST_F(ConversionDriverTest, BackInTheWizardGoesOneStepBackWithTheSameFile) {
+    // Track, instrument -> Back, track, instrument, part -> Back, instrument, part.
+    steps->trackAnswers = {2, 1};
+    steps->instrumentAnswers = {666, 5100, 5100};
+    steps->partAnswers = {666, 5100};
+    frame->openMIDIFile(song, false);
+    EXPECT_EQ(steps->tracksShown, 2);
+    EXPECT_EQ(steps->instrumentsShown, 3);
+    EXPECT_EQ(steps->partsShown, 2);
+    EXPECT_EQ(steps->conversions, 1);
+    EXPECT_EQ(current()->getTrackName(), "Lead");
+}
+
+TEST_F(ConversionDriverTest, CancelledWizardLeavesTheTabAsItWas) {
+    openLead();
+    current()->getContext()->setTranspositionValue(4);
+    const wxTreeItemId node = current()->getTreeID();
+    for (int step = 0; step < 3; ++step) {
+        steps->trackAnswers = {step == 0 ? -1 : 2};
+        steps->instrumentAnswers = {step == 1 ? 5101 : 5100};
+        steps->partAnswers = {5101};
+        frame->openMIDIFile(song, false);
+        EXPECT_EQ(current()->getContext()->getTranspositionValue(), 4) << step;
+        EXPECT_EQ(current()->getTrackName(), "Lead") << step;
+        EXPECT_EQ(current()->getTreeID(), node) << step;
+    }
+    EXPECT_EQ(steps->conversions, 1);
+}
+
+TEST_F(ConversionDriverTest, FilesThatCannotBeConvertedSayWhy) {
+    frame->openMIDIFile(dir + "/missing.mid", false);
+    const Bytes format2 = smf(2, 96, {TrackBuilder().noteOn(0, 60).noteOff(10, 60).end()});
+    const wxString path = wxFileName(dir, "f2.mid").GetFullPath();
+    std::ofstream(path.utf8_string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(format2.data()), static_cast<std::streamsize>(format2.size()));
+    frame->openMIDIFile(path, false);
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
+    const std::vector<wxString> expected = {"File could not be opened.", "File is either not MIDI or header is corrupt",
+                                            "No MIDI file loaded", "No MIDI file loaded"};
+    EXPECT_EQ(capturedMessages().texts(), expected);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_EMPTY);
+    EXPECT_EQ(nodeText(current()), "Empty tablature");
+    EXPECT_EQ(steps->tracksShown, 0);
+}
+
+TEST_F(ConversionDriverTest, TranspositionsAddUpOnConvertedAndDerivedTabs) {
+    openLead();
+    steps->transposition = 2;
+    command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    steps->transposition = 1;
+    command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    EXPECT_EQ(current()->getContext()->getTranspositionValue(), 3);
+    EXPECT_EQ(soundingNotes(*current()), shifted(leadNotes(), 3));
+    EXPECT_FALSE(current()->getSaved());
+
+    // A derived tab converts its own columns: what they contain is not added twice.
+    frame->performIsolate(false, 0, 11, true);
+    TablatureControl* part = current();
+    ASSERT_EQ(part->getContext()->getState(), STATE_TABLATURE);
+    EXPECT_EQ(soundingNotes(*part), shifted(leadNotes(), 3));
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*part), shifted(leadNotes(), 3));
+    steps->transposition = 2;
+    command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    steps->transposition = -1;
+    command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    EXPECT_EQ(part->getContext()->getTranspositionValue(), 4);
+    EXPECT_EQ(soundingNotes(*part), shifted(leadNotes(), 4));
+
+    // Into a new tab: the new tab converts the MIDI track for the default guitar.
+    frame->getSettings()->setTransposeToNewTab(1);
+    command(LumbrelFrm::ID_MNU_TRANSPOSE); // -1 more
+    frame->getSettings()->setTransposeToNewTab(0);
+    EXPECT_EQ(tabs()->GetPageCount(), 3u);
+    EXPECT_EQ(current()->getContext()->getTranspositionValue(), 3);
+    EXPECT_EQ(soundingNotes(*current()), shifted(leadNotes(), 3));
+    EXPECT_EQ(parentText(current()), "Song");
+}
+
+TEST_F(ConversionDriverTest, AnotherInstrumentAndQuickRecalculation) {
+    openLead();
+    steps->numStrings = 4;
+    command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);
+    EXPECT_EQ(current()->getInstrument()->getNumStrings(), 4);
+    EXPECT_EQ(current()->getInstrumentName(), "Bass guitar (4 strings)");
+    EXPECT_FALSE(current()->getSaved());
+    // Every note sounds its pitch, moved by octaves where the bass cannot reach it.
+    const auto notes = soundingNotes(*current());
+    ASSERT_EQ(notes.size(), leadNotes().size());
+    for (size_t i = 0; i < notes.size(); ++i) EXPECT_EQ((notes[i].second - leadNotes()[i].second) % 12, 0) << i;
+
+    steps->numStrings = 6;
+    command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(steps->conversions, 4);
+    EXPECT_EQ(soundingNotes(*current()), leadNotes());
+}
+
+TEST_F(ConversionDriverTest, AReconversionThatDoesNotGetThroughGivesTheTabBack) {
+    openLead();
+    const auto before = soundingNotes(*current());
+    for (Outcome outcome : {Outcome::Cancel, Outcome::OutOfRange}) {
+        steps->outcomes = {outcome};
+        steps->transposition = 5;
+        command(LumbrelFrm::ID_MNU_TRANSPOSE);
+        EXPECT_EQ(soundingNotes(*current()), before);
+        EXPECT_EQ(current()->getContext()->getTranspositionValue(), 0);
+        EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+        EXPECT_TRUE(current()->getSaved());
+    }
+    steps->outcomes = {Outcome::Cancel};
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*current()), before);
+
+    // A first conversion cancelled: an empty tab in state 1, and no part is isolated.
+    frame->getSettings()->setOpenMIDIInNewTab(1);
+    steps->outcomes = {Outcome::Cancel};
+    steps->partChoice.choice = 2;
+    steps->partChoice.numParts = 3;
+    openLead();
+    EXPECT_EQ(tabs()->GetPageCount(), 2u);
+    EXPECT_EQ(current()->getNumEntities(), 0);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+    // Failed out of range: the same.
+    steps->outcomes = {Outcome::OutOfRange};
+    openLead();
+    EXPECT_EQ(tabs()->GetPageCount(), 3u);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+}
+
+TEST_F(ConversionDriverTest, IsolateAndSplitMakeDerivedTabs) {
+    openLead(); // 12 notes
+    TablatureControl* source = current();
+
+    // By percent into a new tab: 50%..100% of 11 = notes 5..11.
+    steps->isolateByPercentage = true;
+    steps->isolateStart = 50;
+    steps->isolateEnd = 100;
+    steps->isolateToNewTab = true;
+    command(LumbrelFrm::ID_MNU_ISOLATE);
+    ASSERT_EQ(tabs()->GetPageCount(), 2u);
+    TablatureControl* half = current();
+    EXPECT_EQ(half->getTrackName(), "Lead (50%-100%)");
+    EXPECT_EQ(nodeText(half), "Lead (50%-100%)");
+    EXPECT_EQ(pageLabel(half), "Lead (50%-100%)");
+    EXPECT_EQ(parentText(half), "<root>");
+    EXPECT_EQ(half->getContext()->getState(), STATE_TABLATURE);
+    EXPECT_FALSE(half->getSaved());
+    EXPECT_EQ(half->getTitle(), "Song");
+    EXPECT_EQ(half->getContext()->getFilename(), song);
+    // Notes 5..11 are the cut chord's last two notes onwards; the first starts at tick 0.
+    const auto all = leadNotes();
+    std::vector<std::pair<long, int>> tail(all.begin() + 5, all.end());
+    EXPECT_EQ(soundingNotes(*half), shifted(tail, 0, 960));
+
+    // By notes in the same tab: notes 2 to 4 as the dialog numbers them.
+    steps->isolateByPercentage = false;
+    steps->isolateStart = 1;
+    steps->isolateEnd = 3;
+    steps->isolateToNewTab = false;
+    command(LumbrelFrm::ID_MNU_ISOLATE);
+    EXPECT_EQ(half->getTrackName(), "Lead (50%-100%) (2-4)");
+    EXPECT_EQ(half->getNumNotes(), 3);
+    steps->isolateStart = 3;
+    steps->isolateEnd = 2;
+    command(LumbrelFrm::ID_MNU_ISOLATE);
+    EXPECT_EQ(capturedMessages().texts().back(), "Incorrect number of notes in selected section : 0");
+
+    // Split the source into 3 parts of 4 notes.
+    tabs()->SetSelection(tabs()->FindPage(source));
+    ASSERT_EQ(current(), source);
+    steps->splitParts = 3;
+    command(LumbrelFrm::ID_MNU_SPLIT);
+    ASSERT_EQ(tabs()->GetPageCount(), 5u);
+    for (int i = 0; i < 3; ++i) {
+        TablatureControl* piece = tab(2 + i);
+        EXPECT_EQ(piece->getTrackName(), wxString::Format("Lead (Part %i)", i + 1));
+        EXPECT_EQ(nodeText(piece), piece->getTrackName());
+        EXPECT_EQ(piece->getNumNotes(), 4);
+        EXPECT_EQ(piece->getContext()->getState(), STATE_TABLATURE);
+        EXPECT_FALSE(piece->getSaved());
+        std::vector<std::pair<long, int>> expected(all.begin() + 4 * i, all.begin() + 4 * i + 4);
+        EXPECT_EQ(soundingNotes(*piece), shifted(expected, 0, expected.front().first));
+    }
+    EXPECT_EQ(source->getNumNotes(), 12);
+    EXPECT_EQ(current(), tab(4));
+
+    // More parts than notes is refused.
+    steps->splitParts = 13;
+    tabs()->SetSelection(tabs()->FindPage(source));
+    command(LumbrelFrm::ID_MNU_SPLIT);
+    EXPECT_EQ(tabs()->GetPageCount(), 5u);
+    EXPECT_EQ(capturedMessages().texts().back(), "The tablature has fewer notes than the number of parts : 12");
+
+    // Nothing to isolate on an empty tab.
+    command(LumbrelFrm::ID_MNU_NEW);
+    command(LumbrelFrm::ID_MNU_ISOLATE);
+    command(LumbrelFrm::ID_MNU_SPLIT);
+    EXPECT_EQ(capturedMessages().texts().back(), "No MIDI or QVL file open");
+}
+
+TEST_F(ConversionDriverTest, TabsStayPutWhileAConversionRuns) {
+    openLead();
+    command(LumbrelFrm::ID_MNU_NEW);
+    TablatureControl* other = current();
+    tabs()->SetSelection(0);
+    TablatureControl* target = current();
+    ASSERT_NE(target, other);
+
+    int page = -1;
+    steps->duringConversion = [&] {
+        EXPECT_TRUE(frame->isTabSwitchingLocked());
+        frame->advanceTabSelection();              // Ctrl+Tab
+        tree()->SelectItem(other->getTreeID());    // a click in the tree
+        tabs()->SetSelection(1);                   // a click on the other page
+        runIdle();
+        page = tabs()->GetSelection();
+    };
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(steps->lastTarget, target);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(current(), target);
+    EXPECT_EQ(soundingNotes(*target), leadNotes());
+    EXPECT_EQ(other->getNumEntities(), 0);
+    runIdle();
+    EXPECT_FALSE(frame->isTabSwitchingLocked());
+    EXPECT_EQ(tree()->GetSelection(), target->getTreeID());
+    EXPECT_EQ(tabs()->GetSelection(), 0);
+    frame->advanceTabSelection();
+    EXPECT_EQ(tabs()->GetSelection(), 1);
+    EXPECT_EQ(current(), other);
+}
+
+TEST_F(ConversionDriverTest, CtrlTabInsideAModalDialogLeavesTheMainWindowsTabs) {
+    command(LumbrelFrm::ID_MNU_NEW);
+    tabs()->SetSelection(0);
+    ModalDialogAnswerer answerer;
+    bool locked = false;
+    int selection = -1;
+    answerer.expect([&](wxDialog& dialog) {
+        locked = frame->isTabSwitchingLocked();
+        frame->advanceTabSelection();
+        selection = tabs()->GetSelection();
+        dialog.EndModal(5101);
+    });
+    command(LumbrelFrm::ID_MNU_PREFERENCES);
+    EXPECT_EQ(answerer.shown(), 1);
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(selection, 0);
+    EXPECT_EQ(current(), tab(0));
+    EXPECT_FALSE(frame->isTabSwitchingLocked());
+}
