@@ -9,7 +9,7 @@ namespace quarvel {
 namespace {
 
 bool clickButton(wxDialog* dialog, int id) {
-    auto* button = wxDynamicCast(dialog->FindWindow(id), wxButton);
+    auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(id));
     if (!button || !button->IsEnabled() || !button->IsShown()) return false;
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(button);
@@ -19,8 +19,8 @@ bool clickButton(wxDialog* dialog, int id) {
 
 bool enterBelongsToFocus() {
     const wxWindow* focus = wxWindow::FindFocus();
-    if (wxDynamicCast(focus, wxButton)) return true;
-    const auto* text = wxDynamicCast(focus, wxTextCtrl);
+    if (dynamic_cast<const wxButton*>(focus)) return true;
+    const auto* text = dynamic_cast<const wxTextCtrl*>(focus);
     return text && text->IsMultiLine();
 }
 
