@@ -1,6 +1,7 @@
 #include "powertab/PowerTabExportBuilder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <wx/arrstr.h>
@@ -126,13 +127,12 @@ public:
 private:
     const PowerTabExportBuilder::ColumnNote& firstNote(size_t k) const { return (*columns_[k])[0]; }
 
+    // The export begins at tick 0 (a late first note follows rests), so the first bar has
+    // the meter in force there; later changes are taken as the bars reach them.
     void chooseFirstMeter() {
         meterIndex_ = 0;
-        if (meters_.size() >= 2 && !columns_.empty()) {
-            const long start = firstNote(0).startTick;
-            for (size_t i = 0; i < meters_.size() && meters_[i].tick <= start; ++i)
-                meterIndex_ = i;
-        }
+        for (size_t i = 1; i < meters_.size() && meters_[i].tick <= 0; ++i)
+            meterIndex_ = i;
         barLength_ = barLengthOf(meters_[meterIndex_]);
     }
 
@@ -163,14 +163,15 @@ private:
 
     // What is left of the bar is shorter than any value: the bar is as full as any value can
     // make it, so it is closed without writing the sliver (which would never be used up).
-    void closeBarOnSliver(size_t k, float sliver) {
+    void closeBarOnSliver(size_t k, float sliver, float consumed) {
         barPosition_ += sliver;
-        checkBar(k);
+        checkBar(k, consumed);
     }
 
     bool barsUsedUp() const { return score_->GetSystemCount() >= PowerTabExportBuilder::kMaxBars; }
 
     void writeRests(size_t k, float gap) {
+        itemStartTick_ = k == 0 ? 0 : firstNote(k - 1).endTick;
         float consumed = 0.0f;
         while (gap > consumed && !barsUsedUp()) {
             const auto [segment, endsBar] = nextSegment(gap, consumed, true);
@@ -179,7 +180,7 @@ private:
             consumed += segment;
             if (isRemainder(segment)) {
                 if (endsBar)
-                    closeBarOnSliver(k, segment);
+                    closeBarOnSliver(k, segment, consumed);
                 // Otherwise the sliver lies within the slack that fitting the notes already
                 // took up; written, it would become an eighth rest.
                 continue;
@@ -189,12 +190,13 @@ private:
             applyDuration(position, segment);
             position.SetRest(true);
             staff_.AddPosition(position);
-            checkBar(k);
+            checkBar(k, consumed);
         }
     }
 
     void writeNotes(size_t k) {
         const auto& column = *columns_[k];
+        itemStartTick_ = column[0].startTick;
         const float total = boundedLength(column[0].length);
         float consumed = 0.0f;
         bool firstSegment = true;
@@ -208,7 +210,7 @@ private:
             float written = segment;
             if (isRemainder(segment)) {
                 if (endsBar) {
-                    closeBarOnSliver(k, segment);
+                    closeBarOnSliver(k, segment, consumed);
                     continue;
                 }
                 // The tail of a cut note that is shorter than any value is slack: drop it. A
@@ -240,7 +242,7 @@ private:
                 position.SetRest(true);
             staff_.AddPosition(position);
             barPosition_ += written;
-            checkBar(k);
+            checkBar(k, consumed);
             firstSegment = false;
         }
     }
@@ -255,7 +257,18 @@ private:
         score_->AddSystem(system_);
     }
 
-    void checkBar(size_t k) {
+    // The tick at which the item being written (a column's notes, or the gap in front of
+    // it) has used up `consumed` whole notes.
+    double tickAt(float consumed) const {
+        // Without a time division (none, or still unset) lengths have no ticks.
+        const int division = input_.timeDivision > 0 && input_.timeDivision != INT_MAX ? input_.timeDivision : 0;
+        return static_cast<double>(itemStartTick_) + static_cast<double>(consumed) * 4.0 * division;
+    }
+
+    // Closes the bar once it is full. The bar that begins there has the meter in force at
+    // its first tick: every change of the map up to it is taken, also one that falls inside
+    // a note tied across the bar line or inside a rest.
+    void checkBar(size_t k, float consumed) {
         if (!(barPosition_ > barLength_ || fEqual(barPosition_, barLength_)))
             return;
         const bool lastColumn = k + 1 == columns_.size();
@@ -263,14 +276,13 @@ private:
         system_ = System();
         staff_ = Staff(tablatureLines_, Staff::TREBLE_CLEF);
 
-        Barline start(0, 0, 0);
-        if (meterIndex_ + 1 < meters_.size() && !lastColumn) {
-            const long changeTick = meters_[meterIndex_ + 1].tick;
-            if (firstNote(k + 1).startTick >= changeTick && firstNote(k).endTick <= changeTick) {
-                ++meterIndex_;
-                barLength_ = barLengthOf(meters_[meterIndex_]);
-            }
+        // Fitting values to lengths can leave a bar line a little short of its tick.
+        const double barTick = tickAt(consumed + 1.0f / 48.0f);
+        while (meterIndex_ + 1 < meters_.size() && static_cast<double>(meters_[meterIndex_ + 1].tick) <= barTick) {
+            ++meterIndex_;
+            barLength_ = barLengthOf(meters_[meterIndex_]);
         }
+        Barline start(0, 0, 0);
         start.SetTimeSignature2(shownTimeSignature(meters_[meterIndex_]));
         system_.AddStartBarline(start);
         barPosition_ = 0.0f;
@@ -288,6 +300,7 @@ private:
     float barLength_ = 1.0f;
     size_t meterIndex_ = 0;
     size_t dropped_ = 0;
+    long itemStartTick_ = 0;
 };
 
 } // namespace
@@ -305,13 +318,15 @@ PowerTabExportBuilder::Input PowerTabExportBuilder::FromTablature(const Tablatur
     input.timeDivision = tab.getTimeDivision();
 
     const TabEntity* entities = tab.getTabEntities();
+    // Notes are written as the tab draws them: ending where the next column starts.
+    const std::vector<long> cutTicks = tab.getColumnCutTicks();
     for (int i = 0; entities != nullptr && i < tab.getNumEntities(); ++i) {
         const TabEntity& entity = entities[i];
         if (entity.getNumNotes() <= 0)
             continue;  // a column without notes (a damaged file) has no timing to give
         std::vector<ColumnNote> column;
         for (int n = 0; n < entity.getNumNotes(); ++n) {
-            const TabNote note = entity.getNote(n);
+            const TabNote note = NoteValues::cutAtTick(entity.getNote(n), cutTicks[static_cast<size_t>(i)]);
             column.push_back(ColumnNote{note.stringNum, note.fretNum, note.length, note.startTick, note.endTick});
         }
         input.columns.push_back(std::move(column));

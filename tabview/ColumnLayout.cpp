@@ -1,6 +1,7 @@
 #include "tabview/ColumnLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "tabview/MusicGlyphs.h"
@@ -51,16 +52,14 @@ float barLengthOf(const TimeSignature& signature) {
 
 ColumnWalk::ColumnWalk(const TablatureDocument& document, const RenderBand& band)
     : doc_(document), band_(band), canvas_(band.canvas), strings_(document.getNumStrings()),
-      columns_(document.getNumEntities()), limit_(band.width - 50) {
-    // The signature in force at the first note: the last entry at or before its tick.
+      columns_(document.getNumEntities()), cutTicks_(document.getColumnCutTicks()), limit_(band.width - 50) {
+    // The walk begins at tick 0 (a late first note follows rests): the signature in force
+    // there is the last entry at or before it. Later ones are taken as the bars reach them.
     const TimeSignature* map = doc_.getTimeSigMap();
     const int count = doc_.getNumTimeSigChanges();
-    const int first = noteColumnFrom(0);
-    if (map && count >= 2 && first >= 0) {
-        const long start = firstNote(first).startTick;
+    if (map && count >= 2) {
         int t = 0;
-        while (t < count && map[t].tick <= start) ++t;
-        if (t != 0) --t;
+        while (t + 1 < count && map[t + 1].tick <= 0) ++t;
         t_ = t;
     }
     if (t_ > count - 1) t_ = count - 1;
@@ -86,7 +85,9 @@ int ColumnWalk::noteColumnFrom(int column) const {
     return -1;
 }
 
-const TabNote& ColumnWalk::firstNote(int column) const { return doc_.getTabEntities()[column].notes[0]; }
+TabNote ColumnWalk::drawnNote(int column, int k) const {
+    return NoteValues::cutAtTick(doc_.getTabEntities()[column].notes[k], cutTicks_[static_cast<std::size_t>(column)]);
+}
 
 void ColumnWalk::layoutSystem(int sysY, int x) {
     sysY_ = sysY;
@@ -142,11 +143,13 @@ void ColumnWalk::layoutColumn() {
             item_.rest = true;
             item_.stringNum = 0;
             item_.length = doc_.getRestLength(restFrom, start);
+            itemStartTick_ = restFrom;
         } else {
             // The rest flag belongs to the gap items made here; a stored note that carries
             // it (a damaged file) would be taken for one and the walk would stop advancing.
-            item_ = column.notes[k_];
+            item_ = drawnNote(e_, k_);
             item_.rest = false;
+            itemStartTick_ = item_.startTick;
         }
 
         drawSegments();
@@ -182,7 +185,11 @@ void ColumnWalk::drawSegments() {
         drawSegment(segment);
 
         const bool barFull = same(barPosition_, barLength_);
-        if (barFull) drawBarLine();
+        if (barFull) {
+            drawBarLine();
+            // The other notes of a chord are drawn over the same bars again.
+            if (lastOfColumn) takeSignaturesUpTo(barTick());
+        }
 
         if (!lastOfColumn) {
             // A chord's notes all start at its start. A note is complete once nothing drawable
@@ -221,7 +228,7 @@ int ColumnWalk::chordStemTop(int noteY) const {
     const TabEntity& column = doc_.getTabEntities()[e_];
     int top = noteY;
     for (int j = 0; j < column.getNumNotes(); ++j) {
-        const TabNote& other = column.notes[j];
+        const TabNote other = drawnNote(e_, j);
         if (j == k_ || other.stringNum < 0 || other.stringNum >= strings_ || !same(other.length, item_.length)) continue;
         const int y = doc_.getNoteY(other, kNoteBaseY);
         if (y < top) top = y;
@@ -336,6 +343,38 @@ void ColumnWalk::drawBarLine() {
     x_ += 26;
 }
 
+double ColumnWalk::barTick() const {
+    // Fitting values to lengths can leave a bar line a little short of its tick.
+    // Without a time division (none, or still unset) lengths have no ticks.
+    const int stored = doc_.getTimeDivision();
+    const int division = stored > 0 && stored != INT_MAX ? stored : 0;
+    return double(itemStartTick_) + (double(done_) + 1.0 / 48.0) * 4.0 * division;
+}
+
+void ColumnWalk::takeSignaturesUpTo(double tick) {
+    // The bar that begins here has the signature in force at its first tick, also when the
+    // change fell inside a note tied across the bar line or inside a rest.
+    const TimeSignature* map = doc_.getTimeSigMap();
+    const int count = doc_.getNumTimeSigChanges();
+    if (!map) return;
+    int t = t_;
+    while (t + 1 < count && double(map[t + 1].tick) <= tick) ++t;
+    if (t != t_) showSignature(t);
+}
+
+void ColumnWalk::showSignature(int t) {
+    const TimeSignature* map = doc_.getTimeSigMap();
+    t_ = t;
+    canvas_.setFont(FontRole::TimeSig);
+    canvas_.setTextColour(TextColour::Black);
+    if (visible(156)) {
+        canvas_.drawText(wxString::Format("%i", map[t_].numerator), x_, drawn(141));
+        canvas_.drawText(wxString::Format("%i", map[t_].denominator), x_, drawn(156));
+    }
+    barLength_ = barLengthOf(map[t_]);
+    x_ += 52;
+}
+
 void ColumnWalk::testTimeSignatureChange() {
     const TimeSignature* map = doc_.getTimeSigMap();
     const int count = doc_.getNumTimeSigChanges();
@@ -360,22 +399,14 @@ void ColumnWalk::testTimeSignatureChange() {
         }
     }
     if (!change) return;
-    ++t_;
-    const float newLength = barLengthOf(map[t_]);
+    const float newLength = barLengthOf(map[t_ + 1]);
     // A change to a bar no longer than what the current bar already holds closes that bar
     // here; otherwise no room would be left in it and nothing after it could be drawn.
     if (barPosition_ > 0.0f && (barPosition_ > newLength || same(barPosition_, newLength))) {
         drawBarLine();
         barPosition_ = 0.0f;
     }
-    canvas_.setFont(FontRole::TimeSig);
-    canvas_.setTextColour(TextColour::Black);
-    if (visible(156)) {
-        canvas_.drawText(wxString::Format("%i", map[t_].numerator), x_, drawn(141));
-        canvas_.drawText(wxString::Format("%i", map[t_].denominator), x_, drawn(156));
-    }
-    barLength_ = newLength;
-    x_ += 52;
+    showSignature(t_ + 1);
 }
 
 } // namespace quarvel

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "music/TabNote.h"
 #include "tabview/RenderBand.h"
 
@@ -32,11 +34,16 @@ private:
     int chordStemTop(int noteY) const;
     bool sharesStringWithPlayableNote() const;  // another note of the column has the current note's string  // glyph y of the highest note of the chord of this length
     void testTimeSignatureChange();
+    double barTick() const;  // tick of a bar line just drawn inside the current item
+    void takeSignaturesUpTo(double tick);
+    void showSignature(int t);  // makes entry t the one in force and draws its digits
     void drawBarLine();
 
     int noteColumnBefore(int column) const;  // nearest column below `column` holding notes, or -1
     int noteColumnFrom(int column) const;    // nearest column from `column` on holding notes, or -1
-    const TabNote& firstNote(int column) const;
+    // Notes as they are drawn: ending at the start of the next column at the latest.
+    TabNote drawnNote(int column, int k) const;
+    TabNote firstNote(int column) const { return drawnNote(column, 0); }
     int drawn(int y) const { return band_.drawnY(sysY_ + y); }
     bool visible(int y) const { return band_.visible(sysY_ + y); }
 
@@ -45,6 +52,7 @@ private:
     Canvas& canvas_;
     int strings_;
     int columns_;
+    std::vector<long> cutTicks_;  // per column, where its notes stop being drawn
     int limit_;  // right limit of the columns
 
     int sysY_ = 0;
@@ -57,6 +65,7 @@ private:
     int x_ = 0;
     int xStart_ = 0;
     TabNote item_;
+    long itemStartTick_ = 0;
     float done_ = 0.0f;
     int segments_ = 0;
     int itemSegments_ = 0;  // segments of the current item over all systems

@@ -115,6 +115,15 @@ float getRestLength(long fromTick, long toTick, int timeDivision) {
     return static_cast<float>(toTick - fromTick) / (4.0f * static_cast<float>(timeDivision));
 }
 
+TabNote cutAtTick(const TabNote& note, long cutTick) {
+    if (cutTick <= note.startTick || note.endTick <= cutTick) return note;
+    TabNote cut = note;
+    const double kept = double(cutTick - note.startTick) / double(note.endTick - note.startTick);
+    cut.length = static_cast<float>(double(note.length) * kept);
+    cut.endTick = cutTick;
+    return cut;
+}
+
 int noteYForPitch(int pitch, int baseY) {
     pitch = boundedPitch(pitch);
     return baseY + 112 - kDiatonicStep[pitchClass(pitch)] - 28 * octaveOf(pitch);

@@ -36,6 +36,12 @@ int getRestSymbol(float x);
 // division is 0, negative or still unset (INT_MAX).
 float getRestLength(long fromTick, long toTick, int timeDivision);
 
+// A note that sounds past cutTick (the start of the next column) as it is drawn and
+// exported: ending there, its length shortened in proportion. Overlapping voices and legato
+// notes would otherwise push every later note and bar line late. A cutTick at or before
+// the note's start leaves the note as it is.
+TabNote cutAtTick(const TabNote& note, long cutTick);
+
 // Staff position of a sounding pitch: the y at which its glyph is drawn for a system
 // whose base is baseY (a treble staff written an octave above the sound). Pitches far
 // beyond any instrument (corrupt frets) are held to +-65536 first.

@@ -76,6 +76,27 @@ int TablatureDocument::getNumNotes() const {
     return total;
 }
 
+std::vector<long> TablatureDocument::getColumnCutTicks() const {
+    std::vector<long> cuts(static_cast<std::size_t>(numEntities_), -1);
+    int next = -1;  // the nearest column with notes after c
+    for (int c = numEntities_ - 1; c >= 0; --c) {
+        if (entities_[c].getNumNotes() <= 0) continue;
+        if (next >= 0) {
+            const long start = entities_[c].notes[0].startTick;
+            const long nextStart = entities_[next].notes[0].startTick;
+            // Columns at the same tick (the rest of a chord of more than ten notes) sound
+            // with this one: the cut is theirs. A column that starts earlier (times that run
+            // backwards in a damaged file) cuts nothing.
+            if (nextStart > start)
+                cuts[c] = nextStart;
+            else if (nextStart == start)
+                cuts[c] = cuts[next];
+        }
+        next = c;
+    }
+    return cuts;
+}
+
 // ---------------------------------------------------------------------------------------
 // Maps
 

@@ -84,6 +84,10 @@ public:
     const TabEntity* getTabEntities() const { return entities_.get(); }
     // Notes in all closed columns.
     int getNumNotes() const;
+    // Where the notes of each column stop being drawn and exported (NoteValues::cutAtTick):
+    // the start of the next column with notes that starts later; -1 where none does.
+    // One entry per column; the stored notes keep their ticks.
+    std::vector<long> getColumnCutTicks() const;
 
     // --- Identity.
     TablatureContext* getContext() { return context_.get(); }

@@ -94,19 +94,19 @@ TEST(ExportBuilder, CutsColumnsIntoBarsAndNoteValues) {
                          "4/4 [4:0/0 4:0/0 4:0/0 4:0/0] e0 | 3/4 [4:0/0 4:0/0 4:0/0] e5"});
     }
     {
-        // The change at tick 1920 falls inside a note that crosses the bar line: no later
-        // bar line has the current note ending at or before it, so the change never comes.
+        // The change at tick 1920 falls inside a note tied across the bar line: the bar that
+        // begins there is in 3/4 all the same, and so are the later ones.
         Builder::Input input = columnsOf({0.75f, 0.5f, 0.25f, 0.25f, 0.25f, 0.25f});
         input.timeSignatures.push_back({3, 4, 1920});
-        cases.push_back({"a meter change inside a tied note is not taken", input,
-                         "4/4 [2.:0/0 4:0/0] e0 | 4/4 [4:0/0~ 4:0/0 4:0/0 4:0/0] e0 | 4/4 [4:0/0] e5"});
+        cases.push_back({"a meter change inside a tied note", input,
+                         "4/4 [2.:0/0 4:0/0] e0 | 3/4 [4:0/0~ 4:0/0 4:0/0] e0 | 3/4 [4:0/0 4:0/0] e5"});
     }
     {
         Builder::Input input = columnsOf({0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f});
         input.timeSignatures.push_back({3, 4, 1920});
         input.timeSignatures.push_back({2, 4, 1920});
-        cases.push_back({"two changes never take effect at one bar line", input,
-                         "4/4 [4:0/0 4:0/0 4:0/0 4:0/0] e0 | 3/4 [4:0/0 4:0/0] e5"});
+        cases.push_back({"of two changes at one tick the later holds", input,
+                         "4/4 [4:0/0 4:0/0 4:0/0 4:0/0] e0 | 2/4 [4:0/0 4:0/0] e5"});
     }
     {
         Builder::Input input = columnsOf({0.25f});
@@ -120,8 +120,9 @@ TEST(ExportBuilder, CutsColumnsIntoBarsAndNoteValues) {
         input.timeSignatures.push_back({3, 4, 1920});
         input.timeSignatures.push_back({6, 8, 9000});
         // Bars closed while the last column is written (its rests too) end with a fine.
-        cases.push_back({"the first meter is the last one at or before the first note", input,
-                         "3/4 [r2.] e5 | 3/4 [r2.] e5 | 3/4 [r2 r8t 4t:0/0] e5 | 3/4 [8t:0/0~] e5"});
+        // The rests from tick 0 keep the bars of the music: a 4/4 bar, then 3/4 bars.
+        cases.push_back({"a first note after a meter change", input,
+                         "4/4 [r1] e5 | 3/4 [r2.] e5 | 3/4 [r2t 4:0/0] e5"});
     }
     {
         Builder::Input input = columnsOf({0.25f, 0.75f});

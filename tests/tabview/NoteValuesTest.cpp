@@ -158,4 +158,29 @@ TEST(NoteValues, AnyFretOfACorruptFileGivesAPositionWithoutOverflow) {
     for (int pitch : {INT_MAX, INT_MIN}) EXPECT_EQ(noteYForPitch(pitch, 0) > 0, pitch < 0) << pitch;
 }
 
+TEST(NoteValues, NotesAreCutWhereTheNextColumnStarts) {
+    struct Case { long start, end; float length; long cut; long endAfter; float lengthAfter; };
+    const Case cases[] = {
+        {0, 960, 0.5f, 480, 480, 0.25f},     // lasts a quarter past the next column
+        {0, 1440, 0.75f, 960, 960, 0.5f},
+        {0, 480, 0.25f, 480, 480, 0.25f},    // ends where the next begins: unchanged
+        {0, 240, 0.125f, 480, 240, 0.125f},  // ends before it (a rest follows): unchanged
+        {480, 960, 0.25f, 480, 960, 0.25f},  // a column at the same tick cuts nothing
+        {480, 960, 0.25f, -1, 960, 0.25f},   // no column follows
+        {0, 960, 0.3f, 480, 480, 0.15f},     // a stored length is kept in proportion
+    };
+    for (const Case& c : cases) {
+        TabNote note;
+        note.startTick = c.start;
+        note.endTick = c.end;
+        note.length = c.length;
+        note.fretNum = 7;
+        const TabNote cut = cutAtTick(note, c.cut);
+        EXPECT_EQ(cut.startTick, c.start);
+        EXPECT_EQ(cut.endTick, c.endAfter) << c.start << "-" << c.end << " cut at " << c.cut;
+        EXPECT_FLOAT_EQ(cut.length, c.lengthAfter) << c.start << "-" << c.end << " cut at " << c.cut;
+        EXPECT_EQ(cut.fretNum, 7);
+    }
+}
+
 } // namespace

@@ -170,7 +170,7 @@ TEST(PageLayout, ScrollOffsetMovesEverythingUp) {
     EXPECT_EQ(r.contentHeight, 275);  // the page's height, wherever the view stands
 }
 
-TEST(PageLayout, FirstSignatureIsTheOneInForceAtTheFirstNote) {
+TEST(PageLayout, ALateFirstNoteFollowsTheBarsOfItsRests) {
     TablatureDocument doc;
     doc.setTimeDivision(kTicksPerQuarter);
     TimeSignature map[2];
@@ -180,20 +180,23 @@ TEST(PageLayout, FirstSignatureIsTheOneInForceAtTheFirstNote) {
     addRun(doc, 6, kTicksPerQuarter, 1920);
     Rendered r;
     render(r, doc);
-    EXPECT_EQ(r.canvas.findText("3")->y, 141);
-    EXPECT_EQ(r.canvas.findText("3")->x, 63);
-    // The whole-note gap before the first note fills a bar of 3/4 with a dotted half rest
-    // (advance 44, bar line 15 further on) and leaves a quarter rest for the next bar.
+    // The page opens in the 4/4 of tick 0: the gap before the first note is a whole rest
+    // (advance 51) filling that bar, its bar line 15 further on, then the 3/4 that begins
+    // with the first note, 26 after the bar, and the notes 52 after the digits.
+    EXPECT_EQ(r.canvas.findText("4")->x, 63);
     const auto glyphs = r.canvas.glyphs();
     ASSERT_GE(glyphs.size(), 3u);
-    EXPECT_EQ(glyphs[1].letter, 'D');
+    EXPECT_EQ(glyphs[1].letter, 'W');
     EXPECT_EQ(glyphs[1].x, 106);
     EXPECT_EQ(glyphs[1].y, 129);
-    EXPECT_EQ(glyphs[2].letter, 'Q');
-    EXPECT_EQ(glyphs[2].x, 106 + 44 + 26);
-    bool barAt165 = false;
-    for (const Call& c : r.canvas.lines()) barAt165 |= c.pen == PenRole::Black && c.x == 165 && c.y == 150;
-    EXPECT_TRUE(barAt165);
+    bool barAt172 = false;
+    for (const Call& c : r.canvas.lines()) barAt172 |= c.pen == PenRole::Black && c.x == 172 && c.y == 150;
+    EXPECT_TRUE(barAt172);
+    ASSERT_NE(r.canvas.findText("3"), nullptr);
+    EXPECT_EQ(r.canvas.findText("3")->x, 106 + 51 + 26);
+    EXPECT_EQ(r.canvas.findText("3")->y, 141);
+    EXPECT_EQ(glyphs[2].letter, 'q');
+    EXPECT_EQ(glyphs[2].x, 106 + 51 + 26 + 52);
 }
 
 TEST(PageLayout, ANarrowWindowStillEnds) {

@@ -292,3 +292,22 @@ TEST(TablatureDocument, NoteValuesReadTheTabsInstrumentAndTimeDivision) {
 }
 
 } // namespace
+
+TEST(TablatureDocument, ColumnsAreCutAtTheNextLaterStart) {
+    TablatureDocument doc;
+    doc.setTimeDivision(480);
+    auto add = [&doc](std::initializer_list<long> starts, long end) {
+        doc.beginChord();
+        for (long start : starts) doc.addNote(1, 0, 1.0f, false, 100, start, end, false);
+        doc.endChord();
+    };
+    add({0, 0}, 1920);
+    add({480, 480, 480, 480, 480, 480, 480, 480, 480, 480, 480}, 1920);  // eleven notes: two columns
+    add({960}, 1920);
+    add({1440}, 1920);
+    ASSERT_EQ(doc.getNumEntities(), 5);
+    // The overflow column of the chord at 480 sounds with it: both end at 960.
+    EXPECT_EQ(doc.getColumnCutTicks(), (std::vector<long>{480, 960, 960, 1440, -1}));
+    // The stored notes keep their ticks.
+    EXPECT_EQ(doc.getTabEntities()[0].notes[0].endTick, 1920);
+}

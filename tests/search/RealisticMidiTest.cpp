@@ -1,0 +1,174 @@
+// MIDI files written as engraving programs write them go the whole way: read, converted by
+// the normal engine, laid out and exported. Chords must be exactly the notes that start
+// together, and the drawn and exported bars must be the music's bars.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <fstream>
+
+#include <wx/filename.h>
+
+#include "SearchFixtures.h"
+#include "music/MIDIFile.h"
+#include "platform/RandomSource.h"
+#include "powertab/PowerTabDocument.h"
+#include "powertab/PowerTabExportBuilder.h"
+#include "powertab/Score.h"
+#include "search/BatchSearch.h"
+#include "search/TablatureDocumentReport.h"
+#include "tabview/PageLayout.h"
+#include "tabview/RecordingCanvas.h"
+#include "tabview/TablatureDocument.h"
+#include "tests/music/RealisticMidi.h"
+
+using namespace quarvel;
+using namespace quarvel::test;
+namespace rm = quarvel::test::realistic;
+
+namespace {
+
+// Reads the piece's file from disk and converts its note track onto a standard guitar.
+void convert(const rm::Piece& piece, TablatureDocument& tab) {
+    const wxString path = wxFileName::CreateTempFileName("quarvel-realistic");
+    {
+        const Bytes bytes = piece.file();
+        std::ofstream(path.ToStdString(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+    MIDIFile midi;
+    ASSERT_TRUE(midi.open(path));
+    ASSERT_TRUE(midi.parse());
+    wxRemoveFile(path);
+    ASSERT_EQ(midi.getNumTracksRead(), 2);
+    MIDITrack track = midi.getTrack(1);
+    ASSERT_EQ(track.getNumNotes(), static_cast<int>(piece.notes.size()));
+
+    auto guitar = standardGuitar();
+    tab.setInstrument(guitar.get());
+    tab.setTimeDivision(midi.getTimeDivision());
+    ConversionInput input;
+    input.numNotes = track.getNumNotes();
+    input.notes = track.getNotes();
+    input.instrument = tab.getInstrument();
+    input.timeDivision = midi.getTimeDivision();
+    RandomSource random(11);
+    TablatureDocumentReport report(tab);
+    ConversionEngine engine(input, report, random);
+    engine.setSearchSize(40, 40);
+    ASSERT_TRUE(engine.run());
+    ASSERT_TRUE(report.hasFinished());
+    tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
+    tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
+}
+
+// Index of the music's bar that holds tick.
+int barOf(const std::vector<std::pair<long, rm::Meter>>& bars, long tick) {
+    int index = 0;
+    while (index + 1 < static_cast<int>(bars.size()) && bars[index + 1].first <= tick) ++index;
+    return index;
+}
+
+double wholeNotesOf(const Position& position) {
+    double length = 1.0 / position.GetDurationType();
+    if (position.IsDotted()) length *= 1.5;
+    if (position.IsIrregularGroupingStart()) length *= 2.0 / 3.0;
+    return length;
+}
+
+} // namespace
+
+TEST(RealisticMidi, ChordsAreTheNotesThatStartTogether) {
+    for (const rm::Piece& piece : rm::allPieces()) {
+        SCOPED_TRACE(piece.name);
+        TablatureDocument tab;
+        convert(piece, tab);
+        const auto chords = piece.chords();
+        ASSERT_EQ(tab.getNumEntities(), static_cast<int>(chords.size()));
+        const Instrument* guitar = tab.getInstrument();
+        for (int c = 0; c < tab.getNumEntities(); ++c) {
+            const TabEntity& column = tab.getTabEntities()[c];
+            std::vector<int> pitches;
+            for (int k = 0; k < column.getNumNotes(); ++k) {
+                const TabNote& note = column.notes[k];
+                EXPECT_EQ(note.startTick, chords[c].first) << "column " << c;
+                EXPECT_FALSE(note.impossible);
+                pitches.push_back(guitar->getIndividualTuning(note.stringNum) + note.fretNum);
+            }
+            std::sort(pitches.begin(), pitches.end());
+            EXPECT_EQ(pitches, chords[c].second) << "column " << c;
+        }
+    }
+}
+
+TEST(RealisticMidi, DrawnBarLinesFallWhereTheMusicsBarsAre) {
+    for (const rm::Piece& piece : rm::allPieces()) {
+        SCOPED_TRACE(piece.name);
+        TablatureDocument tab;
+        convert(piece, tab);
+        const auto bars = piece.bars();
+
+        // One wide system, so that no note is cut by a break. In drawing order, every fret
+        // number falls in the bar that the bar lines drawn so far have reached.
+        RecordingCanvas canvas;
+        int height = 0;
+        renderBetweenCoords(canvas, tab, 0, INT_MAX, RENDER_SCREEN, 100000, 0, height);
+        int bar = 0;
+        int column = -1;
+        int fretsLeft = 0;
+        int lastBarX = -1;
+        std::vector<int> meters;
+        for (const RecordingCanvas::Call& call : canvas.calls()) {
+            if (call.kind == RecordingCanvas::Kind::Line && call.pen == PenRole::Black && call.x == call.x2 &&
+                call.x != 25 && call.y2 - call.y == 32) {
+                // Each note of a chord that fills the bar draws the same line again.
+                if (call.x > lastBarX) ++bar;
+                lastBarX = call.x;
+            } else if (call.kind == RecordingCanvas::Kind::Text && call.font == FontRole::TimeSig && call.y < 150) {
+                meters.push_back(std::stoi(call.text.ToStdString()));
+                EXPECT_EQ(bars[static_cast<size_t>(std::min<int>(bar, static_cast<int>(bars.size()) - 1))].second.numerator,
+                          meters.back())
+                    << "meter drawn in bar " << bar;
+            } else if (call.kind == RecordingCanvas::Kind::Text && call.font == FontRole::Fret) {
+                if (fretsLeft == 0) {
+                    ++column;
+                    ASSERT_LT(column, tab.getNumEntities());
+                    fretsLeft = tab.getTabEntities()[column].getNumNotes();
+                    const long start = tab.getTabEntities()[column].notes[0].startTick;
+                    EXPECT_EQ(bar, barOf(bars, start)) << "column " << column << " at tick " << start;
+                }
+                --fretsLeft;
+            }
+        }
+        EXPECT_EQ(column, tab.getNumEntities() - 1);
+        EXPECT_EQ(bar, static_cast<int>(bars.size())) << "every bar of the music ends with a bar line";
+        std::vector<int> changes;
+        for (size_t i = 0; i < bars.size(); ++i) {
+            if (i == 0 || bars[i].second.numerator != bars[i - 1].second.numerator) changes.push_back(bars[i].second.numerator);
+        }
+        EXPECT_EQ(meters, changes);
+    }
+}
+
+TEST(RealisticMidi, ExportedBarsAreTheMusicsBars) {
+    for (const rm::Piece& piece : rm::allPieces()) {
+        SCOPED_TRACE(piece.name);
+        TablatureDocument tab;
+        convert(piece, tab);
+        const auto bars = piece.bars();
+        const auto document = PowerTabExportBuilder::Build(PowerTabExportBuilder::FromTablature(tab));
+        ASSERT_TRUE(document);
+        const Score& score = *document->GetGuitar2Score();
+        ASSERT_EQ(score.GetSystemCount(), bars.size());
+        for (size_t b = 0; b < bars.size(); ++b) {
+            System& system = *score.GetSystem(static_cast<wxUint32>(b));
+            const TimeSignature2& meter = system.GetStartBarRef().GetTimeSignature2Ref();
+            EXPECT_EQ(meter.GetBeatsPerMeasure(), bars[b].second.numerator) << "bar " << b;
+            EXPECT_EQ(meter.GetBeatAmount(), bars[b].second.denominator) << "bar " << b;
+            const Staff& staff = *system.GetStaff(0);
+            double filled = 0.0;
+            for (size_t p = 0; p < staff.GetPositionCount(0); ++p) filled += wholeNotesOf(*staff.GetPosition(0, static_cast<wxUint32>(p)));
+            EXPECT_NEAR(filled, double(bars[b].second.numerator) / bars[b].second.denominator, 0.02) << "bar " << b;
+        }
+    }
+}
