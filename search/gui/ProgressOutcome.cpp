@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/statbox.h>
-
-#include "dialogs/DialogLayout.h"
 #include "music/MessageBoxes.h"
 #include "tabview/gui/TablatureControl.h"
 
@@ -45,17 +42,6 @@ void showOutcome(int code, TablatureControl* tab) {
         errorMessage(gaErrorMessage(code));
     else
         errorMessage(kCatastrophicErrorText, code);
-}
-
-void enclose(wxStaticBox* box, std::initializer_list<wxWindow*> controls, const DialogLayout& layout) {
-    wxRect frame = box->GetRect();
-    const wxPoint margin = layout.pos(12, 10);
-    for (const wxWindow* control : controls) {
-        const wxRect r = control->GetRect();
-        frame.width = std::max(frame.width, r.GetRight() + margin.x - frame.x);
-        frame.height = std::max(frame.height, r.GetBottom() + margin.y - frame.y);
-    }
-    box->SetSize(frame);
 }
 
 } // namespace quarvel

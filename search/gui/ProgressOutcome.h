@@ -1,17 +1,11 @@
 #pragma once
 // Pieces the two progress dialogs share.
-#include <initializer_list>
-
 #include "search/BatchSearch.h"
 #include "search/GAErrorCode.h"
 
 class TablatureControl;
-class wxStaticBox;
-class wxWindow;
 
 namespace quarvel {
-
-class DialogLayout;
 
 // The conversion parameters in the order the dialogs receive them.
 ConversionInput makeConversionInput(int numNotes, Instrument* instrument, int initialFret, const MIDINote* notes,
@@ -23,9 +17,5 @@ ConversionInput makeConversionInput(int numNotes, Instrument* instrument, int in
 // empties it and shows its error box (a code without a text of its own as a catastrophic
 // error with its number).
 void showOutcome(int code, TablatureControl* tab);
-
-// Widens and deepens a group box (never shrinks it) so that the controls, which were
-// placed at their grown sizes, stay inside its frame.
-void enclose(wxStaticBox* box, std::initializer_list<wxWindow*> controls, const DialogLayout& layout);
 
 } // namespace quarvel

@@ -10,7 +10,9 @@
 #include <wx/stattext.h>
 
 #include "app/LumbrelFrm.h"
+#include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
+#include "dialogs/GroupBoxFit.h"
 #include "search/DeepSearchSettings.h"
 #include "search/DeepSearchWords.h"
 #include "search/QuarvelDeepThread.h"
@@ -77,8 +79,10 @@ void QuarvelLoadingScreenDeepFrm::CreateGUIControls() {
     layout.place(gauge, 23, 127, 230, 29);
     layout.place(cancelButton, 187, 180, 90, 25);
     layout.place(pauseButton, 87, 180, 90, 25);
-    quarvel::enclose(groupBox, {statusLabel, id02, id04, id7777, id77577, gauge}, layout);
+    quarvel::encloseInGroupBox(groupBox, {statusLabel, id02, id04, id7777, id77577, gauge}, layout);
 
+    // Escape cancels; there is nothing to confirm.
+    quarvel::bindConfirmAndCancelKeys(this, wxID_NONE, ID_CANCEL);
     SetTitle("Loading tablature...");
     SetIcon(wxNullIcon);
     layout.fit(this, panel, 297, 210);

@@ -8,7 +8,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
+#include "dialogs/GroupBoxFit.h"
 #include "music/MessageBoxes.h"
 #include "search/QuarvelThread.h"
 #include "search/gui/ProgressOutcome.h"
@@ -55,8 +57,10 @@ void QuarvelLoadingScreenFrm::CreateGUIControls() {
     layout.place(gauge, 23, 46, 230, 29);
     layout.place(cancelButton, 177, 99, 90, 25);
     layout.place(pauseButton, 77, 99, 90, 25);
-    quarvel::enclose(groupBox, {WxStaticText1, statusLabel, gauge}, layout);
+    quarvel::encloseInGroupBox(groupBox, {WxStaticText1, statusLabel, gauge}, layout);
 
+    // Escape cancels; there is nothing to confirm.
+    quarvel::bindConfirmAndCancelKeys(this, wxID_NONE, ID_CANCEL);
     SetTitle("Loading tablature...");
     SetIcon(wxNullIcon);
     layout.fit(this, panel, 280, 147);

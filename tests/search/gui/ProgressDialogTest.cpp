@@ -142,8 +142,8 @@ TEST_F(ProgressDialogTest, PauseHoldsTheGaugeAndTheLabelsFollow) {
 
 TEST_F(ProgressDialogTest, CancelRunningPausedOrByCloseLeavesAnEmptyTabAndNoMessage) {
     const std::vector<MIDINote> notes = randomTrack(72, 3000);
-    enum How { Running, Paused, CloseRequest };
-    for (How how : {Running, Paused, CloseRequest}) {
+    enum How { Running, Paused, CloseRequest, EscapeKey };
+    for (How how : {Running, Paused, CloseRequest, EscapeKey}) {
         SCOPED_TRACE(how);
         capturedMessages().clear();
         ModalDialogAnswerer answerer;
@@ -152,10 +152,16 @@ TEST_F(ProgressDialogTest, CancelRunningPausedOrByCloseLeavesAnEmptyTabAndNoMess
             ASSERT_TRUE(pumpUntil([&] { return dialog.getGaugeValue() > 10; }));
             if (how == Paused) click(d, 1005);
             std::this_thread::sleep_for(std::chrono::milliseconds(30));   // more reports wait in the queue
-            if (how == CloseRequest)
+            if (how == CloseRequest) {
                 d.Close();
-            else
+            } else if (how == EscapeKey) {
+                wxKeyEvent escape(wxEVT_CHAR_HOOK);
+                escape.m_keyCode = WXK_ESCAPE;
+                escape.SetEventObject(&d);
+                d.ProcessWindowEvent(escape);
+            } else {
                 click(d, 1004);
+            }
         });
         QuarvelLoadingScreenFrm* dialog = normalDialog(notes);
         dialog->beginThread();
