@@ -2,36 +2,44 @@
 
 #include <wx/log.h>
 
-#include "platform/FileIO.h"
-
 DataLogger::DataLogger(const wxString& name) {
     Open(name);
 }
 
 void DataLogger::Open(const wxString& name) {
+    Close();
     filename = name;
-    content.clear();
-    open = true;
     reportedFailure = false;
-    flush();
+    file = std::make_unique<wxFile>();
+    bool opened = false;
+    {
+        wxLogNull quiet;  // reported below, once, in our own words
+        // Created with the usual permissions (0666 less the process's umask).
+        opened = file->Create(name, true);
+    }
+    if (!opened) reportFailure();
 }
 
 void DataLogger::Close() {
-    open = false;
+    if (file && file->IsOpened()) file->Close();
+    file.reset();
 }
 
 bool DataLogger::LogData(const wxString& text) {
-    if (!open) return false;
+    if (!isOpen()) return false;
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    content.append(utf8.data(), utf8.length());
-    return flush();
+    if (utf8.length() == 0) return true;
+    bool written = false;
+    {
+        wxLogNull quiet;
+        written = file->Write(utf8.data(), utf8.length()) == utf8.length();
+    }
+    if (!written) reportFailure();
+    return written;
 }
 
-bool DataLogger::flush() {
-    if (quarvel::writeFileAtomically(filename, content.data(), content.size())) return true;
-    if (!reportedFailure) {
-        reportedFailure = true;
-        wxLogError("Could not write the log file \"%s\".", filename);
-    }
-    return false;
+void DataLogger::reportFailure() {
+    if (reportedFailure) return;
+    reportedFailure = true;
+    wxLogError("Could not write the log file \"%s\".", filename);
 }

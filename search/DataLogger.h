@@ -1,12 +1,13 @@
 #pragma once
-#include <string>
+#include <memory>
 
+#include <wx/file.h>
 #include <wx/string.h>
 
-// A write-only UTF-8 text file for the Deep Search log. Each LogData call appends the text
-// (no line end is added) and the file on disk is replaced by the text so far through a
-// temporary file and a rename: the file always holds everything logged up to then, and a
-// failed write never leaves a half-written file behind.
+// A write-only UTF-8 text file for the Deep Search log. The file is created (or emptied)
+// when it is opened and each LogData call appends its text (no line end is added) to the
+// open file straight away: wxFile keeps no buffer, so the file holds everything logged so
+// far even when a search ends early, and a line costs one write, not a rewrite.
 class DataLogger {
 public:
     DataLogger() = default;
@@ -18,17 +19,16 @@ public:
 
     void Open(const wxString& filename);
     void Close();
-    // False when the file could not be written (the text is kept and written with the next line).
+    // False when the text could not be written (a file that did not open, a full disk).
     bool LogData(const wxString& text);
 
     const wxString& getFilename() const { return filename; }
-    bool isOpen() const { return open; }
+    bool isOpen() const { return file && file->IsOpened(); }
 
 private:
-    bool flush();
+    void reportFailure();
 
     wxString filename;
-    std::string content;   // UTF-8
-    bool open = false;
+    std::unique_ptr<wxFile> file;
     bool reportedFailure = false;
 };
