@@ -4,9 +4,11 @@
 //
 // A MIDI file is converted the way the program does it: its first track with notes goes
 // through the normal conversion onto a standard guitar, then the tab is exported.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <wx/filename.h>
@@ -19,6 +21,7 @@
 #include "powertab/PowerTabDocument.h"
 #include "search/BatchSearch.h"
 #include "search/TablatureDocumentReport.h"
+#include "tests/music/RealisticMidi.h"
 
 using Builder = quarvel::PowerTabExportBuilder;
 
@@ -124,7 +127,26 @@ bool writeSample(const std::string& dir, const std::string& name, const Builder:
     return true;
 }
 
-bool convertMidi(const std::string& path, TablatureDocument& tab) {
+// The bars of the music: meters from the file's map, bars from tick 0 to the end of the
+// converted track's last note, one "bar N/D" line each.
+std::string musicBars(const MIDIFile& midi, const MIDITrack& track) {
+    long end = 0;
+    for (int i = 0; i < track.getNumNotes(); ++i)
+        end = std::max(end, track.getNotes()[i].endTick);
+    const int count = std::max(midi.getNumTimeSigChanges(), 1);
+    const TimeSignature* map = midi.getTimeSigMap();
+    std::ostringstream out;
+    int m = 0;
+    for (long tick = 0; tick < end;) {
+        while (m + 1 < count && map[m + 1].tick <= tick)
+            ++m;
+        out << "bar " << map[m].numerator << '/' << map[m].denominator << "\n";
+        tick += 4L * midi.getTimeDivision() * map[m].numerator / map[m].denominator;
+    }
+    return out.str();
+}
+
+bool convertMidi(const std::string& path, TablatureDocument& tab, std::string& bars) {
     MIDIFile midi;
     if (!midi.open(wxString::FromUTF8(path)) || !midi.parse())
         return false;
@@ -147,6 +169,7 @@ bool convertMidi(const std::string& path, TablatureDocument& tab) {
         tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
         tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
         tab.setTitle(wxFileName(wxString::FromUTF8(path)).GetName());
+        bars = musicBars(midi, track);
         return tab.getNumEntities() > 0;
     }
     return false;
@@ -182,15 +205,29 @@ int main(int argc, char** argv) {
         input.columns.push_back({{0, 15, 0.1875f, 3000, 3360}});
         ok = writeSample(dir, "bass34", input) && ok;
     }
-    for (int i = 2; i < argc; ++i) {
+    // MIDI files written as engraving programs write them: legato lines, chords split by
+    // note-offs, overlapping voices, meter changes.
+    std::vector<std::string> midis(argv + 2, argv + argc);
+    for (const auto& piece : quarvel::test::realistic::allPieces()) {
+        std::string name = piece.name;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        const std::string path = dir + "/" + name + ".mid";
+        const auto bytes = piece.file();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        midis.push_back(path);
+    }
+    for (const std::string& path : midis) {
         TablatureDocument tab;
-        if (!convertMidi(argv[i], tab)) {
-            std::fprintf(stderr, "cannot convert %s\n", argv[i]);
+        std::string bars;
+        if (!convertMidi(path, tab, bars)) {
+            std::fprintf(stderr, "cannot convert %s\n", path.c_str());
             ok = false;
             continue;
         }
-        ok = writeSample(dir, "midi-" + wxFileName(wxString::FromUTF8(argv[i])).GetName().ToStdString(),
-                         Builder::FromTablature(tab)) && ok;
+        const std::string name = "midi-" + wxFileName(wxString::FromUTF8(path)).GetName().ToStdString();
+        ok = writeSample(dir, name, Builder::FromTablature(tab)) && ok;
+        std::ofstream(dir + "/" + name + ".bars") << bars;
     }
     return ok ? 0 : 1;
 }

@@ -48,6 +48,60 @@ public class TuxGuitarCheck {
     return facts;
   }
 
+  // The bars as the importer reads them: the meter on each system's bar line (TuxGuitar
+  // keeps it in its own Power Tab model, not in the song's measure headers, which it reckons
+  // as 4/4) and, for every bar but the last, whether the beats fill the bar.
+  static List<String> readBars(String path) throws Exception {
+    org.herac.tuxguitar.io.ptb.PTInputStream reader = new org.herac.tuxguitar.io.ptb.PTInputStream();
+    TGSongReaderHandle handle = new TGSongReaderHandle();
+    handle.setFactory(new TGFactory());
+    handle.setContext(new TGSongStreamContext());
+    try (InputStream in = new BufferedInputStream(new FileInputStream(path))) {
+      handle.setInputStream(in);
+      reader.read(handle);
+    }
+    java.lang.reflect.Field songField = reader.getClass().getDeclaredField("song");
+    songField.setAccessible(true);
+    org.herac.tuxguitar.io.ptb.base.PTSong song = (org.herac.tuxguitar.io.ptb.base.PTSong) songField.get(reader);
+    List<String> bars = new ArrayList<>();
+    List<org.herac.tuxguitar.io.ptb.base.PTSection> sections = song.getTrack1().getSections();
+    for (int s = 0; s < sections.size(); s++) {
+      int numerator = 0, denominator = 0;
+      double filled = 0;
+      for (org.herac.tuxguitar.io.ptb.base.PTPosition position : sections.get(s).getPositions()) {
+        for (org.herac.tuxguitar.io.ptb.base.PTComponent component : position.getComponents()) {
+          if (component instanceof org.herac.tuxguitar.io.ptb.base.PTBar) {
+            org.herac.tuxguitar.io.ptb.base.PTBar bar = (org.herac.tuxguitar.io.ptb.base.PTBar) component;
+            if (numerator == 0) { numerator = bar.getNumerator(); denominator = bar.getDenominator(); }
+          } else if (component instanceof org.herac.tuxguitar.io.ptb.base.PTBeat) {
+            org.herac.tuxguitar.io.ptb.base.PTBeat beat = (org.herac.tuxguitar.io.ptb.base.PTBeat) component;
+            double length = 1.0 / beat.getDuration();
+            if (beat.isDotted()) length *= 1.5;
+            if (beat.getEnters() > 0 && beat.getTimes() > 0) length *= (double) beat.getTimes() / beat.getEnters();
+            filled += length;
+          }
+        }
+      }
+      String line = "bar " + numerator + "/" + denominator;
+      double full = denominator > 0 ? (double) numerator / denominator : 0;
+      if (s + 1 < sections.size() && Math.abs(filled - full) > 1.0 / 96) line += " filled " + filled;
+      bars.add(line);
+    }
+    return bars;
+  }
+
+  static int compare(String path, List<String> expected, List<String> actual) {
+    if (expected.equals(actual)) return 0;
+    System.out.println("FAIL " + path);
+    int n = Math.max(expected.size(), actual.size());
+    for (int i = 0; i < n; i++) {
+      String e = i < expected.size() ? expected.get(i) : "(nothing)";
+      String a = i < actual.size() ? actual.get(i) : "(nothing)";
+      if (!e.equals(a)) System.out.println("  line " + (i + 1) + ": expected [" + e + "] read [" + a + "]");
+    }
+    return 1;
+  }
+
   public static void main(String[] args) throws Exception {
     int failures = 0;
     for (String path : args) {
@@ -72,6 +126,15 @@ public class TuxGuitarCheck {
         }
       } else {
         System.out.println("ok " + path + " (" + (actual.size() - 3) + " beats)");
+      }
+      // For a converted MIDI file, the bars of the music (meters from its map, bars from
+      // tick 0 to its last note's end) against the bars the importer reads.
+      Path barsPath = Paths.get(path.replaceAll("\\.ptb$", ".bars"));
+      if (Files.exists(barsPath)) {
+        List<String> bars = readBars(path);
+        int failed = compare(path + " (bars)", Files.readAllLines(barsPath), bars);
+        failures += failed;
+        if (failed == 0) System.out.println("ok " + path + " (" + bars.size() + " bars where the music has them)");
       }
     }
     System.exit(failures == 0 ? 0 : 1);
