@@ -195,6 +195,22 @@ const char* const* MusicGlyphs::musicFamilies() {
     return families;
 }
 
+MusicGlyphs::InkRows MusicGlyphs::inkRows(int letter) {
+    // Found by rendering every letter in each font and as shapes, with a row to spare.
+    const LetterInfo info = infoFor(letter);
+    switch (info.kind) {
+    case Kind::None: return {1, 0};
+    case Kind::Note:
+        if (info.flags < 0) return {kHeadCentreDy - 7, kHeadCentreDy + 7};  // a head alone
+        return {info.flags >= 3 ? 8 : 12, kHeadCentreDy + 7};                // a stem rises from it
+    case Kind::Rest: return {20, 55};
+    case Kind::Clef: return {14, 75};
+    case Kind::Sharp: return {24, 63};
+    case Kind::Tie: return {26, 36};
+    }
+    return {1, 0};
+}
+
 char32_t MusicGlyphs::codepointFor(int letter) { return infoFor(letter).codepoint; }
 
 void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, double y) {

@@ -33,6 +33,14 @@ public:
     // Unknown letters (including 0) draw nothing.
     static void draw(GlyphSurface& surface, FontRole role, int letter, double x, double y);
 
+    // The rows a letter's ink can cover, from its anchor's y: the most of every font and of
+    // the drawn shapes. Unknown letters cover nothing (top > bottom).
+    struct InkRows {
+        int top;
+        int bottom;
+    };
+    static InkRows inkRows(int letter);
+
     // The Unicode symbol behind a letter, 0 when the letter is drawn as shapes only.
     static char32_t codepointFor(int letter);
 

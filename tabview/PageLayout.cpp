@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <climits>
+
 #include "tabview/ColumnLayout.h"
+#include "tabview/InkSpan.h"
+#include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -34,8 +38,7 @@ void drawHeader(const RenderBand& band, const TablatureDocument& document) {
 }
 
 // Staff, tablature lines, bracket; clef, first time signature and T A B on the first system.
-void drawSystemFrame(const RenderBand& band, const TablatureDocument& document, int s, int sysY, int timeSig,
-                     int& contentHeight) {
+void drawSystemFrame(const RenderBand& band, const TablatureDocument& document, int s, int sysY, int timeSig) {
     Canvas& canvas = band.canvas;
     const int n = document.getNumStrings();
     const int right = band.width - 25;
@@ -50,7 +53,6 @@ void drawSystemFrame(const RenderBand& band, const TablatureDocument& document, 
     for (int i = 0; i < n; ++i) {
         const int y = 225 + 10 * i;
         if (visible(y)) canvas.drawLine(25, drawn(y), right, drawn(y));
-        contentHeight = std::max(contentHeight, sysY + y);
     }
     const int lastLine = 215 + 10 * n;
     if (visible(lastLine)) {
@@ -78,29 +80,79 @@ void drawSystemFrame(const RenderBand& band, const TablatureDocument& document, 
     }
 }
 
+// Draws what was recorded dy rows lower, each call only when it passes the band's
+// visibility test there (a line by its lower end).
+void replay(const RecordingCanvas& recorded, const RenderBand& band, int dy) {
+    Canvas& canvas = band.canvas;
+    for (const RecordingCanvas::Call& call : recorded.calls()) {
+        switch (call.kind) {
+        case RecordingCanvas::Kind::Line:
+            if (std::max(call.y, call.y2) + dy >= band.to) continue;
+            canvas.setPen(call.pen);
+            canvas.drawLine(call.x, call.y + dy, call.x2, call.y2 + dy);
+            break;
+        case RecordingCanvas::Kind::Text:
+            if (call.y + dy >= band.to) continue;
+            canvas.setFont(call.font);
+            canvas.setTextColour(call.colour);
+            canvas.drawText(call.text, call.x, call.y + dy);
+            break;
+        case RecordingCanvas::Kind::Glyph:
+            if (call.y + dy >= band.to) continue;
+            canvas.setFont(call.font);
+            canvas.setTextColour(call.colour);
+            canvas.drawGlyph(call.letter, call.x, call.y + dy);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int from, int to, RenderingMode mode,
-                         int clientWidth, int scrollOffset, int& contentHeight) {
+                         int clientWidth, int scrollOffset, int& contentHeight, std::vector<SystemPlace>* systems) {
     int width = mode == RENDER_PRINT ? 771 : clientWidth;
     width = std::max(width, kMinimumLayoutWidth);
     const RenderBand band{canvas, from, to, mode, width, scrollOffset};
     const int n = document.getNumStrings();
     const long long systemHeight = 10LL * n + 130;
+    if (systems) systems->clear();
 
-    canvas.setTextColour(TextColour::Black);
-    drawHeader(band, document);
+    // Header and systems are first drawn into a recording with nothing below the band left
+    // out, then drawn for real: a system that reaches up into what stands above it (the
+    // stems, ledger lines and triplet marks of very high notes) is moved down by the
+    // overflow, and every later system with it.
+    RecordingCanvas recorded;
+    const RenderBand recording{recorded, from, INT_MAX, mode, width, scrollOffset};
+    recorded.setTextColour(TextColour::Black);
+    drawHeader(recording, document);
+    replay(recorded, band, 0);
+    long long above = inkSpanOf(recorded.calls()).bottom;  // drawn y of the lowest ink so far
 
-    ColumnWalk walk(document, band);
+    ColumnWalk walk(document, recording);
     const int firstTimeSig = walk.timeSigIndex();
+    long long shift = 0;
     for (int s = 0;; ++s) {
-        const long long sysY = s * systemHeight;
+        long long sysY = s * systemHeight + shift;
         if (walk.finished() && s > 0) break;
-        if (mode == RENDER_PRINT && sysY + 10LL * n + 210 + scrollOffset > to) break;
         if (mode == RENDER_SCREEN && sysY + 10LL * n - 190 + scrollOffset - from > to) break;
         if (sysY > 2000000000LL) break;  // beyond what int coordinates can hold
-        drawSystemFrame(band, document, s, static_cast<int>(sysY), firstTimeSig, contentHeight);
+        recorded.clear();
+        drawSystemFrame(recording, document, s, static_cast<int>(sysY), firstTimeSig);
         walk.layoutSystem(static_cast<int>(sysY), s == 0 ? 106 : 28);
+        const InkSpan ink = inkSpanOf(recorded.calls());
+        const long long overflow = std::max(0LL, above + kSystemGap - ink.top);
+        sysY += overflow;
+        shift += overflow;
+        if (mode == RENDER_PRINT && sysY + 10LL * n + 210 + scrollOffset > to) break;
+        if (sysY > 2000000000LL) break;
+        contentHeight = static_cast<int>(std::max<long long>(contentHeight, sysY + 215 + 10LL * n));
+        replay(recorded, band, static_cast<int>(overflow));
+        above = ink.bottom + overflow;
+        if (systems) {
+            const long long toContent = static_cast<long long>(from) - scrollOffset;  // drawn y to content y
+            systems->push_back({static_cast<int>(sysY), static_cast<int>(ink.top + overflow + toContent)});
+        }
     }
 }
 

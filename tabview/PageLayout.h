@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "tabview/RenderBand.h"
 
 class TablatureDocument;
@@ -9,13 +11,25 @@ namespace quarvel {
 // systems without columns and the walk would never end.
 constexpr int kMinimumLayoutWidth = 200;
 
+// Rows kept free between a system's highest ink and the lowest ink above it (the header,
+// the system before). A system that would come closer is moved down, and the rest with it.
+constexpr int kSystemGap = 2;
+
+// Where a laid-out system stands, in content y: its top (the origin of its staff and
+// tablature lines, moved down by any overflow) and the top of its highest ink.
+struct SystemPlace {
+    int top;
+    int inkTop;
+};
+
 // Lays the whole tab out as one tall page (a header, then systems of a five-line staff
 // above one tablature line per string) and draws the part that falls into the band.
 // contentHeight grows to the largest tablature-line content y met, whether that line was
 // drawn or not. It never depends on the scroll offset: a pass drawn while scrolled
 // measures the same page.
 void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int from, int to, RenderingMode mode,
-                         int clientWidth, int scrollOffset, int& contentHeight);
+                         int clientWidth, int scrollOffset, int& contentHeight,
+                         std::vector<SystemPlace>* systems = nullptr);
 
 // The header's tempo text: "Tempo: 120 BPM", "Tempo: 92.500000 BPM", or "Tempo:" without a map.
 wxString tempoText(const TablatureDocument& document);

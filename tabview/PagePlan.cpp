@@ -1,5 +1,8 @@
 #include "tabview/PagePlan.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "tabview/Canvas.h"
 
 namespace quarvel {
@@ -18,23 +21,44 @@ PagePlan pagePlanFor(int n) {
     }
 }
 
-int forEachPage(int strings, int contentHeight, const std::function<void(int page, int from, int to)>& page) {
+namespace {
+
+// How far below a system's top a later page begins when nothing of the system reaches
+// higher: where the fixed bands of the plan cut the page, which then holds whole systems.
+int pageLead(int n, const PagePlan& plan) {
+    const int systemHeight = 10 * n + 130;
+    const int bottom = 10 * n + 210;
+    const int firstPageSystems = plan.firstPageEnd >= bottom ? (plan.firstPageEnd - bottom) / systemHeight + 1 : 0;
+    return plan.firstPageEnd - firstPageSystems * systemHeight;
+}
+
+} // namespace
+
+int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& systems,
+                const std::function<void(int page, int from, int to)>& page) {
+    struct Band {
+        long long from, to;
+    };
     const PagePlan plan = pagePlanFor(strings);
-    int height = 1045;
-    int number = 1;
-    int start = 0;
-    while (start < contentHeight + height) {
-        if (start == 0) {
-            page(number, 0, plan.firstPageEnd);
-            height = plan.laterPageHeight;
-            start = plan.firstPageEnd - height;
-        } else {
-            page(number, start, start + height);
-        }
-        ++number;
-        start += height;
+    const long long height = plan.laterPageHeight;
+    const int lead = pageLead(strings, plan);
+    std::vector<Band> bands{{0, plan.firstPageEnd}};
+    for (const SystemPlace& system : systems) {
+        const long long bottom = system.top + 10LL * strings + 210;  // print mode draws a system when this fits
+        if (bottom <= bands.back().to) continue;
+        long long from = std::min<long long>(system.top + lead, static_cast<long long>(system.inkTop) - kSystemGap);
+        from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
+        bands.push_back({from, from + height});
     }
-    return number - 1;
+    for (long long start = bands.back().to; start < contentHeight + height; start += height) {
+        bands.push_back({start, start + height});
+    }
+    int number = 0;
+    for (const Band& band : bands) {
+        if (band.to > INT_MAX) break;
+        page(++number, static_cast<int>(band.from), static_cast<int>(band.to));
+    }
+    return number;
 }
 
 void drawPageFooter(Canvas& canvas, int pageNumber, int footerY) {

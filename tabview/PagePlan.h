@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <vector>
+
+#include "tabview/PageLayout.h"
 
 namespace quarvel {
 
@@ -11,10 +14,15 @@ struct PagePlan {
 
 PagePlan pagePlanFor(int strings);
 
-// Walks the pages of a tab of contentHeight: page(number from 1, from, to) per page. The
-// walk goes on while the band start is below contentHeight plus a page height, so the last
-// page shows only its footer. Returns the number of pages.
-int forEachPage(int strings, int contentHeight, const std::function<void(int page, int from, int to)>& page);
+// Walks the pages of a tab laid out in print mode: page(number from 1, from, to) per page.
+// The first page shows content y 0 .. firstPageEnd; a system that does not fit on a page
+// opens the next, which starts just above the system's highest ink (a system moved down
+// by its overflow takes its room with it) and is laterPageHeight high. For a tab without
+// moved systems these are the fixed bands of the plan. The walk then goes on while the
+// band start is below contentHeight (the last tablature line) plus a page height, so the
+// last page shows only its footer. Returns the number of pages.
+int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& systems,
+                const std::function<void(int page, int from, int to)>& page);
 
 // Footer positions in print coordinates: the credit line and "Page %i".
 constexpr int kCreditX = 295;

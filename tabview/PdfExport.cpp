@@ -22,11 +22,12 @@ constexpr double kA4WidthPoints = 595.276;
 constexpr double kA4HeightPoints = 841.890;
 } // namespace
 
-int printContentHeight(const TablatureDocument& document) {
+int forEachPrintPage(const TablatureDocument& document, const std::function<void(int page, int from, int to)>& page) {
     NullCanvas measure;
     int height = 0;
-    renderBetweenCoords(measure, document, 0, INT_MAX, RENDER_PRINT, kPrintWidth, 0, height);
-    return height;
+    std::vector<SystemPlace> systems;
+    renderBetweenCoords(measure, document, 0, INT_MAX, RENDER_PRINT, kPrintWidth, 0, height, &systems);
+    return forEachPage(document.getNumStrings(), height, systems, page);
 }
 
 bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int* pageCount) {
@@ -44,8 +45,7 @@ bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int
     cairo_t* cairo = cairo_create(surface);
 
     const wxString musicFamily = installedMusicFamily();
-    const int contentHeight = printContentHeight(document);
-    const int pages = forEachPage(document.getNumStrings(), contentHeight, [&](int page, int from, int to) {
+    const int pages = forEachPrintPage(document, [&](int page, int from, int to) {
         cairo_save(cairo);
         cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
         CairoCanvas pageCanvas(cairo, musicFamily);

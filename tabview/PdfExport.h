@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <wx/string.h>
 
 class TablatureDocument;
@@ -11,7 +13,8 @@ namespace quarvel {
 // it could not be written (an existing file then stays as it was).
 bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int* pageCount = nullptr);
 
-// The content height of the tab laid out at the print width: the last tablature line.
-int printContentHeight(const TablatureDocument& document);
+// Lays the tab out at the print width and walks its pages (see forEachPage). Returns the
+// number of pages.
+int forEachPrintPage(const TablatureDocument& document, const std::function<void(int page, int from, int to)>& page);
 
 } // namespace quarvel

@@ -10,8 +10,7 @@
 namespace quarvel {
 
 TabPrintout::TabPrintout(const TablatureDocument& document) : wxPrintout(document.getTitle()), document_(document) {
-    forEachPage(document.getNumStrings(), printContentHeight(document),
-                [this](int, int from, int to) { bands_.push_back({from, to}); });
+    forEachPrintPage(document, [this](int, int from, int to) { bands_.push_back({from, to}); });
 }
 
 void TabPrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) {

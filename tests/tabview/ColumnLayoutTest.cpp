@@ -99,6 +99,14 @@ std::vector<std::vector<int>> chordStems(const RecordingCanvas& canvas) {
     return out;
 }
 
+// How far the first system was moved down: its top staff line stands at 150 otherwise.
+int systemShift(const RecordingCanvas& canvas) {
+    for (const Call& c : canvas.lines()) {
+        if (c.pen == PenRole::Grey && c.y == c.y2 && c.x == 25 && c.x2 > 500) return c.y - 150;
+    }
+    return 0;
+}
+
 } // namespace
 
 TEST(ColumnLayout, ANoteAcrossABarIsCutAndTied) {
@@ -252,12 +260,16 @@ TEST(ColumnLayout, NoteHeightsSharpsAndLedgerLines) {
         const RecordingCanvas canvas = render(doc);
         const auto glyphs = music(canvas);
         ASSERT_EQ(letters(glyphs), c.sharp ? "qB" : "q");
-        EXPECT_EQ(glyphs[0].y, c.glyphY);
+        // Relative to the system, which high notes move down below the header.
+        const int dy = systemShift(canvas);
+        EXPECT_EQ(glyphs[0].y - dy, c.glyphY);
         if (c.sharp) {
             EXPECT_EQ(glyphs[1].x, 96);
-            EXPECT_EQ(glyphs[1].y, c.glyphY);
+            EXPECT_EQ(glyphs[1].y - dy, c.glyphY);
         }
-        EXPECT_EQ(ledgerLines(canvas), c.ledgers);
+        std::vector<int> ledgers = ledgerLines(canvas);
+        for (int& y : ledgers) y -= dy;
+        EXPECT_EQ(ledgers, c.ledgers);
     }
 }
 

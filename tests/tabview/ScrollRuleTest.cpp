@@ -82,9 +82,13 @@ TEST(PagePlan, PageWalks) {
     struct Band {
         int from, to;
     };
+    // Systems of an ordinary layout that ends at height: none moved, nothing above the staff.
     auto walk = [](int strings, int height) {
+        const int systemHeight = 10 * strings + 130;
+        std::vector<SystemPlace> systems;
+        for (int top = 0; top + 215 + 10 * strings <= height; top += systemHeight) systems.push_back({top, top + 150});
         std::vector<Band> bands;
-        forEachPage(strings, height, [&](int page, int from, int to) {
+        forEachPage(strings, height, systems, [&](int page, int from, int to) {
             EXPECT_EQ(page, static_cast<int>(bands.size()) + 1);
             bands.push_back({from, to});
         });

@@ -118,7 +118,7 @@ TEST(RealTune, ConvertedJigExportsAsPdfAndImages) {
         clock = std::chrono::steady_clock::now();
         const std::string pdf = name + ".pdf";
         ASSERT_TRUE(control->exportToPDF(pdf));
-        const int expectedPages = forEachPage(6, printContentHeight(control->document()), [](int, int, int) {});
+        const int expectedPages = forEachPrintPage(control->document(), [](int, int, int) {});
         EXPECT_GE(expectedPages, 3);  // a tune of about 170 notes or chords fills more than one page
         EXPECT_EQ(pdfPages(pdf), expectedPages);
         const double pdfSeconds = secondsSince(clock);

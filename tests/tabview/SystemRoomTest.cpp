@@ -1,0 +1,190 @@
+// Very high notes: their stems, ledger lines and triplet marks reach far above the staff.
+// The systems that hold them are moved down so that nothing they draw overlaps the header
+// or the system above, in every mode, and the pages of print and PDF follow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <tuple>
+
+#include <cairo.h>
+
+#include "tabview/CairoCanvas.h"
+#include "tabview/MusicFontProbe.h"
+#include "tabview/PageLayout.h"
+#include "tabview/PagePlan.h"
+#include "tabview/PdfExport.h"
+#include "tabview/RecordingCanvas.h"
+#include "tests/tabview/TabFixtures.h"
+
+using namespace quarvel;
+using namespace quarvel::test;
+using Call = RecordingCanvas::Call;
+
+namespace {
+
+constexpr long kQuarter = kTicksPerQuarter;
+
+// Bars that alternate ordinary notes with runs of very high triplet eighths and
+// thirty-seconds on the top string's last frets (written up to D7, far above the staff).
+void fillHighTune(TablatureDocument& doc, int bars) {
+    prepare(doc);
+    long tick = 0;
+    for (int bar = 0; bar < bars; ++bar) {
+        if (bar % 2 == 0) {
+            for (int i = 0; i < 6; ++i, tick += 160) addSingle(doc, {5, 17 + i, tick, tick + 160});
+            for (int i = 0; i < 8; ++i, tick += 60) addSingle(doc, {5, 22 - i % 3, tick, tick + 60});
+            addSingle(doc, {5, 22, tick, tick + kQuarter});
+            tick += kQuarter;
+            continue;
+        }
+        tick = addRun(doc, 4, kQuarter, tick);
+    }
+}
+
+// The rows a call really covers, drawn alone by the cairo canvas in the given music family
+// (empty: the drawn shapes), as offsets from its anchor.
+struct Rows {
+    int top;
+    int bottom;  // one past the last
+};
+
+Rows realRows(const Call& call, const wxString& family) {
+    static std::map<std::tuple<int, int, std::string, std::string>, Rows> cache;
+    if (call.kind == RecordingCanvas::Kind::Line) return {std::min(0, call.y2 - call.y), std::max(0, call.y2 - call.y) + 1};
+    const auto key = std::make_tuple(static_cast<int>(call.font), call.letter, std::string(call.text.utf8_str()),
+                                     std::string(family.utf8_str()));
+    const auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    constexpr int kSize = 400, kAnchorY = 200;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_paint(cairo);
+    {
+        CairoCanvas canvas(cairo, family);
+        canvas.setFont(call.font);
+        canvas.setTextColour(TextColour::Black);
+        if (call.kind == RecordingCanvas::Kind::Text) {
+            canvas.drawText(call.text, 50, kAnchorY);
+        } else {
+            canvas.drawGlyph(call.letter, 50, kAnchorY);
+        }
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    Rows rows{INT_MAX, INT_MIN};
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (data[y * stride + 4 * x + 1] < 250) {  // any ink, antialiased edges included
+                rows.top = std::min(rows.top, y - kAnchorY);
+                rows.bottom = std::max(rows.bottom, y - kAnchorY + 1);
+            }
+        }
+    }
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return cache[key] = rows;
+}
+
+// The real ink rows of the header and of each system, in drawing order. A system begins
+// with its top staff line, a grey line across the page.
+std::vector<Rows> inkByPart(const RecordingCanvas& canvas, const wxString& family, std::vector<int>* staffTops) {
+    std::vector<Rows> parts{{INT_MAX, INT_MIN}};
+    bool inFrame = false;
+    for (const Call& call : canvas.calls()) {
+        const bool across = call.kind == RecordingCanvas::Kind::Line && call.pen == PenRole::Grey && call.y == call.y2 &&
+                            call.x == 25 && call.x2 > 500;
+        if (across && !inFrame) {
+            parts.push_back({INT_MAX, INT_MIN});
+            if (staffTops) staffTops->push_back(call.y);
+        }
+        inFrame = across;
+        const Rows rows = realRows(call, family);
+        if (rows.top > rows.bottom) continue;
+        parts.back().top = std::min(parts.back().top, call.y + rows.top);
+        parts.back().bottom = std::max(parts.back().bottom, call.y + rows.bottom);
+    }
+    return parts;
+}
+
+std::vector<wxString> families() {
+    std::vector<wxString> out{wxString()};
+    if (!installedMusicFamily().empty()) out.push_back(installedMusicFamily());
+    if (installedMusicFamily() != "FreeSerif") out.push_back("FreeSerif");
+    return out;
+}
+
+} // namespace
+
+TEST(SystemRoom, VeryHighNotesOverlapNeitherTheHeaderNorTheSystemAbove) {
+    TablatureDocument doc;
+    fillHighTune(doc, 12);
+    for (RenderingMode mode : {RENDER_SCREEN, RENDER_PRINT}) {
+        RecordingCanvas canvas;
+        int height = 0;
+        std::vector<SystemPlace> places;
+        renderBetweenCoords(canvas, doc, 0, INT_MAX, mode, 800, 0, height, &places);
+        for (const wxString& family : families()) {
+            SCOPED_TRACE(std::string(mode == RENDER_PRINT ? "print, " : "screen, ") +
+                         (family.empty() ? "shapes" : family.utf8_str().data()));
+            std::vector<int> staffTops;
+            const std::vector<Rows> parts = inkByPart(canvas, family, &staffTops);
+            ASSERT_GE(parts.size(), 4u);  // the header and at least three systems
+            ASSERT_EQ(places.size(), parts.size() - 1);
+            for (size_t i = 1; i < parts.size(); ++i) {
+                SCOPED_TRACE(i - 1);
+                EXPECT_GT(parts[i].top, parts[i - 1].bottom);  // a free row at least between them
+                EXPECT_EQ(places[i - 1].top + 150, staffTops[i - 1]);
+                EXPECT_LE(places[i - 1].inkTop, parts[i].top);
+            }
+            // The first system was moved below the header, and the content height follows.
+            EXPECT_GT(staffTops[0], 150 + 20);
+            EXPECT_EQ(height, places.back().top + 215 + 60);
+        }
+    }
+}
+
+TEST(SystemRoom, OrdinaryTabsStayWhereTheyWere) {
+    TablatureDocument doc;
+    prepare(doc);
+    addRun(doc, 40, kQuarter);  // D3: inside the staff
+    RecordingCanvas canvas;
+    int height = 0;
+    std::vector<SystemPlace> places;
+    renderBetweenCoords(canvas, doc, 0, INT_MAX, RENDER_SCREEN, 800, 0, height, &places);
+    ASSERT_GE(places.size(), 2u);
+    for (size_t s = 0; s < places.size(); ++s) EXPECT_EQ(places[s].top, static_cast<int>(s) * 190);
+}
+
+TEST(SystemRoom, PagesFollowTheMovedSystems) {
+    TablatureDocument doc;
+    fillHighTune(doc, 40);
+    NullCanvas measure;
+    int height = 0;
+    std::vector<SystemPlace> places;
+    renderBetweenCoords(measure, doc, 0, INT_MAX, RENDER_PRINT, kPrintWidth, 0, height, &places);
+    struct Band {
+        int from, to;
+    };
+    std::vector<Band> bands;
+    const int pages = forEachPrintPage(doc, [&](int, int from, int to) { bands.push_back({from, to}); });
+    ASSERT_EQ(pages, static_cast<int>(bands.size()));
+    // Every system is printed whole on exactly one page, below the page's top edge.
+    size_t next = 0;
+    for (const Band& band : bands) {
+        RecordingCanvas page;
+        int ignored = 0;
+        std::vector<SystemPlace> drawn;
+        renderBetweenCoords(page, doc, band.from, band.to, RENDER_PRINT, kPrintWidth, 0, ignored, &drawn);
+        for (size_t s = next; s < drawn.size(); ++s) {
+            EXPECT_GE(drawn[s].inkTop, band.from) << "system " << s;
+            EXPECT_LE(drawn[s].top + 270, band.to) << "system " << s;
+        }
+        next = std::max(next, drawn.size());
+    }
+    EXPECT_EQ(next, places.size());
+    EXPECT_GE(pages, 4);
+}
