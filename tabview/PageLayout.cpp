@@ -141,7 +141,7 @@ void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int 
         drawSystemFrame(recording, document, s, static_cast<int>(sysY), firstTimeSig);
         walk.layoutSystem(static_cast<int>(sysY), s == 0 ? 106 : 28);
         const InkSpan ink = inkSpanOf(recorded.calls());
-        const long long overflow = std::max(0LL, above + kSystemGap - ink.top);
+        const long long overflow = std::max(0LL, above + (s == 0 ? kHeaderGap : kSystemGap) - ink.top);
         sysY += overflow;
         shift += overflow;
         if (mode == RENDER_PRINT && sysY + 10LL * n + 210 + scrollOffset > to) break;
@@ -151,7 +151,8 @@ void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int 
         above = ink.bottom + overflow;
         if (systems) {
             const long long toContent = static_cast<long long>(from) - scrollOffset;  // drawn y to content y
-            systems->push_back({static_cast<int>(sysY), static_cast<int>(ink.top + overflow + toContent)});
+            systems->push_back({static_cast<int>(sysY), static_cast<int>(ink.top + overflow + toContent),
+                                static_cast<int>(ink.bottom + overflow + toContent)});
         }
     }
 }

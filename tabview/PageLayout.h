@@ -11,15 +11,17 @@ namespace quarvel {
 // systems without columns and the walk would never end.
 constexpr int kMinimumLayoutWidth = 200;
 
-// Rows kept free between a system's highest ink and the lowest ink above it (the header,
-// the system before). A system that would come closer is moved down, and the rest with it.
-constexpr int kSystemGap = 2;
+// Rows kept free between a system's highest ink and the lowest ink above it: the header,
+// or the system before. A system that would come closer is moved down, and the rest with it.
+constexpr int kHeaderGap = 2;
+constexpr int kSystemGap = 6;
 
 // Where a laid-out system stands, in content y: its top (the origin of its staff and
-// tablature lines, moved down by any overflow) and the top of its highest ink.
+// tablature lines, moved down by any overflow) and the rows its ink covers.
 struct SystemPlace {
     int top;
     int inkTop;
+    int inkBottom;
 };
 
 // Lays the whole tab out as one tall page (a header, then systems of a five-line staff

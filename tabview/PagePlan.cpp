@@ -23,6 +23,10 @@ PagePlan pagePlanFor(int n) {
 
 namespace {
 
+// Rows above the highest ink of a system that opens a page, where nothing of the system
+// before shows.
+constexpr int kPageTopMargin = 20;
+
 // How far below a system's top a later page begins when nothing of the system reaches
 // higher: where the fixed bands of the plan cut the page, which then holds whole systems.
 int pageLead(int n, const PagePlan& plan) {
@@ -43,10 +47,12 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
     const long long height = plan.laterPageHeight;
     const int lead = pageLead(strings, plan);
     std::vector<Band> bands{{0, plan.firstPageEnd}};
-    for (const SystemPlace& system : systems) {
+    for (size_t s = 0; s < systems.size(); ++s) {
+        const SystemPlace& system = systems[s];
         const long long bottom = system.top + 10LL * strings + 210;  // print mode draws a system when this fits
         if (bottom <= bands.back().to) continue;
-        long long from = std::min<long long>(system.top + lead, static_cast<long long>(system.inkTop) - kSystemGap);
+        long long from = std::min<long long>(system.top + lead, static_cast<long long>(system.inkTop) - kPageTopMargin);
+        if (s > 0) from = std::max<long long>(from, systems[s - 1].inkBottom);  // nothing of the system before
         from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
         bands.push_back({from, from + height});
     }

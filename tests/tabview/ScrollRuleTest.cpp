@@ -86,7 +86,9 @@ TEST(PagePlan, PageWalks) {
     auto walk = [](int strings, int height) {
         const int systemHeight = 10 * strings + 130;
         std::vector<SystemPlace> systems;
-        for (int top = 0; top + 215 + 10 * strings <= height; top += systemHeight) systems.push_back({top, top + 150});
+        for (int top = 0; top + 215 + 10 * strings <= height; top += systemHeight) {
+            systems.push_back({top, top + 150, top + 225 + 10 * strings});
+        }
         std::vector<Band> bands;
         forEachPage(strings, height, systems, [&](int page, int from, int to) {
             EXPECT_EQ(page, static_cast<int>(bands.size()) + 1);
