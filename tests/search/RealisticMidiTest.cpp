@@ -118,13 +118,15 @@ TEST(RealisticMidi, DrawnBarLinesFallWhereTheMusicsBarsAre) {
         int fretsLeft = 0;
         int lastBarX = -1;
         std::vector<int> meters;
+        int meterDigits = 0;  // digits come in pairs, numerator first
         for (const RecordingCanvas::Call& call : canvas.calls()) {
             if (call.kind == RecordingCanvas::Kind::Line && call.pen == PenRole::Black && call.x == call.x2 &&
                 call.x != 25 && call.y2 - call.y == 32) {
                 // Each note of a chord that fills the bar draws the same line again.
                 if (call.x > lastBarX) ++bar;
                 lastBarX = call.x;
-            } else if (call.kind == RecordingCanvas::Kind::Text && call.font == FontRole::TimeSig && call.y < 150) {
+            } else if (call.kind == RecordingCanvas::Kind::Text && call.font == FontRole::TimeSig &&
+                       meterDigits++ % 2 == 0) {
                 meters.push_back(std::stoi(call.text.ToStdString()));
                 EXPECT_EQ(bars[static_cast<size_t>(std::min<int>(bar, static_cast<int>(bars.size()) - 1))].second.numerator,
                           meters.back())
