@@ -1,0 +1,122 @@
+// Converts every track of the MIDI files named on the command line with the normal engine,
+// onto a standard guitar with the default options, as the program's open command does, and
+// reports per track: notes, outcome, impossible and octave-moved notes, notes outside the
+// guitar's range, time, and the bars of the music against the bars of the Power Tab export.
+// With an output folder it also writes each converted track as PDF and .ptb there.
+// Usage: convert_tracks [-o OUTDIR] FILE.mid...
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include "music/Instrument.h"
+#include "music/MIDIFile.h"
+#include "platform/RandomSource.h"
+#include "powertab/PowerTabDocument.h"
+#include "powertab/PowerTabExportBuilder.h"
+#include "powertab/Score.h"
+#include "search/BatchSearch.h"
+#include "search/TablatureDocumentReport.h"
+#include "tabview/PdfExport.h"
+#include "tabview/TablatureDocument.h"
+
+namespace {
+
+// Bars of the music from tick 0 to the end of the track's last note.
+int musicBars(const MIDIFile& midi, const MIDITrack& track) {
+    long end = 0;
+    for (int i = 0; i < track.getNumNotes(); ++i) end = std::max(end, track.getNotes()[i].endTick);
+    const int count = std::max(midi.getNumTimeSigChanges(), 1);
+    const TimeSignature* map = midi.getTimeSigMap();
+    int bars = 0;
+    int m = 0;
+    for (long tick = 0; tick < end; ++bars) {
+        while (m + 1 < count && map[m + 1].tick <= tick) ++m;
+        const long length = 4L * midi.getTimeDivision() * map[m].numerator / std::max(map[m].denominator, 1);
+        tick += std::max(length, 1L);
+    }
+    return bars;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    wxInitializer initializer;
+    if (!initializer.IsOk()) return 2;
+    std::string outDir;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-o" && i + 1 < argc)
+            outDir = argv[++i];
+        else
+            files.push_back(arg);
+    }
+    std::printf("%-40s %5s %6s %-12s %5s %5s %6s %8s %5s %5s\n", "file", "track", "notes", "outcome", "impos", "moved",
+                "outrng", "seconds", "bars", "ptb");
+    for (const std::string& path : files) {
+        MIDIFile midi;
+        if (!midi.open(wxString::FromUTF8(path)) || !midi.parse()) {
+            std::printf("%-40s cannot be read\n", path.c_str());
+            continue;
+        }
+        const std::string base = wxFileName(wxString::FromUTF8(path)).GetName().ToStdString();
+        for (int t = 0; t < midi.getNumTracksRead(); ++t) {
+            MIDITrack track = midi.getTrack(static_cast<unsigned>(t));
+            if (track.getNumNotes() == 0) continue;
+            TablatureDocument tab;  // the default instrument: six strings, 22 frets, E A D G B E
+            tab.setTimeDivision(midi.getTimeDivision());
+            tab.setTitle(wxString::FromUTF8(base));
+            tab.setTrackName(track.getTrackName());
+            int outside = 0;
+            for (int i = 0; i < track.getNumNotes(); ++i) {
+                const int pitch = track.getNotes()[i].pitch;
+                if (pitch < 40 || pitch > 64 + 22) ++outside;
+            }
+            quarvel::ConversionInput input;
+            input.numNotes = track.getNumNotes();
+            input.notes = track.getNotes();
+            input.instrument = tab.getInstrument();
+            input.timeDivision = midi.getTimeDivision();
+            quarvel::RandomSource random(1);
+            quarvel::TablatureDocumentReport report(tab);
+            quarvel::ConversionEngine engine(input, report, random);
+            const auto start = std::chrono::steady_clock::now();
+            engine.run();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
+            tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
+
+            int impossible = 0, moved = 0;
+            for (int c = 0; c < tab.getNumEntities(); ++c) {
+                const TabEntity& column = tab.getTabEntities()[c];
+                for (int k = 0; k < column.getNumNotes(); ++k) {
+                    impossible += column.notes[k].impossible ? 1 : 0;
+                    moved += column.notes[k].converted ? 1 : 0;
+                }
+            }
+            const GAErrorCode code = report.outcome().code;
+            const char* word = code == GA_SUCCESS ? "converted" : code == GA_ERROR_OUT_OF_RANGE ? "out-of-range" : "error";
+            size_t exportedBars = 0;
+            if (code == GA_SUCCESS && tab.getNumEntities() > 0) {
+                const auto input = quarvel::PowerTabExportBuilder::FromTablature(tab);
+                if (const auto document = quarvel::PowerTabExportBuilder::Build(input))
+                    exportedBars = document->GetGuitar2Score()->GetSystemCount();
+                if (!outDir.empty()) {
+                    const std::string stem = outDir + "/" + base + "-t" + std::to_string(t);
+                    quarvel::PowerTabExportBuilder::Export(input, wxString::FromUTF8(stem + ".ptb"));
+                    quarvel::exportTabToPdf(tab, wxString::FromUTF8(stem + ".pdf"));
+                }
+            }
+            std::printf("%-40s %5d %6d %-12s %5d %5d %6d %8.2f %5d %5zu\n", base.c_str(), t, track.getNumNotes(), word,
+                        impossible, moved, outside, seconds, musicBars(midi, track), exportedBars);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
