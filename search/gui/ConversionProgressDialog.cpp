@@ -30,7 +30,11 @@ public:
     void setTabState(ProgramState state) override {
         if (dialog_.tablature) dialog_.tablature->getContext()->setState(state);
     }
-    void finished(const quarvel::ConversionOutcome& outcome) override { dialog_.outcomeArrived(outcome); }
+    void finished(const quarvel::ConversionOutcome& outcome) override {
+        dialog_.reportedCode = outcome.code;
+        dialog_.outcomeReported = true;
+        dialog_.outcomeArrived(outcome);
+    }
 
 private:
     ConversionProgressDialog& dialog_;

@@ -49,6 +49,10 @@ public:
     void OnClose(wxCloseEvent& event);
 
     bool isPaused() const { return paused; }
+    // After the modal loop: whether the worker reported an outcome (else it was cancelled),
+    // and the outcome's code.
+    bool hasOutcome() const { return outcomeReported; }
+    GAErrorCode outcomeCode() const { return reportedCode; }
     // The worker after beginThread(), until the dialog goes (tests).
     quarvel::ConversionWorker* getWorker() const { return worker.get(); }
     wxGauge* getGauge() const { return gauge; }
@@ -85,6 +89,8 @@ private:
     std::unique_ptr<quarvel::ConversionWorker> worker;
     std::unique_ptr<Report> report;
     bool ended = false;
+    bool outcomeReported = false;
+    GAErrorCode reportedCode = GA_SUCCESS;
     int endCode = wxID_CANCEL;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,0 +1,137 @@
+// The wizard's and the conversion's steps with the program's dialogs. Every dialog is
+// created, shown modally and deleted here; the frame only sees the answers.
+#include <memory>
+
+#include "app/ConversionSteps.h"
+#include "app/LumbrelFrm.h"
+#include "dialogs/InstrumentSelectorFrm.h"
+#include "dialogs/OpenMIDIDialog.h"
+#include "search/gui/QuarvelLoadingScreenDeepFrm.h"
+#include "search/gui/QuarvelLoadingScreenFrm.h"
+#if __has_include("dialogs/SelectPartFrm.h")
+#include "dialogs/SelectPartFrm.h"
+#define QUARVEL_HAS_PART_STEP 1
+#endif
+#if __has_include("dialogs/PartSelectionFrm.h") && __has_include("dialogs/SplitTablatureFrm.h")
+#include "dialogs/PartSelectionFrm.h"
+#include "dialogs/SplitTablatureFrm.h"
+#define QUARVEL_HAS_PART_DIALOGS 1
+#endif
+#if __has_include("dialogs/TransposeScreenFrm.h")
+#include "dialogs/TransposeScreenFrm.h"
+#define QUARVEL_HAS_TRANSPOSE_DIALOG 1
+#elif __has_include("search/gui/TransposeScreenFrm.h")
+#include "search/gui/TransposeScreenFrm.h"
+#define QUARVEL_HAS_TRANSPOSE_DIALOG 1
+#endif
+
+namespace quarvel {
+namespace {
+
+constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
+
+// Shows a dialog made by make modally and deletes it; its modal result.
+template <typename Dialog>
+int showAndDelete(Dialog* dialog) {
+    std::unique_ptr<Dialog> owned(dialog);
+    return owned->ShowModal();
+}
+
+class DialogConversionSteps final : public ConversionSteps {
+public:
+    int chooseTrack(int& track, MIDIFile& file, AppSettings& settings, bool quick) override {
+        return showAndDelete(new OpenMIDIDialog(&track, &file, &settings, quick, nullptr, -1, "Select MIDI track...",
+                                                wxDefaultPosition, wxDefaultSize,
+                                                kDialogStyle | wxDIALOG_NO_PARENT));
+    }
+
+    int chooseInstrument(LumbrelFrm& frame, Instrument*& instrument, wxString& instrumentName, wxString& tuningName,
+                         bool wizardStep, bool& setAsDefault) override {
+        return showAndDelete(new InstrumentSelectorFrm(&frame, instrument, &instrumentName, &tuningName, wizardStep,
+                                                       &setAsDefault, 1, "InstrumentSelector", wxDefaultPosition,
+                                                       wxDefaultSize, kDialogStyle));
+    }
+
+    int choosePart(LumbrelFrm& frame, PartChoice& part, int numNotes) override {
+#ifdef QUARVEL_HAS_PART_STEP
+        return showAndDelete(new SelectPartFrm(&frame, part.choice, part.byPercentage, part.start, part.end,
+                                               part.toNewTab, numNotes, part.numParts, 1, "SelectPart",
+                                               wxDefaultPosition, wxDefaultSize, kDialogStyle));
+#else
+        (void)frame;
+        (void)numNotes;
+        part = PartChoice();
+        return 5100; // the entire score
+#endif
+    }
+
+    bool chooseIsolateRange(bool& byPercentage, int& start, int& end, bool& toNewTab, int numNotes) override {
+#ifdef QUARVEL_HAS_PART_DIALOGS
+        bool ok = false;
+        showAndDelete(new PartSelectionFrm(nullptr, &byPercentage, &start, &end, &toNewTab, numNotes, &ok, -1,
+                                           "PartSelection", wxDefaultPosition, wxDefaultSize, kDialogStyle));
+        return ok;
+#else
+        (void)byPercentage, (void)start, (void)end, (void)toNewTab, (void)numNotes;
+        return false;
+#endif
+    }
+
+    bool chooseSplitParts(int& numParts) override {
+#ifdef QUARVEL_HAS_PART_DIALOGS
+        bool ok = false;
+        numParts = 0;
+        showAndDelete(new SplitTablatureFrm(nullptr, &numParts, &ok, -1, "SplitTablature", wxDefaultPosition,
+                                            wxDefaultSize, kDialogStyle));
+        return ok;
+#else
+        (void)numParts;
+        return false;
+#endif
+    }
+
+    int chooseTransposition(AppSettings& settings, int& semitones) override {
+#ifdef QUARVEL_HAS_TRANSPOSE_DIALOG
+        semitones = 0;
+        return showAndDelete(new TransposeScreenFrm(nullptr, &settings, &semitones, -1, "Transpose",
+                                                    wxDefaultPosition, wxDefaultSize, kDialogStyle));
+#else
+        (void)settings, (void)semitones;
+        return 5101;
+#endif
+    }
+
+    ConversionEnd convert(LumbrelFrm& frame, const ConversionJob& job) override {
+        const GAOptions& o = job.options;
+        std::unique_ptr<ConversionProgressDialog> dialog;
+        if (job.deepSearchSettings) {
+            auto* deep = new QuarvelLoadingScreenDeepFrm(
+                &frame, &frame, job.numNotes, job.instrument, job.initialFret, job.notes, job.convertOutOfRange,
+                job.outOfRangeThreshold, job.context, o.threeFingerRule, o.aboveTwelveRule, o.adaptiveMutation,
+                o.noElitism, o.absoluteElitism, o.completeElitism, o.elitismFactor, job.timeDivision, job.tablature,
+                job.deepSearchSettings, 1, "QuarvelLoadingScreen", wxDefaultPosition, wxDefaultSize,
+                wxCAPTION | wxSYSTEM_MENU);
+            dialog.reset(deep);
+            deep->beginThread();
+        } else {
+            auto* normal = new QuarvelLoadingScreenFrm(
+                &frame, job.numNotes, job.instrument, job.initialFret, job.notes, job.convertOutOfRange,
+                job.outOfRangeThreshold, job.context, o.threeFingerRule, o.aboveTwelveRule, o.adaptiveMutation,
+                o.noElitism, o.absoluteElitism, o.completeElitism, o.elitismFactor, job.timeDivision, job.tablature,
+                1, "QuarvelLoadingScreen", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU);
+            dialog.reset(normal);
+            normal->beginThread();
+        }
+        dialog->ShowModal();
+        ConversionEnd end;
+        end.cancelled = !dialog->hasOutcome();
+        end.code = dialog->outcomeCode();
+        return end;
+    }
+};
+
+} // namespace
+
+ConversionSteps* makeDialogConversionSteps() { return new DialogConversionSteps(); }
+
+} // namespace quarvel

@@ -1,0 +1,215 @@
+// Converting through the menus with the program's own dialogs and workers: the file
+// dialog, the track dialog, the instrument step and the progress dialog, answered through
+// the modal-dialog hook as a user would answer them.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include "app/AppPaths.h"
+#include "app/AppSettings.h"
+#include "app/LumbrelFrm.h"
+#include "dialogs/InstrumentSelectorFrm.h"
+#include "dialogs/OpenMIDIDialog.h"
+#include "search/gui/QuarvelLoadingScreenFrm.h"
+#include "tabview/QvlFile.h"
+#include "tests/app/gui/ConversionTestSupport.h"
+#include "tests/support/CapturingMessageSink.h"
+#include "tests/support/ModalDialogAnswerer.h"
+#include "tests/support/TestPaths.h"
+
+using namespace quarvel::test;
+
+namespace {
+
+void runIdle() {
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+class ConversionEndToEndTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = wxString::FromUTF8(makeTempDir());
+        quarvel::setAppPaths({wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath(), dir});
+        frame = new LumbrelFrm(nullptr);
+        frame->Show(true);
+        song = writeSongFile(dir);
+        capturedMessages().clear();
+    }
+    void TearDown() override {
+        frame->Destroy();
+        runIdle();
+        quarvel::resetAppPaths();
+    }
+    void command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+    TablatureControl* current() const { return frame->getCurrentTab(); }
+    wxNotebook* tabs() const { return frame->getTabNotebook(); }
+    wxTreeCtrl* tree() const { return frame->getTreeCtrl(); }
+
+    // Answers: the file dialog with path, the track dialog with row track.
+    // The file dialog passes the hook twice (its own ShowModal and the dialog's); GTK
+    // takes the path in the background, so the answer waits until the dialog has it.
+    void answerFile(const wxString& path) {
+        answerer.expect([path](wxDialog& dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+            ASSERT_NE(files, nullptr);
+            files->SetPath(path);
+            const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
+            while (files->GetPath() != path && wxGetLocalTimeMillis() < deadline) {
+                wxTheApp->Yield(true);
+                wxMilliSleep(10);
+            }
+            EXPECT_EQ(files->GetPath(), path);
+            dialog.EndModal(wxID_OK);
+        });
+        answerer.expect([](wxDialog&) {});
+    }
+    void answerTrack(int row) {
+        answerer.expect([row](wxDialog& dialog) {
+            auto* tracks = dynamic_cast<OpenMIDIDialog*>(&dialog);
+            ASSERT_NE(tracks, nullptr) << dialog.GetClassInfo()->GetClassName() << " " << dialog.GetTitle();
+            tracks->trackList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            ModalDialogAnswerer::clickButton(dialog, OpenMIDIDialog::ID_CONFIRM);
+        });
+    }
+    void answerInstrument(const wxString& instrument = "", int button = InstrumentSelectorFrm::ID_CONFIRM) {
+        answerer.expect([instrument, button](wxDialog& dialog) {
+            auto* selector = dynamic_cast<InstrumentSelectorFrm*>(&dialog);
+            ASSERT_NE(selector, nullptr);
+            if (!instrument.empty()) {
+                auto* box = selector->instrumentList();
+                box->SetSelection(box->FindString(instrument, true));
+                wxCommandEvent picked(wxEVT_COMBOBOX, box->GetId());
+                picked.SetEventObject(box);
+                picked.SetInt(box->GetSelection());
+                box->ProcessWindowEvent(picked);
+            }
+            ModalDialogAnswerer::clickButton(dialog, button);
+        });
+    }
+    // The progress dialog runs its worker to the end.
+    void letConversionRun() {
+        answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenFrm*>(&dialog), nullptr); });
+    }
+
+    wxString dir, song;
+    LumbrelFrm* frame = nullptr;
+    ModalDialogAnswerer answerer;
+};
+
+} // namespace
+
+TEST_F(ConversionEndToEndTest, OpenConvertSaveCloseAllLoad) {
+    answerFile(song);
+    answerTrack(1);
+    answerInstrument();
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(capturedMessages().texts().empty()) << capturedMessages().texts()[0];
+
+    TablatureControl* tab = current();
+    EXPECT_EQ(tab->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(tab->getTitle(), "Song");
+    EXPECT_EQ(tab->getTrackName(), "Lead");
+    EXPECT_EQ(tabs()->GetPageText(0), "Lead");
+    EXPECT_EQ(tree()->GetItemText(tab->getTreeID()), "Lead");
+    EXPECT_EQ(tree()->GetItemText(tree()->GetItemParent(tab->getTreeID())), "Song");
+    EXPECT_EQ(frame->GetTitle(), song);
+    EXPECT_TRUE(tab->getSaved());
+    EXPECT_EQ(soundingNotes(*tab), leadNotes());
+
+    // Save, close all, load: the same tablature.
+    const wxString saved = wxFileName(dir, "lead.qvl").GetFullPath();
+    ASSERT_TRUE(tab->saveToFile(saved));
+    const auto before = soundingNotes(*tab);
+    command(LumbrelFrm::ID_MNU_CLOSE_ALL);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(current()->getNumEntities(), 0);
+    ASSERT_TRUE(current()->loadFromFile(saved));
+    current()->getContext()->setState(STATE_TABLATURE);
+    EXPECT_EQ(soundingNotes(*current()), before);
+    EXPECT_EQ(current()->getTrackName(), "Lead");
+    EXPECT_EQ(current()->getTitle(), "Song");
+    EXPECT_EQ(current()->getContext()->getFilename(), song);
+
+    // A quick re-calculation of the loaded tab converts its own columns.
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*current()), before);
+    EXPECT_FALSE(current()->getSaved());
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
+TEST_F(ConversionEndToEndTest, QuickOpenAnotherTrackAnotherInstrument) {
+    answerFile(song);
+    answerTrack(2);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    ASSERT_EQ(answerer.unexpected(), 0);
+    EXPECT_EQ(current()->getTrackName(), "Bass");
+    EXPECT_EQ(current()->getInstrumentName(), "Guitar (6 strings)");
+    EXPECT_EQ(soundingNotes(*current()).size(), 6u);
+
+    // Another track: the whole wizard again, into the same tab.
+    answerTrack(1);
+    answerInstrument();
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
+    EXPECT_EQ(current()->getTrackName(), "Lead");
+    EXPECT_EQ(soundingNotes(*current()), leadNotes());
+    EXPECT_EQ(tabs()->GetPageCount(), 1u);
+
+    // Another instrument: a four-string bass plays every note, by octaves where needed.
+    answerInstrument("Bass (4 strings)");
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);
+    EXPECT_EQ(current()->getInstrument()->getNumStrings(), 4);
+    EXPECT_EQ(current()->getInstrumentName(), "Bass (4 strings)");
+    const auto notes = soundingNotes(*current());
+    ASSERT_EQ(notes.size(), leadNotes().size());
+    for (size_t i = 0; i < notes.size(); ++i) EXPECT_EQ((notes[i].second - leadNotes()[i].second) % 12, 0) << i;
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+}
+
+TEST_F(ConversionEndToEndTest, BackInTheInstrumentStepShowsTheTrackDialogAgain) {
+    answerFile(song);
+    answerTrack(2);
+    answerInstrument("", InstrumentSelectorFrm::ID_BACK);
+    answerTrack(1);
+    answerInstrument();
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(current()->getTrackName(), "Lead");
+}
+
+TEST_F(ConversionEndToEndTest, CancellingAReconversionGivesTheTabBack) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    const auto before = soundingNotes(*current());
+    answerer.expect([](wxDialog& dialog) {
+        ModalDialogAnswerer::clickButton(dialog, QuarvelLoadingScreenFrm::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_EQ(soundingNotes(*current()), before);
+    EXPECT_TRUE(current()->getSaved());
+}
