@@ -27,6 +27,7 @@
 #include "app/WindowScaling.h"
 #include "platform/ImageHandlers.h"
 #include "resources/Images.h"
+#include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/gui/TablatureControl.h"
 
@@ -152,7 +153,9 @@ void LumbrelFrm::CreateGUIControls() {
     SetStatusText("Ready", 0);
 
     controlNotebook = new wxNotebook(mainPanel, ID_TAB_NOTEBOOK, wxPoint(1065, 3), wxSize(295, 620), wxNB_TOP);
-    // The "Deep Search" page (ControlPanel_DeepSearchFrm) is added here once it exists.
+    deepSearchPanel = new ControlPanel_DeepSearchFrm(this, settings, controlNotebook, wxID_ANY, wxPoint(0, 0),
+                                                     wxSize(700, 600));
+    controlNotebook->AddPage(deepSearchPanel, "Deep Search");
 
     // The hidden root comes before the first tab, whose node goes under it.
     treeCtrl->AddRoot("Root");
@@ -252,8 +255,8 @@ void LumbrelFrm::adjustWindow() {
     resultsBox->SetSize(scaled.resultsBox.width, scaled.resultsBox.height);
     apply(tabNotebook, scaled.tabNotebook);
     apply(controlNotebook, scaled.controlNotebook);
-    // The Deep Search page scales its own controls with the width factor:
-    // deepSearchPanel->AdjustControls(quarvel::screenFactors(screenWidth, screenHeight).fx);
+    // The Deep Search page scales its own controls with the width factor.
+    deepSearchPanel->AdjustControls(quarvel::screenFactors(screenWidth, screenHeight).fx);
     exitFullscreenButton->Move(scaled.exitFullscreenButton.x, scaled.exitFullscreenButton.y);
     layoutResultTexts(); // the box has its final size now
 }

@@ -164,6 +164,7 @@ public:
     TablatureControl* getCurrentTab() const { return currentTab; }
     wxNotebook* getTabNotebook() const { return tabNotebook; }
     wxNotebook* getControlNotebook() const { return controlNotebook; }
+    ControlPanel_DeepSearchFrm* getDeepSearchPanel() const { return deepSearchPanel; }
     wxTreeCtrl* getTreeCtrl() const { return treeCtrl; }
     GAOptionsDialogDlg* getGAOptionsDialog() const { return gaOptionsDialog; }
     wxButton* getExitFullscreenButton() const { return exitFullscreenButton; }

@@ -2,6 +2,7 @@
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "music/MessageBoxes.h"
+#include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "tabview/gui/TablatureControl.h"
 
 void LumbrelFrm::launchDeepSearch(DeepSearchSettings* searchSettings) {
@@ -18,6 +19,8 @@ void LumbrelFrm::launchDeepSearch(DeepSearchSettings* searchSettings) {
         return;
     }
     deepSearchSettings = searchSettings;
+    // The panel's "Open result in new tab" is the same setting as the track dialog's.
+    if (deepSearchPanel) settings->setOpenMIDIInNewTab(deepSearchPanel->openResultInNewTab() ? 1 : 0);
     Quarvel(currentTab->getContext()->getFilename(), true, true, false);
     deepSearchSettings = nullptr;
 }
