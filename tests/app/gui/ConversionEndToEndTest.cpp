@@ -3,6 +3,7 @@
 // the modal-dialog hook as a user would answer them.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -17,6 +18,7 @@
 #include "app/LumbrelFrm.h"
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
+#include "dialogs/TransposeScreenFrm.h"
 #include "search/gui/QuarvelLoadingScreenFrm.h"
 #include "tabview/QvlFile.h"
 #include "tests/app/gui/ConversionTestSupport.h"
@@ -212,4 +214,26 @@ TEST_F(ConversionEndToEndTest, CancellingAReconversionGivesTheTabBack) {
     EXPECT_EQ(answerer.unexpected(), 0);
     EXPECT_EQ(soundingNotes(*current()), before);
     EXPECT_TRUE(current()->getSaved());
+}
+
+TEST_F(ConversionEndToEndTest, TransposingTwiceAddsUp) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    for (int amount : {2, 1}) {
+        answerer.expect([amount](wxDialog& dialog) {
+            auto* transpose = dynamic_cast<TransposeScreenFrm*>(&dialog);
+            ASSERT_NE(transpose, nullptr);
+            transpose->amountChoice()->SetSelection(12 - amount);
+            ModalDialogAnswerer::clickButton(dialog, TransposeScreenFrm::ID_OK);
+        });
+        letConversionRun();
+        command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    }
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(current()->getContext()->getTranspositionValue(), 3);
+    EXPECT_EQ(soundingNotes(*current()), shifted(leadNotes(), 3));
+    EXPECT_FALSE(current()->getSaved());
 }
