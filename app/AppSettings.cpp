@@ -3,6 +3,7 @@
 #include <random>
 
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "app/AppPaths.h"
 #include "music/Instrument.h"
@@ -144,8 +145,10 @@ void AppSettings::loadSettings() {
 
 bool AppSettings::saveSettings() const {
     const wxFileName file(settingsFilename);
-    if (!file.GetPath().empty() && !wxFileName::DirExists(file.GetPath()))
+    if (!file.GetPath().empty() && !wxFileName::DirExists(file.GetPath())) {
+        wxLogNull quiet;  // a folder that cannot be made is reported once, below
         wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
     if (quarvel::writeFileAtomically(settingsFilename, toBytes())) return true;
     errorMessage(wxString::Format("The settings could not be saved to %s.", settingsFilename));
     return false;

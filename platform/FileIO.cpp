@@ -1,8 +1,10 @@
 #include "platform/FileIO.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,36 +16,106 @@ namespace {
 std::string fsPath(const wxString& path) {
     return std::string(path.fn_str());
 }
+
+// The longest name a folder entry may have.
+std::size_t nameLimit(const std::string& dir) {
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
+bool syncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+// Cuts a file name to at most limit bytes without splitting a UTF-8 sequence.
+std::string cutName(const std::string& name, std::size_t limit) {
+    if (name.size() <= limit) return name;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
+// The mode a new file gets: read and write for everyone, less the user's umask. The
+// kernel tells the mask without changing it; setting and restoring it is the fallback,
+// which other threads could notice.
+mode_t newFileMode() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found) return 0666 & ~static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 } // namespace
 
-bool readWholeFile(const wxString& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
-    std::FILE* file = std::fopen(fsPath(path).c_str(), "rb");
-    if (!file) return false;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        if (got == 0) {
-            ok = !std::ferror(file);
-            break;
-        }
-        if (bytes.size() + got > maxBytes) {
-            ok = false;
-            break;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
+int openRegularFile(const wxString& path, std::uint64_t& size) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
+    const int fd = ::open(fsPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
     }
-    std::fclose(file);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    size = static_cast<std::uint64_t>(info.st_size);
+    return fd;
+}
+
+bool readWholeFile(const wxString& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
+    std::uint64_t size = 0;
+    const int fd = openRegularFile(path, size);
+    if (fd < 0) return false;
+    std::vector<std::uint8_t> bytes;
+    bool ok = size <= maxBytes;
+    if (ok) bytes.reserve(static_cast<std::size_t>(size));
+    std::uint8_t buffer[65536];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        // The file may have grown since it was opened.
+        ok = bytes.size() + static_cast<std::size_t>(got) <= maxBytes;
+        if (ok) bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
     if (ok) out.swap(bytes);
     return ok;
 }
 
+bool isReadOnlyFile(const wxString& target) {
+    const std::string path = fsPath(target);
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 wxString temporaryPathFor(const wxString& target) {
+    if (isReadOnlyFile(target)) return wxString();
     wxFileName name(target);
     wxString dir = name.GetPath();
     if (dir.empty()) dir = ".";
-    std::string pattern = fsPath(dir + wxFILE_SEP_PATH + "." + name.GetFullName() + ".tmpXXXXXX");
+    const std::string folder = fsPath(dir);
+    const std::string prefix = ".", suffix = ".tmpXXXXXX";
+    // A name near the limit leaves no room for the additions: shorten the copy of it.
+    const std::size_t limit = nameLimit(folder);
+    const std::string base =
+        cutName(fsPath(name.GetFullName()), limit > prefix.size() + suffix.size() ? limit - prefix.size() - suffix.size() : 0);
+    std::string pattern = folder + "/" + prefix + base + suffix;
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = mkstemp(buffer.data());
@@ -53,18 +125,24 @@ wxString temporaryPathFor(const wxString& target) {
 }
 
 bool commitTemporaryFile(const wxString& temporary, const wxString& target) {
-    // Keep the permissions of a file we replace; new files get the usual 0644 less umask.
-    struct stat info;
-    mode_t mode = 0666;
-    if (::stat(fsPath(target).c_str(), &info) == 0) {
-        mode = info.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
+    const std::string targetPath = fsPath(target);
+    if (isReadOnlyFile(target)) {
+        discardTemporaryFile(temporary);
+        return false;
     }
+    // Keep the permissions of a regular file we replace. A link is replaced by a file of
+    // its own, so what it pointed to (a device, another user's file) lends nothing.
+    struct stat info;
+    mode_t mode = newFileMode();
+    if (::lstat(targetPath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) mode = info.st_mode & 07777;
     ::chmod(fsPath(temporary).c_str(), mode);
-    if (std::rename(fsPath(temporary).c_str(), fsPath(target).c_str()) != 0) {
+    // The bytes reach the disk before the name does: some file systems report a full
+    // disk only here, and the old file must then stay.
+    if (!syncFile(fsPath(temporary))) {
+        discardTemporaryFile(temporary);
+        return false;
+    }
+    if (std::rename(fsPath(temporary).c_str(), targetPath.c_str()) != 0) {
         discardTemporaryFile(temporary);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include "platform/CheckedFileOutputStream.h"
 #include "platform/FileIO.h"
 #include "tabview/BandClipCanvas.h"
 #include "tabview/CairoCanvas.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr double kPointsPerUnit = 0.72;
 constexpr double kA4WidthPoints = 595.276;
 constexpr double kA4HeightPoints = 841.890;
+
+cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<CheckedFileOutputStream*>(closure);
+    out->Write(data, length);
+    return out->IsOk() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
 } // namespace
 
 int forEachPrintPage(const TablatureDocument& document, const std::function<void(int page, int from, int to)>& page) {
@@ -33,9 +40,12 @@ int forEachPrintPage(const TablatureDocument& document, const std::function<void
 bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int* pageCount) {
     const wxString temporary = temporaryPathFor(path);
     if (temporary.empty()) return false;
+    // Cairo's own file writer can finish without error when the disk filled up on the
+    // way: the bytes go through a stream that remembers every failed write instead.
+    CheckedFileOutputStream out(temporary);
     cairo_surface_t* surface =
-        cairo_pdf_surface_create(temporary.fn_str(), kA4WidthPoints, kA4HeightPoints);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_pdf_surface_create_for_stream(writeToStream, &out, kA4WidthPoints, kA4HeightPoints);
+    if (!out.IsOk() || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         discardTemporaryFile(temporary);
         return false;
@@ -60,8 +70,9 @@ bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int
     const bool drawn = cairo_status(cairo) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cairo);
     cairo_surface_finish(surface);
-    const bool written = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    bool written = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
+    written = out.finish() && written;
     if (!written || !commitTemporaryFile(temporary, path)) {
         discardTemporaryFile(temporary);
         return false;

@@ -20,6 +20,16 @@ constexpr std::size_t kNoteBytes = 3 * 4 + 10 + 5 * 4;
 
 bool fitsInt32(long value) { return value >= INT32_MIN && value <= INT32_MAX; }
 
+bool fits(const wxString& text, std::size_t maxBytes) { return text.utf8_str().length() <= maxBytes; }
+
+// The largest file the limits allow: the fixed fields, full columns, full maps, the texts
+// and the open notes.
+constexpr std::size_t kLargestFile =
+    64 * 4 + 10 * (4 + QvlFile::kMaxTextBytes) + 4 + QvlFile::kMaxLyricsBytes +
+    static_cast<std::size_t>(TablatureDocument::kMaxColumns) * (4 + TablatureDocument::kMaxNotesPerColumn * kNoteBytes) +
+    static_cast<std::size_t>(TablatureDocument::kMaxMapEntries) * (14 + 12) + kMaxStrings * 6;
+static_assert(kLargestFile <= QvlFile::kMaxFileBytes, "a full tab must fit the file size limit");
+
 bool readBool(ByteReader& in, bool& out) {
     std::int32_t value;
     if (!in.i32(value)) return false;
@@ -67,6 +77,12 @@ void writeOpenNote(ByteWriter& out, std::uint8_t note) {
 } // namespace
 
 bool QvlFile::encode(const TablatureDocument& document, std::vector<std::uint8_t>& out) {
+    const TablatureContext& context = *document.context_;
+    for (const wxString& text : {document.title_, document.trackName_, context.getFilename(),
+                                 context.getInstrumentName(), context.getTuningName()})
+        if (!fits(text, kMaxTextBytes)) return false;
+    if (!fits(document.lyrics_, kMaxLyricsBytes)) return false;
+
     ByteWriter writer;
     const int numColumns = document.numEntities_;
     const TabEntity* columns = document.entities_.get();
@@ -115,7 +131,6 @@ bool QvlFile::encode(const TablatureDocument& document, std::vector<std::uint8_t
         writer.i32(static_cast<std::int32_t>(signature.tick));
     }
 
-    const TablatureContext& context = *document.context_;
     writer.utf8String(document.lyrics_);
     writer.i32(context.getTimeDivision());
     writer.i32(document.globalScore_);
@@ -139,6 +154,7 @@ bool QvlFile::encode(const TablatureDocument& document, std::vector<std::uint8_t
 
 QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
                                     TablatureDocument& into) {
+    if (size > kMaxFileBytes) return ReadResult::Invalid;
     ByteReader in(data, size);
 
     wxString magic;
@@ -148,9 +164,9 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
     if (!isSupportedVersion(version)) return ReadResult::Deprecated;
 
     wxString text;
-    if (!in.utf8String(text)) return ReadResult::Invalid;
+    if (!in.utf8String(text, kMaxTextBytes)) return ReadResult::Invalid;
     into.setTitle(text);
-    if (!in.utf8String(into.trackName_)) return ReadResult::Invalid;
+    if (!in.utf8String(into.trackName_, kMaxTextBytes)) return ReadResult::Invalid;
 
     int numColumns;
     if (!readCount(in, TablatureDocument::kMaxColumns, numColumns)) return ReadResult::Invalid;
@@ -209,7 +225,7 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
     into.setTimeSigMap(numSignatures, signatures);
 
     std::int32_t timeDivision, globalScore, tablatureScore, trackNum, transposition;
-    if (!in.utf8String(into.lyrics_) || !in.i32(timeDivision) || !in.i32(globalScore) ||
+    if (!in.utf8String(into.lyrics_, kMaxLyricsBytes) || !in.i32(timeDivision) || !in.i32(globalScore) ||
         !in.i32(tablatureScore))
         return ReadResult::Invalid;
     into.globalScore_ = globalScore;
@@ -217,8 +233,8 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
 
     TablatureContext& context = *into.context_;
     wxString filename, instrumentName, tuningName;
-    if (!in.utf8String(filename) || !in.utf8String(instrumentName) ||
-        !in.utf8String(tuningName) || !in.i32(trackNum) || !in.i32(transposition) ||
+    if (!in.utf8String(filename, kMaxTextBytes) || !in.utf8String(instrumentName, kMaxTextBytes) ||
+        !in.utf8String(tuningName, kMaxTextBytes) || !in.i32(trackNum) || !in.i32(transposition) ||
         !in.i32(timeDivision))
         return ReadResult::Invalid;
     context.setFilename(filename);

@@ -18,7 +18,14 @@ public:
 
     enum class ReadResult { Ok, Invalid, Deprecated };
 
-    // Fails only when a tick does not fit the file's 32-bit fields.
+    // What a tab can sensibly hold: each text at most kMaxTextBytes of UTF-8 (the lyrics
+    // kMaxLyricsBytes), and so a file of at most kMaxFileBytes. Larger ones are refused
+    // when written and when read.
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+    static constexpr std::size_t kMaxLyricsBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
+
+    // Fails when a tick does not fit the file's 32-bit fields or a text is too long.
     static bool encode(const TablatureDocument& document, std::vector<std::uint8_t>& out);
 
     // Reads a whole file into into, which must be a new document. Every count, string

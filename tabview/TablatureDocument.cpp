@@ -258,7 +258,7 @@ bool TablatureDocument::saveToFile(const wxString& file) const {
 
 bool TablatureDocument::loadFromFile(const wxString& file) {
     std::vector<std::uint8_t> bytes;
-    if (!quarvel::readWholeFile(file, bytes)) {
+    if (!quarvel::readWholeFile(file, bytes, quarvel::QvlFile::kMaxFileBytes)) {
         errorMessage("Invalid .qvl file");
         return false;
     }

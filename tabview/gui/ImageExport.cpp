@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "platform/CheckedFileOutputStream.h"
 #include "platform/FileIO.h"
 #include "tabview/BandClipCanvas.h"
 #include "tabview/PageLayout.h"
@@ -62,7 +63,11 @@ bool writeTabImage(const TablatureDocument& document, int width, const wxString&
     bool saved;
     {
         wxLogNull quiet;  // failures are reported by the caller
-        saved = image.SaveFile(temporary, type);
+        // The handler's own result does not cover the bytes still buffered when it
+        // returns: finish() does.
+        CheckedFileOutputStream out(temporary);
+        saved = out.IsOk() && image.SaveFile(out, type);
+        saved = out.finish() && saved;
     }
     if (!saved || !commitTemporaryFile(temporary, file)) {
         discardTemporaryFile(temporary);

@@ -1,8 +1,13 @@
+#include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
@@ -242,6 +247,84 @@ TEST(SettingsFile, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_FALSE(settings.saveSettings());
     EXPECT_EQ(capturedMessages().texts().size(), 1u);
     EXPECT_TRUE(wxFileName::DirExists(path));
+}
+
+namespace {
+// Counts what goes to the toolkit's log, which the program would show in a box of its own.
+class CountingLog : public wxLog {
+public:
+    int count = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++count; }
+};
+} // namespace
+
+TEST(SettingsFile, AConfigFolderThatCannotBeMadeGivesOneMessage) {
+    // A file stands where the program's folder would go.
+    const std::string dir = quarvel::test::makeTempDir();
+    std::ofstream(dir + "/config") << "x";
+    AppSettings settings;
+    settings.setSettingsFilename(wxString::FromUTF8(dir + "/config/quarvel/settings.qvs"));
+    CountingLog log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    capturedMessages().clear();
+    EXPECT_FALSE(settings.saveSettings());
+    wxLog::FlushActive();
+    wxLog::SetActiveTarget(previous);
+    EXPECT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(log.count, 0);
+}
+
+TEST(SettingsFile, AFifoOrDeviceInPlaceOfTheFileGivesTheDefaults) {
+    const std::string dir = quarvel::test::makeTempDir();
+    const std::string fifo = dir + "/settings.qvs";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = dir + "/linked.qvs";
+    ASSERT_EQ(symlink("/dev/zero", link.c_str()), 0);
+    alarm(10);  // a blocking open ends the program instead of hanging it
+    for (const std::string& path : {fifo, link}) {
+        SCOPED_TRACE(path);
+        AppSettings settings;
+        settings.setSettingsFilename(wxString::FromUTF8(path));
+        settings.setInitialPositionIndex(2);
+        capturedMessages().clear();
+        const auto start = std::chrono::steady_clock::now();
+        settings.loadSettings();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+        EXPECT_EQ(capturedMessages().texts(), std::vector<wxString>{kInvalidMessage});
+        expectDefaults(settings);
+    }
+    alarm(0);
+
+    // Saving replaces the link with a file of the usual mode, not the device's 0666.
+    const mode_t mask = umask(022);
+    AppSettings settings;
+    settings.setSettingsFilename(wxString::FromUTF8(link));
+    EXPECT_TRUE(settings.saveSettings());
+    umask(mask);
+    struct stat info {};
+    ASSERT_EQ(lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(SettingsFile, AReadOnlyFileIsKeptAndTheFailureShown) {
+    const wxString path = tempSettingsPath();
+    ASSERT_TRUE(quarvel::writeFileAtomically(path, defaultFileBytes()));
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    AppSettings settings;
+    settings.setSettingsFilename(path);
+    settings.setInitialPositionIndex(3);
+    capturedMessages().clear();
+    EXPECT_FALSE(settings.saveSettings());
+    EXPECT_EQ(capturedMessages().texts().size(), 1u);
+    std::vector<std::uint8_t> kept;
+    ASSERT_TRUE(quarvel::readWholeFile(path, kept));
+    EXPECT_EQ(kept, defaultFileBytes());
+    struct stat info {};
+    ASSERT_EQ(stat(path.fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
 }
 
 TEST(SettingsFile, DefaultPathIsInThePerUserConfigFolder) {

@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 
 #include "tabview/PdfExport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tabview/TabFixtures.h"
 
@@ -115,6 +116,30 @@ TEST(PdfExport, AFailedWriteLeavesNoFile) {
     EXPECT_EQ(pdfPages(path), 2);
     wxArrayString left;
     EXPECT_EQ(wxDir::GetAllFiles(dir, &left), 1u);  // no temporary file stays behind
+}
+
+TEST(PdfExport, AFullDiskOrALongNameIsNoProblemForTheOldFile) {
+    TablatureDocument doc;
+    fillSystems(doc, 99);
+    const std::string dir = makeTempDir();
+    const std::string path = dir + "/old.pdf";
+    std::ofstream(path) << "old";
+    for (rlim_t room : {2048, 16384, 32768}) {  // the document takes more
+        FileSizeLimit full(room);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(exportTabToPdf(doc, path)) << room;
+    }
+    std::ifstream in(path);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(kept == "old") << kept.size() << " bytes";
+    wxArrayString left;
+    EXPECT_EQ(wxDir::GetAllFiles(dir, &left), 1u);
+
+    // The longest name a folder takes (255 bytes).
+    const std::string longName = dir + "/" + std::string(251, 'p') + ".pdf";
+    ASSERT_TRUE(exportTabToPdf(doc, longName));
+    EXPECT_EQ(pdfPages(longName), 4);
+    EXPECT_GT(wxFileName::GetSize(longName), 32768);
 }
 
 TEST(PdfExport, AFullTabIsWrittenInLinearTime) {

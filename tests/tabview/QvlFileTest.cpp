@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "music/Instrument.h"
@@ -351,6 +353,9 @@ std::vector<CorruptCase> corruptCases() {
         {"empty open-note string", [](RawFile& f) { f.openNotes[2] = ""; }, kInvalid},
         {"string length past the end", [](RawFile& f) { f.titleLength = 0x7FFFFFF0u; }, kInvalid},
         {"string length just past the end", [](RawFile& f) { f.openNotes.back() = "@"; f.lastStringLength = 2; }, kInvalid},
+        {"title past the text limit", [](RawFile& f) { f.title.assign(quarvel::QvlFile::kMaxTextBytes + 1, 't'); }, kInvalid},
+        {"tuning name past the text limit", [](RawFile& f) { f.tuning.assign(quarvel::QvlFile::kMaxTextBytes + 1, 'u'); }, kInvalid},
+        {"lyrics past their limit", [](RawFile& f) { f.lyrics.assign(quarvel::QvlFile::kMaxLyricsBytes + 1, 'l'); }, kInvalid},
     };
 }
 
@@ -492,3 +497,42 @@ TEST(QvlFile, AFullTabSavesAndLoadsQuickly) {
 }
 
 } // namespace
+
+TEST(QvlFile, OnlyRegularFilesOfSensibleSizeAreRead) {
+    const std::string dir = quarvel::test::makeTempDir();
+    const std::string fifo = dir + "/pipe.qvl";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // 20 MB: a title that takes the whole file would be allowed by the string's own count.
+    RawFile raw;
+    const std::string huge = writeTemp(raw.bytes(), "huge.qvl");
+    fs::resize_file(huge, 20u << 20);
+    auto doc = occupiedTab();
+    const Bytes before = encoded(*doc);
+    alarm(10);  // a blocking open ends the program instead of hanging it
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir, huge}) {
+        SCOPED_TRACE(path);
+        capturedMessages().clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(doc->loadFromFile(path));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+        EXPECT_EQ(capturedMessages().texts(), std::vector<wxString>{kInvalid});
+    }
+    alarm(0);
+    EXPECT_EQ(encoded(*doc), before);
+}
+
+TEST(QvlFile, TextsTooLongToLoadAreNotSaved) {
+    const std::string path = quarvel::test::makeTempDir() + "/long.qvl";
+    auto doc = smallTab();
+    doc->setLyrics(wxString('w', quarvel::QvlFile::kMaxLyricsBytes));
+    doc->setTitle(wxString('t', quarvel::QvlFile::kMaxTextBytes));
+    ASSERT_TRUE(doc->saveToFile(path));  // at the limits
+    auto back = occupiedTab();
+    ASSERT_TRUE(back->loadFromFile(path));
+    EXPECT_EQ(back->getTitle().length(), quarvel::QvlFile::kMaxTextBytes);
+
+    doc->setTitle(wxString('t', quarvel::QvlFile::kMaxTextBytes + 1));
+    capturedMessages().clear();
+    EXPECT_FALSE(doc->saveToFile(path));
+    EXPECT_EQ(capturedMessages().texts(), std::vector<wxString>{"File could not be saved."});
+}

@@ -7,6 +7,8 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -15,6 +17,7 @@
 #include "tabview/gui/ImageExport.h"
 #include "tabview/gui/TablatureControl.h"
 #include "tests/support/CapturingMessageSink.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tabview/TabFixtures.h"
 
@@ -249,6 +252,27 @@ TEST_F(PanelFixture, TallImagesAreDrawnInStripsThatJoinExactly) {
         for (int x = 0; x < width; ++x) differing += strips.GetRed(x, y) != reference.GetRed(x, y);
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(PanelFixture, ImageExportsOnAFullDiskFailAndKeepTheOldFile) {
+    fill();
+    const std::string dir = makeTempDir();
+    const wxString path = wxString(dir) + "/kept.img";
+    wxFile(path, wxFile::write).Write("old", 3);
+    for (wxBitmapType type : {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_XPM,
+                              wxBITMAP_TYPE_PCX, wxBITMAP_TYPE_PNM}) {
+        SCOPED_TRACE(type);
+        capturedMessages().clear();
+        {
+            FileSizeLimit full(2048);  // every format needs more for this picture
+            ASSERT_TRUE(full.active());
+            EXPECT_FALSE(control->exportToImage(path, type));
+        }
+        EXPECT_EQ(capturedMessages().messages().size(), 1u);
+        EXPECT_EQ(wxFileName::GetSize(path), 3);
+        wxArrayString files;
+        EXPECT_EQ(wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
+    }
 }
 
 TEST_F(PanelFixture, PowerTabExportWritesAFile) {
