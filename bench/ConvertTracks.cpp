@@ -22,7 +22,9 @@
 #include "powertab/Score.h"
 #include "search/BatchSearch.h"
 #include "search/TablatureDocumentReport.h"
+#include "tabview/PageLayout.h"
 #include "tabview/PdfExport.h"
+#include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
 
 namespace {
@@ -43,6 +45,30 @@ int musicBars(const MIDIFile& midi, const MIDITrack& track) {
     return bars;
 }
 
+// Bar lines the tab draws, laid out as one endless system.
+int drawnBars(const TablatureDocument& tab) {
+    quarvel::RecordingCanvas canvas;
+    int height = 0;
+    quarvel::renderBetweenCoords(canvas, tab, 0, 1 << 30, RENDER_SCREEN, 1 << 30, 0, height);
+    int bars = 0;
+    int lastX = -1;
+    const auto lines = canvas.lines();
+    const int tabHeight = 10 * tab.getNumStrings() - 10;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        // The staff part of a bar line, then its tablature part at the same x; the notes of a
+        // chord draw theirs again at one x.
+        const auto& staff = lines[i];
+        const auto& tabPart = lines[i + 1];
+        const bool vertical = staff.pen == quarvel::PenRole::Black && staff.x == staff.x2 && tabPart.x == staff.x &&
+                              tabPart.x2 == staff.x && staff.y2 - staff.y == 32 && tabPart.y2 - tabPart.y == tabHeight;
+        if (vertical && staff.x > lastX) {
+            ++bars;
+            lastX = staff.x;
+        }
+    }
+    return bars;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,8 +83,8 @@ int main(int argc, char** argv) {
         else
             files.push_back(arg);
     }
-    std::printf("%-40s %5s %6s %-12s %5s %5s %6s %8s %5s %5s\n", "file", "track", "notes", "outcome", "impos", "moved",
-                "outrng", "seconds", "bars", "ptb");
+    std::printf("%-40s %5s %6s %-12s %5s %5s %6s %8s %5s %5s %5s\n", "file", "track", "notes", "outcome", "impos", "moved",
+                "outrng", "seconds", "bars", "ptb", "drawn");
     for (const std::string& path : files) {
         MIDIFile midi;
         if (!midi.open(wxString::FromUTF8(path)) || !midi.parse()) {
@@ -113,8 +139,9 @@ int main(int argc, char** argv) {
                     quarvel::exportTabToPdf(tab, wxString::FromUTF8(stem + ".pdf"));
                 }
             }
-            std::printf("%-40s %5d %6d %-12s %5d %5d %6d %8.2f %5d %5zu\n", base.c_str(), t, track.getNumNotes(), word,
-                        impossible, moved, outside, seconds, musicBars(midi, track), exportedBars);
+            const int drawn = code == GA_SUCCESS ? drawnBars(tab) : 0;
+            std::printf("%-40s %5d %6d %-12s %5d %5d %6d %8.2f %5d %5zu %5d\n", base.c_str(), t, track.getNumNotes(), word,
+                        impossible, moved, outside, seconds, musicBars(midi, track), exportedBars, drawn);
             std::fflush(stdout);
         }
     }

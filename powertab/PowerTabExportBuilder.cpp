@@ -318,15 +318,16 @@ PowerTabExportBuilder::Input PowerTabExportBuilder::FromTablature(const Tablatur
     input.timeDivision = tab.getTimeDivision();
 
     const TabEntity* entities = tab.getTabEntities();
-    // Notes are written as the tab draws them: ending where the next column starts.
+    // Notes are written as the tab draws them: ending where the next column starts at the
+    // latest, every note of a column as long as its longest.
     const std::vector<long> cutTicks = tab.getColumnCutTicks();
     for (int i = 0; entities != nullptr && i < tab.getNumEntities(); ++i) {
-        const TabEntity& entity = entities[i];
+        const TabEntity entity = NoteValues::drawnColumn(entities[i], cutTicks[static_cast<size_t>(i)]);
         if (entity.getNumNotes() <= 0)
             continue;  // a column without notes (a damaged file) has no timing to give
         std::vector<ColumnNote> column;
         for (int n = 0; n < entity.getNumNotes(); ++n) {
-            const TabNote note = NoteValues::cutAtTick(entity.getNote(n), cutTicks[static_cast<size_t>(i)]);
+            const TabNote note = entity.getNote(n);
             column.push_back(ColumnNote{note.stringNum, note.fretNum, note.length, note.startTick, note.endTick});
         }
         input.columns.push_back(std::move(column));

@@ -86,7 +86,7 @@ int ColumnWalk::noteColumnFrom(int column) const {
 }
 
 TabNote ColumnWalk::drawnNote(int column, int k) const {
-    return NoteValues::cutAtTick(doc_.getTabEntities()[column].notes[k], cutTicks_[static_cast<std::size_t>(column)]);
+    return NoteValues::drawnColumn(doc_.getTabEntities()[column], cutTicks_[static_cast<std::size_t>(column)]).notes[k];
 }
 
 void ColumnWalk::layoutSystem(int sysY, int x) {

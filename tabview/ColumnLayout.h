@@ -41,7 +41,8 @@ private:
 
     int noteColumnBefore(int column) const;  // nearest column below `column` holding notes, or -1
     int noteColumnFrom(int column) const;    // nearest column from `column` on holding notes, or -1
-    // Notes as they are drawn: ending at the start of the next column at the latest.
+    // Notes as they are drawn: ending at the start of the next column at the latest, all
+    // notes of a column as long as its longest.
     TabNote drawnNote(int column, int k) const;
     TabNote firstNote(int column) const { return drawnNote(column, 0); }
     int drawn(int y) const { return band_.drawnY(sysY_ + y); }

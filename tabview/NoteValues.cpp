@@ -1,5 +1,6 @@
 #include "tabview/NoteValues.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -122,6 +123,24 @@ TabNote cutAtTick(const TabNote& note, long cutTick) {
     cut.length = static_cast<float>(double(note.length) * kept);
     cut.endTick = cutTick;
     return cut;
+}
+
+TabEntity drawnColumn(const TabEntity& column, long cutTick) {
+    TabEntity drawn = column;
+    const int count = std::min(std::max(column.numNotes, 0), TabEntity::kMaxNotes);
+    if (count == 0) return drawn;
+    float length = 0.0f;
+    long end = LONG_MIN;
+    for (int k = 0; k < count; ++k) {
+        drawn.notes[k] = cutAtTick(column.notes[k], cutTick);
+        if (k == 0 || drawn.notes[k].length > length) length = drawn.notes[k].length;
+        end = std::max(end, drawn.notes[k].endTick);
+    }
+    for (int k = 0; k < count; ++k) {
+        drawn.notes[k].length = length;
+        drawn.notes[k].endTick = end;
+    }
+    return drawn;
 }
 
 int noteYForPitch(int pitch, int baseY) {

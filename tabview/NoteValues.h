@@ -4,6 +4,7 @@
 // display: the column layout, the Power Tab export and TablatureControl all use it.
 
 #include "music/Instrument.h"
+#include "music/TabEntity.h"
 #include "music/TabNote.h"
 
 namespace quarvel {
@@ -41,6 +42,10 @@ float getRestLength(long fromTick, long toTick, int timeDivision);
 // notes would otherwise push every later note and bar line late. A cutTick at or before
 // the note's start leaves the note as it is.
 TabNote cutAtTick(const TabNote& note, long cutTick);
+// A column as it is drawn and exported: its notes cut at cutTick, then all lasting as long
+// as the longest of them. One staff shows one duration per column: the column lasts until
+// its last note ends, and a rest shows only where none of its notes still sounds.
+TabEntity drawnColumn(const TabEntity& column, long cutTick);
 
 // Staff position of a sounding pitch: the y at which its glyph is drawn for a system
 // whose base is baseY (a treble staff written an octave above the sound). Pitches far

@@ -177,6 +177,21 @@ inline Piece twoVoices() {
     return p;
 }
 
-inline std::vector<Piece> allPieces() { return {legatoLine(), chordsSplitByNoteOffs(), twoVoices()}; }
+// Two voices that start together on every beat and end apart: a staccato eighth, written
+// first, over a held quarter; 4/4, a bar of 2/4, then 4/4.
+inline Piece staccatoOverHeldNotes() {
+    Piece p{"staccato over held notes", {{0, 4, 4}, {3840, 2, 4}, {4800, 4, 4}}, {}, OffStyle::VelocityZeroFirst};
+    const int upper[] = {72, 71, 69, 67};
+    const int lower[] = {48, 50, 52, 53, 55};
+    for (long tick = 0, i = 0; tick < 8640; tick += 480, ++i) {
+        p.notes.push_back({tick, tick + 240, upper[i % 4]});
+        p.notes.push_back({tick, tick + 480, lower[i % 5]});
+    }
+    return p;
+}
+
+inline std::vector<Piece> allPieces() {
+    return {legatoLine(), chordsSplitByNoteOffs(), twoVoices(), staccatoOverHeldNotes()};
+}
 
 } // namespace quarvel::test::realistic

@@ -69,6 +69,15 @@ int barOf(const std::vector<std::pair<long, rm::Meter>>& bars, long tick) {
     return index;
 }
 
+// A bar line: the staff part (32 high) and right after it the tablature part (from the
+// top line to the bottom line of six strings, 50 high) at the same x.
+bool isBarLine(const std::vector<RecordingCanvas::Call>& calls, size_t i) {
+    auto vertical = [](const RecordingCanvas::Call& c, int height) {
+        return c.kind == RecordingCanvas::Kind::Line && c.pen == PenRole::Black && c.x == c.x2 && c.y2 - c.y == height;
+    };
+    return i + 1 < calls.size() && vertical(calls[i], 32) && vertical(calls[i + 1], 50) && calls[i + 1].x == calls[i].x;
+}
+
 double wholeNotesOf(const Position& position) {
     double length = 1.0 / position.GetDurationType();
     if (position.IsDotted()) length *= 1.5;
@@ -119,9 +128,10 @@ TEST(RealisticMidi, DrawnBarLinesFallWhereTheMusicsBarsAre) {
         int lastBarX = -1;
         std::vector<int> meters;
         int meterDigits = 0;  // digits come in pairs, numerator first
-        for (const RecordingCanvas::Call& call : canvas.calls()) {
-            if (call.kind == RecordingCanvas::Kind::Line && call.pen == PenRole::Black && call.x == call.x2 &&
-                call.x != 25 && call.y2 - call.y == 32) {
+        const auto& calls = canvas.calls();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            const RecordingCanvas::Call& call = calls[i];
+            if (isBarLine(calls, i)) {
                 // Each note of a chord that fills the bar draws the same line again.
                 if (call.x > lastBarX) ++bar;
                 lastBarX = call.x;

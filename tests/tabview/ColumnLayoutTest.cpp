@@ -176,13 +176,13 @@ TEST(ColumnLayout, AChordSharesOneX) {
         EXPECT_EQ(numbers[i].text, texts[i]);
     }
 
-    // Notes of different lengths keep their own stems; whole notes have none to share; half
-    // notes share theirs.
+    // A column lasts as long as its longest note, and so do all its notes (one staff shows one
+    // duration per column); whole notes have no stem to share; half notes share theirs.
     const struct {
         long lowerEnd, upperEnd;
         const char* letters;
         size_t stems;
-    } chords[] = {{2 * kQuarter, kQuarter, "hq", 0}, {kWhole, kWhole, "ww", 0}, {2 * kQuarter, 2 * kQuarter, "oh", 1}};
+    } chords[] = {{2 * kQuarter, kQuarter, "oh", 1}, {kWhole, kWhole, "ww", 0}, {2 * kQuarter, 2 * kQuarter, "oh", 1}};
     for (const auto& chord : chords) {
         SCOPED_TRACE(chord.letters);
         TablatureDocument other;
@@ -488,9 +488,9 @@ TEST(ColumnLayout, StoredNotesFlaggedAsRestsAreDrawnAsNotes) {
         const char* name;
         int flagged;   // index of the chord note that carries the flag
         float length;  // its length
-        std::vector<wxString> frets;  // a note without length shows nothing
+        std::vector<wxString> frets;  // a note without length lasts as long as its column
     } cases[] = {
-        {"first note, no length", 0, 0.0f, {"0", "1", "5"}},
+        {"first note, no length", 0, 0.0f, {"3", "0", "1", "5"}},
         {"second note of a chord", 1, 0.5f, {"3", "0", "1", "5"}},
     };
     for (const auto& c : cases) {

@@ -183,4 +183,24 @@ TEST(NoteValues, NotesAreCutWhereTheNextColumnStarts) {
     }
 }
 
+TEST(NoteValues, AColumnLastsAsLongAsItsLongestNote) {
+    TabEntity column;
+    const long ends[] = {240, 960, 480};  // a staccato eighth, a half held past the next column, a quarter
+    for (long end : ends) {
+        TabNote note;
+        note.endTick = end;
+        note.length = float(end) / 1920.0f;
+        column.addNote(note);
+    }
+    const TabEntity drawn = drawnColumn(column, 480);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(drawn.notes[k].endTick, 480) << k;
+        EXPECT_FLOAT_EQ(drawn.notes[k].length, 0.25f) << k;
+    }
+    EXPECT_EQ(column.notes[0].endTick, 240);  // the stored column is untouched
+    // Without a later column, the longest note's own end holds.
+    EXPECT_EQ(drawnColumn(column, -1).notes[0].endTick, 960);
+    EXPECT_EQ(drawnColumn(TabEntity(), 480).getNumNotes(), 0);
+}
+
 } // namespace
