@@ -21,7 +21,7 @@ bool enterBelongsToFocus() {
     const wxWindow* focus = wxWindow::FindFocus();
     if (dynamic_cast<const wxButton*>(focus)) return true;
     const auto* text = dynamic_cast<const wxTextCtrl*>(focus);
-    return text && text->IsMultiLine();
+    return text && text->IsMultiLine() && text->IsEditable();
 }
 
 } // namespace

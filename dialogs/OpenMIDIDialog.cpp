@@ -9,6 +9,7 @@
 #include "app/AppSettings.h"
 #include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
+#include "dialogs/ScreenFit.h"
 #include "dialogs/TrackList.h"
 #include "music/MIDIFile.h"
 #include "music/MessageBoxes.h"
@@ -57,6 +58,7 @@ void OpenMIDIDialog::CreateGUIControls() {
     WxButton1->SetDefault();
     quarvel::bindConfirmAndCancelKeys(this, ID_CONFIRM, ID_CANCEL);
     layout.fit(this, panel, 286, 370);
+    quarvel::fitToScreenHeight(this, panel, WxListCtrl1, layout.size(0, 120).y);
 }
 
 int OpenMIDIDialog::confirm() {

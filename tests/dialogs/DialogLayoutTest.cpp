@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/radiobut.h>
 #include <wx/panel.h>
 #include <wx/statbox.h>
@@ -24,6 +26,21 @@ namespace {
 
 bool isContainerOrBox(const wxWindow* w) {
     return dynamic_cast<const wxStaticBox*>(w) || dynamic_cast<const wxPanel*>(w);
+}
+
+// Lists and multi-line fields scroll what they hold: they may be smaller than their best
+// size (which asks for room for everything), as on a small screen.
+bool scrollsItsContent(const wxWindow* w) {
+    if (wxDynamicCast(w, wxListCtrl)) return true;
+    const auto* text = wxDynamicCast(w, wxTextCtrl);
+    return text && text->IsMultiLine();
+}
+
+// A window inside a control (a list's header and rows) rather than on a panel.
+bool isPartOfAControl(const wxWindow* w, const wxWindow* top) {
+    for (const wxWindow* p = w->GetParent(); p && p != top; p = p->GetParent())
+        if (!isContainerOrBox(p)) return true;
+    return false;
 }
 
 // The window's rectangle in the client coordinates of top.
@@ -54,7 +71,7 @@ void checkLayout(const std::string& name, wxDialog* dialog) {
             << w->GetClassInfo()->GetClassName() << " '" << w->GetLabel() << "' id " << w->GetId() << " at ("
             << r.x << ", " << r.y << ") " << r.width << " x " << r.height << " outside the client area " << client.x
             << " x " << client.y;
-        if (isContainerOrBox(w)) continue;
+        if (isContainerOrBox(w) || scrollsItsContent(w) || isPartOfAControl(w, dialog)) continue;
         const wxSize best = w->GetBestSize();
         EXPECT_TRUE(r.width >= best.x && r.height >= best.y)
             << "'" << w->GetLabel() << "' id " << w->GetId() << " is smaller than its best size";

@@ -3,7 +3,11 @@
 
 #include "app/AppSettings.h"
 #include "dialogs/InstrumentSelectorFrm.h"
+#include "dialogs/LyricsScreenFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
+#include "dialogs/PartSelectionFrm.h"
+#include "dialogs/SelectPartFrm.h"
+#include "dialogs/SplitTablatureFrm.h"
 #include "music/Instrument.h"
 #include "music/MIDIFile.h"
 #include "tests/dialogs/LayoutCases.h"
@@ -33,4 +37,23 @@ QUARVEL_LAYOUT_CASE(InstrumentSelectorWizard, "InstrumentSelectorFrm (wizard)", 
 QUARVEL_LAYOUT_CASE(InstrumentSelectorChange, "InstrumentSelectorFrm (change)", [] {
     auto& t = targets();
     return new InstrumentSelectorFrm(nullptr, t.instrument, &t.name, &t.tuning, false, &t.asDefault);
+});
+
+QUARVEL_LAYOUT_CASE(SelectPart, "SelectPartFrm", [] {
+    static int mode, start, end, parts;
+    static bool byPercentage, toNewTab;
+    return new SelectPartFrm(nullptr, mode, byPercentage, start, end, toNewTab, 100, parts);
+});
+QUARVEL_LAYOUT_CASE(PartSelection, "PartSelectionFrm", [] {
+    static int start, end;
+    static bool byPercentage, toNewTab, ok;
+    return new PartSelectionFrm(nullptr, &byPercentage, &start, &end, &toNewTab, 250, &ok);
+});
+QUARVEL_LAYOUT_CASE(Split, "SplitTablatureFrm", [] {
+    static int parts;
+    static bool ok;
+    return new SplitTablatureFrm(nullptr, &parts, &ok);
+});
+QUARVEL_LAYOUT_CASE(Lyrics, "LyricsScreenFrm", [] {
+    return new LyricsScreenFrm(nullptr, "A rather long score title", "Voice", "First line\r\nSecond line");
 });
