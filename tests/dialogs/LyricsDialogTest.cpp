@@ -148,7 +148,7 @@ TEST(LyricsDialog, TheExportButtonAsksForAFileAndCancellingWritesNothing) {
                 }
                 EXPECT_EQ(chooser->GetPath(), wanted);
             }
-            d.EndModal(c.choose ? wxID_OK : wxID_CANCEL);
+            d.EndModal(c.choose && chooser->GetPath() == wxString::FromUTF8(path.c_str()) ? wxID_OK : wxID_CANCEL);
         };
         answerer.expect(answer);
         answerer.expect(answer);
