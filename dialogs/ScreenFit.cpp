@@ -25,7 +25,7 @@ void fitToScreenHeight(wxTopLevelWindow* dialog, wxWindow* panel, wxWindow* stre
         wxRect r = child->GetRect();
         if (r.y >= flexible.GetBottom()) {
             r.y -= cut;  // below it: moves up
-        } else if (wxDynamicCast(child, wxStaticBox) && r.Contains(flexible)) {
+        } else if (dynamic_cast<wxStaticBox*>(child) && r.Contains(flexible)) {
             r.height -= cut;  // a box around it: shrinks with it
         } else {
             continue;

@@ -45,6 +45,7 @@ std::vector<int> openNotes(const Instrument& instrument) {
 } // namespace
 
 TEST(InstrumentSelector, OpensOnTheStandardGuitar) {
+    capturedMessages().clear();
     for (bool wizard : {true, false}) {
         Caller caller;
         std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(wizard));
@@ -66,6 +67,7 @@ TEST(InstrumentSelector, OpensOnTheStandardGuitar) {
 }
 
 TEST(InstrumentSelector, PickingAnInstrumentFillsItsTuningsAndFretCounts) {
+    capturedMessages().clear();
     struct Case {
         const char* instrument;
         unsigned tuningRows;
@@ -101,6 +103,7 @@ TEST(InstrumentSelector, PickingAnInstrumentFillsItsTuningsAndFretCounts) {
 }
 
 TEST(InstrumentSelector, ConfirmBuildsTheChosenInstrument) {
+    capturedMessages().clear();
     struct Case {
         const char* instrument;
         const char* tuning;
@@ -137,6 +140,7 @@ TEST(InstrumentSelector, ConfirmBuildsTheChosenInstrument) {
 }
 
 TEST(InstrumentSelector, SeparatorsAreNoChoice) {
+    capturedMessages().clear();
     Caller caller;
     std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(true));
     pickText(dialog->instrumentList(), "Lute (9 courses)");
@@ -161,6 +165,7 @@ TEST(InstrumentSelector, SeparatorsAreNoChoice) {
 }
 
 TEST(InstrumentSelector, OutsideTheWizardConfirmingWarnsFirst) {
+    capturedMessages().clear();
     Caller caller;
     std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(false));
     // Warning answered Cancel: nothing, not even the selection check.
@@ -185,6 +190,7 @@ TEST(InstrumentSelector, OutsideTheWizardConfirmingWarnsFirst) {
 }
 
 TEST(InstrumentSelector, ButtonsKeysAndTheCloseBoxEndTheLoop) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         bool wizard;

@@ -32,6 +32,7 @@ wxString fromUtf8(const char* text) { return wxString::FromUTF8(text); }
 } // namespace
 
 TEST(LyricsDialog, ShowsTheNameAndTheLyricsOrASentenceWithoutThem) {
+    capturedMessages().clear();
     struct Case {
         const char* title;
         const char* track;
@@ -85,6 +86,7 @@ TEST(LyricsDialog, TextFilesAreUtf8WithCrLfAndNothingAdded) {
 }
 
 TEST(LyricsDialog, ExportWritesTheShownText) {
+    capturedMessages().clear();
     const std::string dir = makeTempDir();
     struct Case {
         const char* lyrics;
@@ -110,6 +112,7 @@ TEST(LyricsDialog, ExportWritesTheShownText) {
 }
 
 TEST(LyricsDialog, AFailedExportSaysSoAndLeavesTheOldFile) {
+    capturedMessages().clear();
     const std::string dir = makeTempDir();
     LyricsScreenFrm dialog(nullptr, "t", "n", "words");
     EXPECT_FALSE(dialog.exportText(wxString::FromUTF8((dir + "/missing-folder/lyrics.txt").c_str())));
@@ -118,6 +121,7 @@ TEST(LyricsDialog, AFailedExportSaysSoAndLeavesTheOldFile) {
 }
 
 TEST(LyricsDialog, TheExportButtonAsksForAFileAndCancellingWritesNothing) {
+    capturedMessages().clear();
     const std::string dir = makeTempDir();
     const std::string path = dir + "/chosen.txt";
     struct Case {
@@ -133,7 +137,7 @@ TEST(LyricsDialog, TheExportButtonAsksForAFileAndCancellingWritesNothing) {
         const ModalDialogAnswerer::Action answer = [&](wxDialog& d) {
             if (answered) return;
             answered = true;
-            auto* chooser = wxDynamicCast(&d, wxFileDialog);
+            auto* chooser = dynamic_cast<wxFileDialog*>(&d);
             ASSERT_NE(chooser, nullptr);
             EXPECT_EQ(chooser->GetMessage(), "Export lyrics to text file...");
             EXPECT_EQ(chooser->GetWildcard(), "Text Files (*.txt)|*.txt");
@@ -163,6 +167,7 @@ TEST(LyricsDialog, TheExportButtonAsksForAFileAndCancellingWritesNothing) {
 }
 
 TEST(LyricsDialog, OkCancelTheCloseBoxAndKeysEndTheLoop) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         std::function<void(wxDialog&)> leave;

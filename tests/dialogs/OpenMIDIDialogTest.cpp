@@ -42,6 +42,7 @@ void select(wxListCtrl* list, std::initializer_list<long> rows) {
 } // namespace
 
 TEST(OpenMIDIDialog, ListsEveryTrackFromZeroWithNameAndNoteCount) {
+    capturedMessages().clear();
     auto file = sixTracks();
     AppSettings settings;
     int track = -7;
@@ -68,6 +69,7 @@ TEST(OpenMIDIDialog, ListsEveryTrackFromZeroWithNameAndNoteCount) {
 }
 
 TEST(OpenMIDIDialog, ConfirmWritesTheTopmostTrackWithNotesAndTheNewTabChoice) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         std::vector<long> rows;
@@ -108,6 +110,7 @@ TEST(OpenMIDIDialog, ConfirmWritesTheTopmostTrackWithNotesAndTheNewTabChoice) {
 }
 
 TEST(OpenMIDIDialog, StaysOpenOnAnEmptyTrackAndTakesAnotherChoiceAfterwards) {
+    capturedMessages().clear();
     auto file = sixTracks();
     AppSettings settings;
     settings.setOpenMIDIInNewTab(1);
@@ -132,6 +135,7 @@ TEST(OpenMIDIDialog, StaysOpenOnAnEmptyTrackAndTakesAnotherChoiceAfterwards) {
 }
 
 TEST(OpenMIDIDialog, CancelTheCloseBoxAndEscapeWriteNothingWhileEnterConfirms) {
+    capturedMessages().clear();
     auto file = sixTracks();
     struct Case {
         const char* what;
@@ -166,6 +170,7 @@ TEST(OpenMIDIDialog, CancelTheCloseBoxAndEscapeWriteNothingWhileEnterConfirms) {
 }
 
 TEST(OpenMIDIDialog, AFileWithoutTracksListsNothingAndOnlyCancelLeaves) {
+    capturedMessages().clear();
     MIDIFile empty;
     AppSettings settings;
     int track = 3;

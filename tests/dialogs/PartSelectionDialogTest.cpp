@@ -53,6 +53,7 @@ void expectPair(const Pair& got, const Pair& want) {
 } // namespace
 
 TEST(PartSelectionDialog, OpensOnTheWholeRangeInPercent) {
+    capturedMessages().clear();
     Caller caller;
     auto dialog = caller.make(40);
     EXPECT_EQ(dialog->GetTitle(), "Isolate part of the tablature");
@@ -75,6 +76,7 @@ TEST(PartSelectionDialog, OpensOnTheWholeRangeInPercent) {
 }
 
 TEST(PartSelectionDialog, BarsAndFieldsFollowEachOther) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         std::function<void(PartSelectionFrm&)> act;
@@ -115,6 +117,7 @@ TEST(PartSelectionDialog, BarsAndFieldsFollowEachOther) {
 }
 
 TEST(PartSelectionDialog, NoteBarsHoldIndicesAndFieldsNumbersFromOne) {
+    capturedMessages().clear();
     Caller caller;
     auto dialog = caller.make(20);
     selectRadio(dialog->byNotesButton());
@@ -136,6 +139,7 @@ TEST(PartSelectionDialog, NoteBarsHoldIndicesAndFieldsNumbersFromOne) {
 }
 
 TEST(PartSelectionDialog, OkWritesTheFieldsAsTyped) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         int numNotes;
@@ -189,6 +193,7 @@ TEST(PartSelectionDialog, OkWritesTheFieldsAsTyped) {
 }
 
 TEST(PartSelectionDialog, CancelTheCloseBoxAndEscapeOnlyClearTheOkFlag) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         std::function<void(wxDialog&)> leave;

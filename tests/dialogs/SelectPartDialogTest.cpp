@@ -60,6 +60,7 @@ ModalDialogAnswerer::Action cancelIt(int cancelId) {
 } // namespace
 
 TEST(SelectPartDialog, OpensWithNoChoiceAndResetsStartAndParts) {
+    capturedMessages().clear();
     Caller caller;
     auto dialog = caller.make(50);
     EXPECT_EQ(dialog->GetTitle(), "Select part");
@@ -76,6 +77,7 @@ TEST(SelectPartDialog, OpensWithNoChoiceAndResetsStartAndParts) {
 }
 
 TEST(SelectPartDialog, TheOptionsEnableTheirButtons) {
+    capturedMessages().clear();
     Caller caller;
     auto dialog = caller.make(50);
     selectRadio(dialog->partButton());
@@ -92,6 +94,7 @@ TEST(SelectPartDialog, TheOptionsEnableTheirButtons) {
 }
 
 TEST(SelectPartDialog, FinishWritesTheModeOfAValidChoice) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         std::vector<ModalDialogAnswerer::Action> subDialogs;  // in the order they open
@@ -194,6 +197,7 @@ TEST(SelectPartDialog, FinishWritesTheModeOfAValidChoice) {
 }
 
 TEST(SelectPartDialog, ALongerLabelStaysInsideTheDialog) {
+    capturedMessages().clear();
     Caller caller;
     ModalDialogAnswerer answerer;
     answerer.expect(isolate(true, "-2147483648", "2147483647"));
@@ -205,6 +209,7 @@ TEST(SelectPartDialog, ALongerLabelStaysInsideTheDialog) {
 }
 
 TEST(SelectPartDialog, BackCancelTheCloseBoxAndKeysEndTheLoop) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         std::function<void(wxDialog&)> leave;

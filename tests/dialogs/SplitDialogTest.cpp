@@ -12,6 +12,7 @@
 using namespace quarvel::test;
 
 TEST(SplitDialog, OpensWithNoOptionAndAnEmptyField) {
+    capturedMessages().clear();
     int parts = 0;
     bool ok = false;
     SplitTablatureFrm dialog(nullptr, &parts, &ok);
@@ -27,6 +28,7 @@ TEST(SplitDialog, OpensWithNoOptionAndAnEmptyField) {
 }
 
 TEST(SplitDialog, OkWritesTheChosenCount) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         std::function<void(SplitTablatureFrm&)> act;
@@ -67,6 +69,7 @@ TEST(SplitDialog, OkWritesTheChosenCount) {
 }
 
 TEST(SplitDialog, CancelClearsTheOkFlagAndTheCloseBoxWritesNothing) {
+    capturedMessages().clear();
     struct Case {
         const char* what;
         std::function<void(wxDialog&)> leave;
