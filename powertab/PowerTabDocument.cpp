@@ -1,9 +1,16 @@
 #include "powertab/PowerTabDocument.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <unistd.h>
+#include <vector>
 
+#include <wx/file.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
+
+#include "platform/FileIO.h"
 
 #include "platform/MessageSink.h"
 #include "powertab/OldRehearsalSign.h"
@@ -19,22 +26,43 @@ const wxUint32 PowerTabDocument::DEFAULT_FADE_OUT = 0;
 
 namespace {
 
-// Takes every old symbol off `oldSymbols` and hands it to `apply` with the bar line at its
-// system and position; one with no bar line there is dropped. False when a symbol is missing
-// or names a system the score does not have.
+// Hands every old symbol of `oldSymbols` to `apply` with the bar line at its system and
+// position (the start bar line at position 0, else the system's first bar line there), in
+// the order of the file; one with no bar line there is dropped. The symbols are taken
+// system by system and each system's bar lines are indexed once, so the work is linear in
+// symbols and bar lines. The symbols are deleted. False when a symbol is missing or names
+// a system the score does not have.
 template <class OldSymbol, class Apply>
 bool moveOntoBarlines(Score& score, PowerTabObjectArray<OldSymbol>& oldSymbols, Apply apply) {
-    while (oldSymbols.GetCount() > 0) {
-        std::unique_ptr<OldSymbol> old(oldSymbols.Detach(0));
-        if (!old)
+    std::vector<const OldSymbol*> symbols;
+    symbols.reserve(oldSymbols.GetCount());
+    for (size_t i = 0; i < oldSymbols.GetCount(); ++i) {
+        if (oldSymbols[i] == nullptr)
             return false;
+        symbols.push_back(oldSymbols[i]);
+    }
+    std::stable_sort(symbols.begin(), symbols.end(),
+                     [](const OldSymbol* a, const OldSymbol* b) { return a->GetSystem() < b->GetSystem(); });
+    std::array<Barline*, 256> atPosition{};
+    const System* indexed = nullptr;
+    for (const OldSymbol* old : symbols) {
         System* system = score.GetSystem(old->GetSystem());
         if (system == nullptr)
             return false;
-        Barline* target = system->GetBarlineAtPosition(old->GetPosition());
-        if (target != nullptr)
+        if (system != indexed) {
+            atPosition.fill(nullptr);
+            for (size_t b = system->GetBarlineCount(); b-- > 0;) {
+                Barline* barline = system->GetBarline(static_cast<wxUint32>(b));
+                if (barline != nullptr)
+                    atPosition[barline->GetPosition() & 0xFF] = barline;
+            }
+            atPosition[0] = &system->GetStartBarRef();
+            indexed = system;
+        }
+        if (Barline* target = atPosition[old->GetPosition()])
             apply(*old, *target);
     }
+    oldSymbols.DeleteContents();
     return true;
 }
 
@@ -218,11 +246,21 @@ wxInputStream& PowerTabDocument::LoadObject(wxInputStream& input) {
 bool PowerTabDocument::Load(const wchar_t* path) {
     if (path == nullptr)
         return false;
-    wxLogNull quiet;
-    wxFileInputStream file(path);
-    if (!file.IsOk())
+    // Only a regular file of a sensible size, opened without waiting on a FIFO, and read
+    // through a buffer rather than with a system call per field.
+    std::uint64_t size = 0;
+    const int fd = quarvel::openRegularFile(path, size);
+    if (fd < 0)
         return false;
-    PowerTabInputStream stream(file);
+    if (size > MAX_FILE_BYTES) {
+        ::close(fd);
+        return false;
+    }
+    wxLogNull quiet;
+    wxFile owner(fd);
+    wxFileInputStream file(owner);
+    wxBufferedInputStream buffered(file);
+    PowerTabInputStream stream(buffered);
     return Load(stream);
 }
 

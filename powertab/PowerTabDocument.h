@@ -64,7 +64,9 @@ public:
     // Reads a file of any supported format; a failure empties the document and shows the
     // "Deserialize Error" box.
     wxInputStream& LoadObject(wxInputStream& stream);
-    // Reads without any box; false on failure.
+    // Reads without any box; false on failure. A path must name a regular file of at most
+    // MAX_FILE_BYTES (a full tab of this program takes a few megabytes).
+    static const size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
     bool Load(const wchar_t* path);
     bool Load(PowerTabInputStream& stream);
 

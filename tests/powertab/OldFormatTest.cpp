@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 
 #include <wx/mstream.h>
@@ -11,7 +16,9 @@
 #include "powertab/OldTimeSignature2.h"
 #include "powertab/PowerTabInputStream.h"
 #include "powertab/PowerTabOutputStream.h"
+#include "platform/FileIO.h"
 #include "tests/support/CapturingMessageSink.h"
+#include "tests/support/TestPaths.h"
 
 using namespace ptbtest;
 
@@ -37,8 +44,10 @@ public:
             u16(0xFFFF).u16(1).u16(static_cast<unsigned>(className.size()));
             for (char c : className) u8(static_cast<unsigned char>(c));
             classes_[className] = next_++;
-        } else {
+        } else if (known->second < 0x7FFF) {
             u16(0x8000 | known->second);
+        } else {
+            u16(0x7FFF).u32(0x80000000u | known->second);  // a class index past 15 bits
         }
         ++next_;
         return *this;
@@ -96,7 +105,82 @@ Bytes format10File(unsigned rehearsalSignSystem = 0) {
     return a.bytes;
 }
 
+// A format 1.0 guitar score of one system of 20000 bar lines (positions 1 to 200, over and
+// over) with `count` old time signatures and as many old rehearsal signs. Every other
+// symbol stands at a position no bar line has, so a search for its bar line finds none.
+Bytes manyOldSymbols(std::uint32_t count) {
+    HandArchive a;
+    a.u32(0x62617470).u16(1);
+    a.str("Many").str("").u8(2).str("").u8(0);
+    a.str("").str("").str("").str("");
+    a.u16(1999).u8(0).str("").str("").str("");
+    a.u32(8);
+    a.font("Arial").font("Arial").font("Arial");
+    a.emptyArrays(5);
+    a.u16(0xFFFF).u32(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        a.object("CTimeSignature").u16(0).u8(i % 2 ? 250 : 1 + i % 200).u32(0x2B010000);
+    a.emptyArrays(2);
+    a.u16(0xFFFF).u32(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        a.object("CRehearsalSign").u16(0).u8(i % 2 ? 250 : 1 + i % 200).u32(0).u8('A' + i % 26).str("");
+    a.u16(1);
+    a.object("CSection").rect().u8(0x00).u16(0x0000).u8(20).u8(0).u8(0).u8(0);
+    a.emptyArrays(4);  // directions, chord texts, rhythm slashes, staves
+    a.u16(20000);
+    for (int b = 0; b < 20000; ++b) a.object("CMusicBar").u8(1 + b % 200).u16(0);
+    a.emptyArrays(10);
+    a.u8(0).u8(0);
+    return a.bytes;
+}
+
 } // namespace
+
+TEST(OldFormats, ManyOldSymbolsLoadInLinearTime) {
+    const Bytes file = manyOldSymbols(100000);
+    const auto start = std::chrono::steady_clock::now();
+    PowerTabDocument document;
+    ASSERT_TRUE(loadBytes(document, file));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%zu bytes with 200000 old symbols: %.2f s\n", file.size(), seconds);
+    EXPECT_LT(seconds, 5.0);
+
+    // The last symbol at a position wins; the first of several bar lines there takes it.
+    const System& system = *document.GetGuitar2Score()->GetSystem(0);
+    ASSERT_EQ(20000u, system.GetBarlineCount());
+    const Barline& first = *system.GetBarline(0);  // position 1: symbols 0, 200, ..., 99800
+    EXPECT_TRUE(first.GetTimeSignature2ConstRef().IsShown());
+    EXPECT_EQ('A' + 99800 % 26, first.GetRehearsalSignConstRef().GetLetter());
+    EXPECT_FALSE(system.GetBarline(200)->GetTimeSignature2ConstRef().IsShown());  // position 1 again
+    EXPECT_FALSE(system.GetBarline(200)->GetRehearsalSignConstRef().IsSet());
+}
+
+TEST(OldFormats, APathLoadsOnlyRegularFilesOfSensibleSize) {
+    const std::string dir = quarvel::test::makeTempDir();
+    // Read from disk through a buffer, not a system call per field.
+    const std::string many = dir + "/many.ptb";
+    ASSERT_TRUE(quarvel::writeFileAtomically(many, manyOldSymbols(50000)));
+    auto start = std::chrono::steady_clock::now();
+    PowerTabDocument document;
+    ASSERT_TRUE(document.Load(wxString::FromUTF8(many).wc_str()));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("a 1.3 MB file from disk: %.2f s\n", seconds);
+    EXPECT_LT(seconds, 3.0);
+
+    const std::string fifo = dir + "/pipe.ptb";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = dir + "/huge.ptb";
+    ASSERT_TRUE(quarvel::writeFileAtomically(huge, format10File()));
+    std::filesystem::resize_file(huge, PowerTabDocument::MAX_FILE_BYTES + 1);
+    alarm(10);  // a blocking open ends the program instead of hanging it
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir, huge}) {
+        SCOPED_TRACE(path);
+        start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(document.Load(wxString::FromUTF8(path).wc_str()));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    }
+    alarm(0);
+}
 
 TEST(OldFormats, Format10MovesOldSymbolsOntoBarLines) {
     PowerTabDocument document;
