@@ -4,32 +4,10 @@
 
 #include "tabview/FontRoles.h"
 #include "tabview/MusicGlyphs.h"
+#include "tabview/Utf8.h"
 
 namespace quarvel {
 
-namespace {
-
-std::string utf8Of(char32_t codepoint) {
-    std::string out;
-    if (codepoint < 0x80) {
-        out += char(codepoint);
-    } else if (codepoint < 0x800) {
-        out += char(0xC0 | (codepoint >> 6));
-        out += char(0x80 | (codepoint & 0x3F));
-    } else if (codepoint < 0x10000) {
-        out += char(0xE0 | (codepoint >> 12));
-        out += char(0x80 | ((codepoint >> 6) & 0x3F));
-        out += char(0x80 | (codepoint & 0x3F));
-    } else {
-        out += char(0xF0 | (codepoint >> 18));
-        out += char(0x80 | ((codepoint >> 12) & 0x3F));
-        out += char(0x80 | ((codepoint >> 6) & 0x3F));
-        out += char(0x80 | (codepoint & 0x3F));
-    }
-    return out;
-}
-
-} // namespace
 
 CairoCanvas::CairoCanvas(cairo_t* cairo, const wxString& musicFamily)
     : cairo_(cairo), musicFamily_(musicFamily.utf8_str()), haveMusicFont_(!musicFamily.empty()) {}
@@ -112,11 +90,25 @@ void CairoCanvas::drawLine(int x1, int y1, int x2, int y2) {
 }
 
 void CairoCanvas::fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) {
+    // Unhinted, so that the symbols stand where their outlines say (see outlineInk), on
+    // image surfaces as in PDF.
+    cairo_save(cairo_);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cairo_, options);
+    cairo_font_options_destroy(options);
     cairo_select_font_face(cairo_, musicFamily_.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cairo_, em);
-    fontSelected_ = false;
     cairo_move_to(cairo_, x, baselineY);
     cairo_show_text(cairo_, utf8Of(codepoint).c_str());
+    cairo_restore(cairo_);
+    fontSelected_ = false;
+}
+
+double CairoCanvas::symbolInkCentre(char32_t codepoint, double em) {
+    const MusicGlyphs::OutlineInk ink = MusicGlyphs::outlineInk(musicFamily(), codepoint, em);
+    return (ink.top + ink.bottom) / 2.0;
 }
 
 void CairoCanvas::fillPolygon(const PointD* points, int count) {

@@ -1,32 +1,43 @@
 #include "tabview/MusicGlyphs.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <cairo.h>
+
+#include "tabview/Utf8.h"
 
 namespace quarvel {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kHeadCentreDy = MusicGlyphs::kHeadCentreDy;  // a note head centres this far below its anchor
+// A note head centres on the middle of the pixel row kHeadCentreDy below its anchor.
+constexpr double kHeadMiddle = MusicGlyphs::kHeadCentreDy + 0.5;
 constexpr char32_t kWholeNote = 0x1D15D;
+constexpr char32_t kHollowHeadSymbol = 0x1D157;
+constexpr char32_t kBlackHeadSymbol = 0x1D158;
 
 // Where each music font puts its symbols, found by rendering them over a staff. The em is
 // chosen so that a note head is one staff space (8 pixels) high; the offsets lead from the
-// letter's anchor to the symbol's baseline origin: note heads then centre 43 pixels below
-// the anchor, the clef's curl sits on the G line (anchor + 51), whole and half rests hang
-// from / sit on their lines and the other rests centre on the middle line (anchor + 37).
+// letter's anchor to the symbol's baseline origin: the clef's curl sits on the G line
+// (anchor + 51), whole and half rests hang from / sit on their lines and the other rests
+// centre on the middle line (anchor + 37). Note heads are not placed by a fixed offset:
+// each backend reports where it draws a head's ink, and the head is centred on its line.
 struct FontCalibration {
     const char* family;
     double em;
-    double noteDx, noteBaselineDy;
+    double noteDx;
     double clefBaselineDy;
     double restBaselineDy[6];  // whole, half, quarter, eighth, sixteenth, thirty-second
     double sharpDx, sharpBaselineDy, sharpEmScale;
 };
 
 const FontCalibration kCalibrations[] = {
-    {"Noto Music", 32.0, -1.0, 47.0, 59.0, {45, 45, 53, 53, 53, 53}, -7.0, 49.0, 0.85},
-    {"FreeSerif", 40.0, -1.0, 47.0, 61.0, {52, 53, 51, 51, 51, 51}, -5.0, 50.0, 0.9},
+    {"Noto Music", 32.0, -1.0, 59.0, {45, 45, 53, 53, 53, 53}, -7.0, 49.0, 0.85},
+    {"FreeSerif", 40.0, -1.0, 61.0, {52, 53, 51, 51, 51, 51}, -5.0, 50.0, 0.9},
 };
 
 const FontCalibration* calibrationFor(const wxString& family) {
@@ -128,7 +139,7 @@ void drawTie(GlyphSurface& s, double x1, double x2, double y, double sag) {
 void drawDot(GlyphSurface& s, double cx, double cy) { fillEllipse(s, cx, cy, 1.7, 1.7, 0); }
 
 void drawNoteShapes(GlyphSurface& s, const LetterInfo& info, double x, double y) {
-    const double cx = x + 5.5, cy = y + kHeadCentreDy;
+    const double cx = x + 5.5, cy = y + kHeadMiddle;
     if (info.hollow) {
         strokeEllipse(s, cx, cy, 5.0, 3.4, -20, 1.4);
     } else {
@@ -161,7 +172,7 @@ void drawRestShapes(GlyphSurface& s, const LetterInfo& info, double x, double y)
 }
 
 void drawSharpShapes(GlyphSurface& s, double x, double y) {
-    const double cy = y + kHeadCentreDy;
+    const double cy = y + kHeadMiddle;
     s.strokeLine(x + 1, cy - 9, x + 1, cy + 9, 1.0);
     s.strokeLine(x + 5, cy - 10, x + 5, cy + 8, 1.0);
     s.strokeLine(x - 2, cy - 2, x + 8, cy - 5, 2.2);
@@ -189,6 +200,29 @@ int MusicGlyphs::headOnly(int letter) {
 }
 
 bool MusicGlyphs::hasStem(int letter) { return headOnly(letter) != letter; }
+
+MusicGlyphs::OutlineInk MusicGlyphs::outlineInk(const wxString& family, char32_t codepoint, double em) {
+    static std::map<std::tuple<std::string, char32_t, double>, OutlineInk> known;
+    const std::string name(family.utf8_str());
+    const auto key = std::make_tuple(name, codepoint, em);
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cairo, options);
+    cairo_font_options_destroy(options);
+    cairo_select_font_face(cairo, name.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cairo, em);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cairo, utf8Of(codepoint).c_str(), &extents);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    const OutlineInk ink{extents.y_bearing, extents.y_bearing + extents.height};
+    return known[key] = ink;
+}
 
 const char* const* MusicGlyphs::musicFamilies() {
     static const char* const families[] = {"Noto Music", "FreeSerif", nullptr};
@@ -220,13 +254,18 @@ void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, dou
     case Kind::None: return;
     case Kind::Note: {
         if (font) {
-            s.fillMusicSymbol(info.codepoint, x + font->noteDx, y + font->noteBaselineDy, font->em);
+            // Centred by the head alone as this surface draws it: the fonts give a stemmed
+            // note the head of the lone head symbol.
+            const char32_t head =
+                info.codepoint == kWholeNote ? kWholeNote : (info.hollow ? kHollowHeadSymbol : kBlackHeadSymbol);
+            s.fillMusicSymbol(info.codepoint, x + font->noteDx, y + kHeadMiddle - s.symbolInkCentre(head, font->em),
+                              font->em);
         } else {
             drawNoteShapes(s, info, x, y);
         }
         if (info.dotted) {
             const double headRight = x + (info.codepoint == kWholeNote ? 13.5 : 10.0);
-            drawDot(s, headRight + 4, y + kHeadCentreDy - 2);
+            drawDot(s, headRight + 4, y + kHeadMiddle - 2);
         }
         return;
     }
@@ -257,7 +296,7 @@ void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, dou
     case Kind::Tie: {
         // Anchored 10 pixels right of its note's anchor and 19 below it: the tie leaves the
         // note head's lower right and reaches the next segment, past a bar line for BarTie.
-        const double headCentre = y - 19 + kHeadCentreDy;
+        const double headCentre = y - 19 + kHeadMiddle;
         const double length = role == FontRole::BarTie ? 38.0 : 14.0;
         drawTie(s, x + 1, x + 1 + length, headCentre + 5, role == FontRole::BarTie ? 5.0 : 3.5);
         return;

@@ -20,7 +20,7 @@ public:
     static constexpr int kHollowHead = 0x103;
     static constexpr int kHollowHeadDotted = 0x104;
     // Every stemmed note letter has its one-pixel stem at anchor x + 9, rising from its head,
-    // which centres 43 pixels below the anchor.
+    // which centres on the pixel row 43 below the anchor (a staff line drawn there).
     static constexpr int kStemDx = 9;
     static constexpr int kHeadCentreDy = 43;
 
@@ -43,6 +43,15 @@ public:
 
     // The Unicode symbol behind a letter, 0 when the letter is drawn as shapes only.
     static char32_t codepointFor(int letter);
+
+    // The ink of a symbol of a music font as its outlines lie, unhinted: top and bottom edge
+    // below the baseline origin (negative: above it), at an em of em pixels. Zero when the
+    // family does not draw it.
+    struct OutlineInk {
+        double top;
+        double bottom;
+    };
+    static OutlineInk outlineInk(const wxString& family, char32_t codepoint, double em);
 
     // Families tried for the music symbols, best first.
     static const char* const* musicFamilies();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -24,7 +25,10 @@ wxString faceOrDefault(const char* face) {
 // A font whose em is emPixels logical pixels, like cairo's font size in the PDF canvas.
 // The toolkit sizes fonts in points at the display's resolution; the point size is
 // found by measuring a reference size against the family's known line height per em.
-wxFont fontWithEm(const wxString& face, wxFontFamily family, double emPixels, bool bold, bool italic) {
+// The probe text must be one the face itself draws: the toolkit measures the line of the
+// font that draws it, and a letter the face lacks is measured in another.
+wxFont fontWithEm(const wxString& face, wxFontFamily family, double emPixels, bool bold, bool italic,
+                  const wxString& probeText = "Hg") {
     constexpr double kReferencePoints = 48.0;
     wxFontInfo info(kReferencePoints);
     info.Family(family);
@@ -35,7 +39,7 @@ wxFont fontWithEm(const wxString& face, wxFontFamily family, double emPixels, bo
     wxBitmap probe(1, 1);
     wxMemoryDC dc(probe);
     wxCoord w = 0, h = 0;
-    dc.GetTextExtent("Hg", &w, &h, nullptr, nullptr, &font);
+    dc.GetTextExtent(probeText, &w, &h, nullptr, nullptr, &font);
     const wxScopedCharBuffer name = face.utf8_str();
     const double perEm = CairoCanvas::lineHeightPerEm(face.empty() ? "serif" : name.data(), bold, italic);
     if (h > 0) font.SetFractionalPointSize(kReferencePoints * perEm * emPixels / h);
@@ -56,16 +60,17 @@ struct MusicFont {
     int ascent = 0;
 };
 
-MusicFont& musicFontOfSize(wxDC& dc, int pixels) {
-    static std::map<int, MusicFont> fonts;
-    auto found = fonts.find(pixels);
+MusicFont& musicFontOfSize(wxDC& dc, const wxString& family, int pixels) {
+    static std::map<std::pair<wxString, int>, MusicFont> fonts;
+    auto found = fonts.find({family, pixels});
     if (found != fonts.end()) return found->second;
     MusicFont entry;
-    entry.font = fontWithEm(installedMusicFamily(), wxFONTFAMILY_DEFAULT, pixels, false, false);
+    // Music fonts have no Latin letters: measure with a note.
+    entry.font = fontWithEm(family, wxFONTFAMILY_DEFAULT, pixels, false, false, wxString(wxUniChar(0x1D15F)));
     wxCoord w = 0, h = 0, descent = 0;
     dc.GetTextExtent(wxString(wxUniChar(0x1D15F)), &w, &h, &descent, nullptr, &entry.font);
     entry.ascent = h - descent;
-    return fonts.emplace(pixels, entry).first->second;
+    return fonts.emplace(std::make_pair(family, pixels), entry).first->second;
 }
 
 } // namespace
@@ -78,7 +83,19 @@ const wxFont& DcCanvas::fontFor(FontRole role) {
     return fonts[static_cast<int>(role)];
 }
 
-DcCanvas::DcCanvas(wxDC& dc) : dc_(dc) { dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT); }
+namespace {
+wxString usableMusicFamily() {
+    static const bool installed =
+        !installedMusicFamily().empty() && wxFontEnumerator::IsValidFacename(installedMusicFamily());
+    return installed ? installedMusicFamily() : wxString();
+}
+} // namespace
+
+DcCanvas::DcCanvas(wxDC& dc) : DcCanvas(dc, usableMusicFamily()) {}
+
+DcCanvas::DcCanvas(wxDC& dc, const wxString& musicFamily) : dc_(dc), musicFamily_(musicFamily) {
+    dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}
 
 void DcCanvas::setFont(FontRole role) {
     if (role != font_) fontSet_ = false;
@@ -128,27 +145,58 @@ void DcCanvas::drawLine(int x1, int y1, int x2, int y2) {
     dc_.DrawLine(x1, y1, x2, y2);
 }
 
-wxString DcCanvas::musicFamily() const {
-    static const bool installed =
-        !installedMusicFamily().empty() && wxFontEnumerator::IsValidFacename(installedMusicFamily());
-    return installed ? installedMusicFamily() : wxString();
-}
+wxString DcCanvas::musicFamily() const { return musicFamily_; }
 
 void DcCanvas::fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) {
-    MusicFont& music = musicFontOfSize(dc_, static_cast<int>(std::lround(em)));
+    MusicFont& music = musicFontOfSize(dc_, musicFamily_, static_cast<int>(std::lround(em)));
     dc_.SetFont(music.font);
     dc_.SetTextForeground(colour());
+    // A text's box starts at a whole pixel: the nearest to where the symbol belongs.
     dc_.DrawText(wxString(wxUniChar(static_cast<wxUint32>(codepoint))), static_cast<int>(std::lround(x)),
-                 static_cast<int>(std::lround(baselineY)) - music.ascent);
+                 static_cast<int>(std::lround(baselineY - music.ascent)));
 }
+
+double DcCanvas::symbolInkCentre(char32_t codepoint, double em) {
+    // Drawn once into a bitmap and measured: the toolkit's text layout and hinting decide
+    // where the ink lies against the line box, not only the font's outlines.
+    const int pixels = static_cast<int>(std::lround(em));
+    static std::map<std::tuple<wxString, int, char32_t>, double> known;
+    const auto key = std::make_tuple(musicFamily_, pixels, codepoint);
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    MusicFont& music = musicFontOfSize(dc_, musicFamily_, pixels);
+    const int size = 4 * pixels;
+    wxBitmap bitmap(size, size, 24);
+    {
+        wxMemoryDC probe(bitmap);
+        probe.SetBackground(*wxWHITE_BRUSH);
+        probe.Clear();
+        probe.SetFont(music.font);
+        probe.SetTextForeground(*wxBLACK);
+        probe.DrawText(wxString(wxUniChar(static_cast<wxUint32>(codepoint))), pixels, pixels);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    double weight = 0.0, sum = 0.0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double w = 255 - image.GetGreen(x, y);
+            weight += w;
+            sum += w * (y + 0.5);
+        }
+    }
+    const double centre = weight > 0 ? sum / weight - (pixels + music.ascent) : 0.0;
+    return known[key] = centre;
+}
+
+// The toolkit draws shapes of whole-pixel coordinates through pixel middles: the point
+// (x, y) lands on x + 0.5, y + 0.5 of our continuous coordinates.
+static int devicePixel(double continuous) { return static_cast<int>(std::lround(continuous - 0.5)); }
 
 void DcCanvas::fillPolygon(const PointD* points, int count) {
     if (count < 3) return;
     std::vector<wxPoint> corners;
     corners.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        corners.emplace_back(static_cast<int>(std::lround(points[i].x)), static_cast<int>(std::lround(points[i].y)));
-    }
+    for (int i = 0; i < count; ++i) corners.emplace_back(devicePixel(points[i].x), devicePixel(points[i].y));
     dc_.SetPen(wxPen(colour(), 1));
     dc_.SetBrush(wxBrush(colour()));
     dc_.DrawPolygon(count, corners.data());
@@ -158,8 +206,7 @@ void DcCanvas::strokeLine(double x1, double y1, double x2, double y2, double wid
     wxPen pen(colour(), std::max(1, static_cast<int>(std::lround(width))));
     pen.SetCap(wxCAP_ROUND);
     dc_.SetPen(pen);
-    dc_.DrawLine(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
-                 static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
+    dc_.DrawLine(devicePixel(x1), devicePixel(y1), devicePixel(x2), devicePixel(y2));
 }
 
 } // namespace quarvel

@@ -11,6 +11,8 @@ namespace quarvel {
 class DcCanvas final : public Canvas, private GlyphSurface {
 public:
     explicit DcCanvas(wxDC& dc);
+    // With the music symbols of the given family; empty draws them as shapes.
+    DcCanvas(wxDC& dc, const wxString& musicFamily);
 
     void setFont(FontRole role) override;
     void setTextColour(TextColour colour) override;
@@ -25,12 +27,14 @@ public:
 private:
     wxString musicFamily() const override;
     void fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) override;
+    double symbolInkCentre(char32_t codepoint, double em) override;
     void fillPolygon(const PointD* points, int count) override;
     void strokeLine(double x1, double y1, double x2, double y2, double width) override;
 
     wxColour colour() const;
 
     wxDC& dc_;
+    wxString musicFamily_;
     FontRole font_ = FontRole::Text;
     bool fontSet_ = false;
     TextColour colour_ = TextColour::Black;

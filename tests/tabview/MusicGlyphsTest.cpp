@@ -20,6 +20,7 @@ public:
         symbols.push_back(codepoint);
         baselines.push_back(baselineY);
     }
+    double symbolInkCentre(char32_t, double) override { return -3.5; }
     void fillPolygon(const PointD*, int) override { ++shapes; }
     void strokeLine(double, double, double, double, double) override { ++shapes; }
 
@@ -79,8 +80,9 @@ TEST(MusicGlyphs, SymbolsAndTheirPlaces) {
     EXPECT_EQ(surface.symbols[1], U'\U0001D15D');
     EXPECT_EQ(surface.symbols[2], U'\U0001D11E');
     EXPECT_EQ(surface.symbols[3], U'\U0001D13D');
-    // Note heads centre 43 below the anchor: Noto Music's head lies 4 pixels above its baseline.
-    EXPECT_EQ(surface.baselines[0], 147);
+    // Note heads centre on the middle of the pixel row 43 below the anchor: this surface
+    // draws a head's ink 3.5 pixels above its baseline.
+    EXPECT_EQ(surface.baselines[0], 100 + 43.5 + 3.5);
     // The clef stands on the bottom staff line (sysY 182).
     EXPECT_EQ(surface.baselines[2], 182);
     // A dotted value adds its dot as a shape.
