@@ -8,6 +8,7 @@
 
 #include "app/AppSettings.h"
 #include "dialogs/OpenMIDIDialog.h"
+#include "dialogs/OpenMIDIDialog2.h"
 #include "music/MIDIFile.h"
 #include "tests/dialogs/DialogDriving.h"
 #include "tests/music/SmfBuilder.h"
@@ -179,4 +180,33 @@ TEST(OpenMIDIDialog, AFileWithoutTracksListsNothingAndOnlyCancelLeaves) {
     EXPECT_EQ(dialog.confirm(), wxID_NONE);
     EXPECT_EQ(takeMessages(), std::vector<wxString>{"No track selected"});
     EXPECT_EQ(track, 3);
+}
+
+TEST(OpenMIDIDialog, TheSecondFormChoosesAlikeAndItsCancelCancels) {
+    capturedMessages().clear();
+    auto file = sixTracks();
+    AppSettings settings;
+    settings.setOpenMIDIInNewTab(0);
+    int track = -1;
+    {
+        OpenMIDIDialog2 dialog(&track, file.get(), &settings, nullptr);
+        EXPECT_EQ(dialog.GetTitle(), "Select MIDI track...");
+        EXPECT_EQ(dialog.FindWindow(OpenMIDIDialog2::ID_CONFIRM)->GetLabel(), "Next");
+        EXPECT_EQ(dialog.trackList()->GetItemCount(), 6);
+        EXPECT_EQ(dialog.confirm(), wxID_NONE);
+        select(dialog.trackList(), {3});
+        EXPECT_EQ(dialog.confirm(), wxID_NONE);
+        EXPECT_EQ(takeMessages(), (std::vector<wxString>{"No track selected", "No notes in selected track"}));
+        select(dialog.trackList(), {4, 5});
+        dialog.newTabBox()->SetValue(true);
+        EXPECT_EQ(dialog.confirm(), wxID_OK);
+        EXPECT_EQ(track, 4);
+        EXPECT_EQ(settings.getOpenMIDIInNewTab(), 1);
+    }
+    ModalDialogAnswerer answerer;
+    answerer.expect([](wxDialog& d) { ModalDialogAnswerer::clickButton(d, OpenMIDIDialog2::ID_CANCEL); });
+    auto* dialog = new OpenMIDIDialog2(&track, file.get(), &settings, nullptr);
+    EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    delete dialog;
+    EXPECT_EQ(track, 4);
 }

@@ -5,6 +5,7 @@
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/LyricsScreenFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
+#include "dialogs/OpenMIDIDialog2.h"
 #include "dialogs/PartSelectionFrm.h"
 #include "dialogs/SelectPartFrm.h"
 #include "dialogs/SplitTablatureFrm.h"
@@ -56,4 +57,7 @@ QUARVEL_LAYOUT_CASE(Split, "SplitTablatureFrm", [] {
 });
 QUARVEL_LAYOUT_CASE(Lyrics, "LyricsScreenFrm", [] {
     return new LyricsScreenFrm(nullptr, "A rather long score title", "Voice", "First line\r\nSecond line");
+});
+QUARVEL_LAYOUT_CASE(OpenMIDI2, "OpenMIDIDialog2", [] {
+    return new OpenMIDIDialog2(&targets().track, &targets().file, &targets().settings, nullptr);
 });

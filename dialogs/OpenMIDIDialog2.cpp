@@ -1,0 +1,81 @@
+#include "dialogs/OpenMIDIDialog2.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/statbox.h>
+
+#include "app/AppSettings.h"
+#include "dialogs/DialogKeys.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/ScreenFit.h"
+#include "dialogs/TrackList.h"
+#include "music/MIDIFile.h"
+#include "music/MessageBoxes.h"
+
+wxBEGIN_EVENT_TABLE(OpenMIDIDialog2, wxDialog)
+    EVT_CLOSE(OpenMIDIDialog2::OnClose)
+    EVT_BUTTON(OpenMIDIDialog2::ID_CONFIRM, OpenMIDIDialog2::WxButton1Click)
+wxEND_EVENT_TABLE()
+
+OpenMIDIDialog2::OpenMIDIDialog2(int* trackOut_, MIDIFile* file, AppSettings* settings_, wxWindow* parent, int id,
+                                 const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style), trackOut(trackOut_), midiFile(file), settings(settings_) {
+    CreateGUIControls();
+    if (midiFile) quarvel::fillTrackList(WxListCtrl1, *midiFile);
+}
+
+OpenMIDIDialog2::~OpenMIDIDialog2() = default;
+
+void OpenMIDIDialog2::CreateGUIControls() {
+    const quarvel::DialogLayout layout(this);
+    panel = new wxPanel(this, ID_PANEL, wxPoint(0, 0), layout.size(286, 370), wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
+    groupBox = new wxStaticBox(panel, ID_GROUP, "Track selector", layout.pos(14, 15), layout.size(267, 315), 0,
+                               "groupBox");
+    WxListCtrl1 = quarvel::createTrackList(panel, ID_LIST, layout, 27, 43, 241, 241);
+    WxButton1 = new wxButton(panel, ID_CONFIRM, "Next", layout.pos(170, 335), layout.size(92, 29), 0,
+                             wxDefaultValidator, "WxButton1");
+    WxButton2 = new wxButton(panel, ID_CANCEL, "Cancel", layout.pos(65, 335), layout.size(92, 29), 0,
+                             wxDefaultValidator, "WxButton2");
+    WxCheckBox1 = new wxCheckBox(panel, ID_NEW_TAB, "Open track in new tab", layout.pos(26, 298),
+                                 layout.size(164, 17), 0, wxDefaultValidator, "WxCheckBox1");
+    layout.place(WxButton1, 170, 335, 92, 29);
+    layout.place(WxButton2, 65, 335, 92, 29);
+    layout.place(WxCheckBox1, 26, 298, 164, 17);
+
+    SetTitle("Select MIDI track...");
+    SetIcon(wxNullIcon);
+    WxCheckBox1->SetValue(settings && settings->getOpenMIDIInNewTab() != 0);
+    // Its event table has no entry for "Cancel"; a Cancel button that does nothing would
+    // trap the user, so it cancels as the close box does.
+    WxButton2->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { finish(wxID_CANCEL); });
+    WxButton1->SetDefault();
+    quarvel::bindConfirmAndCancelKeys(this, ID_CONFIRM, ID_CANCEL);
+    layout.fit(this, panel, 286, 370);
+    quarvel::fitToScreenHeight(this, panel, WxListCtrl1, layout.size(0, 120).y);
+}
+
+int OpenMIDIDialog2::confirm() {
+    if (!midiFile) {
+        errorMessage("No track selected");
+        return wxID_NONE;
+    }
+    const long track = quarvel::chosenTrack(WxListCtrl1, *midiFile);
+    if (track < 0) return wxID_NONE;
+    if (trackOut) *trackOut = static_cast<int>(track);
+    if (settings) settings->setOpenMIDIInNewTab(WxCheckBox1->GetValue() ? 1 : 0);
+    return wxID_OK;
+}
+
+void OpenMIDIDialog2::finish(int code) {
+    if (code == wxID_NONE) return;
+    if (IsModal())
+        EndModal(code);
+    else
+        SetReturnCode(code);
+}
+
+void OpenMIDIDialog2::OnClose(wxCloseEvent&) { finish(wxID_CANCEL); }
+
+void OpenMIDIDialog2::WxButton1Click(wxCommandEvent&) { finish(confirm()); }
