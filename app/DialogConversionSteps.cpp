@@ -6,6 +6,7 @@
 #include "app/LumbrelFrm.h"
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
+#include "dialogs/TransposeScreenFrm.h"
 #include "search/gui/QuarvelLoadingScreenDeepFrm.h"
 #include "search/gui/QuarvelLoadingScreenFrm.h"
 #if __has_include("dialogs/SelectPartFrm.h")
@@ -17,20 +18,13 @@
 #include "dialogs/SplitTablatureFrm.h"
 #define QUARVEL_HAS_PART_DIALOGS 1
 #endif
-#if __has_include("dialogs/TransposeScreenFrm.h")
-#include "dialogs/TransposeScreenFrm.h"
-#define QUARVEL_HAS_TRANSPOSE_DIALOG 1
-#elif __has_include("search/gui/TransposeScreenFrm.h")
-#include "search/gui/TransposeScreenFrm.h"
-#define QUARVEL_HAS_TRANSPOSE_DIALOG 1
-#endif
 
 namespace quarvel {
 namespace {
 
 constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
 
-// Shows a dialog made by make modally and deletes it; its modal result.
+// Shows the dialog modally and deletes it; its modal result.
 template <typename Dialog>
 int showAndDelete(Dialog* dialog) {
     std::unique_ptr<Dialog> owned(dialog);
@@ -91,14 +85,9 @@ public:
     }
 
     int chooseTransposition(AppSettings& settings, int& semitones) override {
-#ifdef QUARVEL_HAS_TRANSPOSE_DIALOG
         semitones = 0;
         return showAndDelete(new TransposeScreenFrm(nullptr, &settings, &semitones, -1, "Transpose",
                                                     wxDefaultPosition, wxDefaultSize, kDialogStyle));
-#else
-        (void)settings, (void)semitones;
-        return 5101;
-#endif
     }
 
     ConversionEnd convert(LumbrelFrm& frame, const ConversionJob& job) override {

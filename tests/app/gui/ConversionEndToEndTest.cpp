@@ -3,7 +3,9 @@
 // the modal-dialog hook as a user would answer them.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -19,7 +21,10 @@
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
 #include "dialogs/TransposeScreenFrm.h"
+#include "search/gui/ControlPanel_DeepSearchFrm.h"
+#include "search/gui/QuarvelLoadingScreenDeepFrm.h"
 #include "search/gui/QuarvelLoadingScreenFrm.h"
+#include "search/DeepSearchSettings.h"
 #include "tabview/QvlFile.h"
 #include "tests/app/gui/ConversionTestSupport.h"
 #include "tests/support/CapturingMessageSink.h"
@@ -236,4 +241,50 @@ TEST_F(ConversionEndToEndTest, TransposingTwiceAddsUp) {
     EXPECT_EQ(current()->getContext()->getTranspositionValue(), 3);
     EXPECT_EQ(soundingNotes(*current()), shifted(leadNotes(), 3));
     EXPECT_FALSE(current()->getSaved());
+}
+
+TEST_F(ConversionEndToEndTest, DeepSearchFromEveryPositionWritesItsLogAndScores) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    TablatureControl* tab = current();
+
+    DeepSearchSettings search;
+    search.setComplexity(COMPLEXITY_NORMAL);
+    search.setInitialPosition(POSITION_ALL);
+    const wxString log = wxFileName(dir, "deep.txt").GetFullPath();
+    search.setLogFilename(log);
+    answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr); });
+    frame->launchDeepSearch(&search);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(current(), tab);
+    EXPECT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(tab->getContext()->getState(), STATE_MIDI);
+    EXPECT_GE(tab->getGlobalScore(), 0);
+    EXPECT_GE(tab->getTablatureScore(), 0);
+    EXPECT_NE(frame->getGlobalScoreValue()->GetLabel(), " ");
+    EXPECT_FALSE(tab->getSaved());
+    EXPECT_EQ(soundingNotes(*tab), leadNotes());
+    EXPECT_TRUE(wxFileName(log).Exists());
+    EXPECT_GT(wxFileName(log).GetSize(), 0u);
+
+    // From the panel, into a new tab: the old tab keeps its columns.
+    const auto before = soundingNotes(*tab);
+    wxWindow* panel = frame->getControlNotebook()->GetPage(0);
+    auto* newTab = dynamic_cast<wxCheckBox*>(panel->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    newTab->SetValue(true);
+    answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr); });
+    wxCommandEvent click(wxEVT_BUTTON, ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
+    click.SetEventObject(panel->FindWindow(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH));
+    panel->FindWindow(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH)->ProcessWindowEvent(click);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    ASSERT_EQ(tabs()->GetPageCount(), 2u);
+    EXPECT_EQ(current(), dynamic_cast<TablatureControl*>(tabs()->GetPage(1)));
+    EXPECT_EQ(soundingNotes(*current()), leadNotes());
+    EXPECT_EQ(soundingNotes(*tab), before);
+    EXPECT_EQ(frame->getSettings()->getOpenMIDIInNewTab(), 1);
+    frame->getSettings()->setOpenMIDIInNewTab(0);
 }
