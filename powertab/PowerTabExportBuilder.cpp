@@ -147,8 +147,19 @@ private:
             if (previousEnd != start)
                 gap = NoteValues::getRestLength(previousEnd, start, input_.timeDivision);
         }
+        // Values seldom match a length exactly (a tail too short for any value is dropped, a
+        // note that short is written as the shortest value): a gap is measured from where the
+        // export stands to where its column starts, so the bars stay with the music.
+        if (hasTicks())
+            gap = static_cast<float>(std::max(0.0, wholeNotesAt(start) - timeline()));
         return boundedLength(gap);
     }
+
+    bool hasTicks() const { return input_.timeDivision > 0 && input_.timeDivision != INT_MAX; }
+    double wholeNotesAt(long tick) const { return hasTicks() ? static_cast<double>(tick) / (4.0 * input_.timeDivision) : 0.0; }
+    // Where the export stands in the music, in whole notes from tick 0: the closed bars at
+    // their meters' lengths (a bar closed on a sliver has used it up), then the open bar.
+    double timeline() const { return closedBars_ + barPosition_; }
 
     // The next segment of a length: what is left of it, or what is left of the bar.
     struct Segment {
@@ -163,15 +174,14 @@ private:
 
     // What is left of the bar is shorter than any value: the bar is as full as any value can
     // make it, so it is closed without writing the sliver (which would never be used up).
-    void closeBarOnSliver(size_t k, float sliver, float consumed) {
+    void closeBarOnSliver(size_t k, float sliver) {
         barPosition_ += sliver;
-        checkBar(k, consumed);
+        checkBar(k);
     }
 
     bool barsUsedUp() const { return score_->GetSystemCount() >= PowerTabExportBuilder::kMaxBars; }
 
     void writeRests(size_t k, float gap) {
-        itemStartTick_ = k == 0 ? 0 : firstNote(k - 1).endTick;
         float consumed = 0.0f;
         while (gap > consumed && !barsUsedUp()) {
             const auto [segment, endsBar] = nextSegment(gap, consumed, true);
@@ -180,7 +190,7 @@ private:
             consumed += segment;
             if (isRemainder(segment)) {
                 if (endsBar)
-                    closeBarOnSliver(k, segment, consumed);
+                    closeBarOnSliver(k, segment);
                 // Otherwise the sliver lies within the slack that fitting the notes already
                 // took up; written, it would become an eighth rest.
                 continue;
@@ -190,13 +200,12 @@ private:
             applyDuration(position, segment);
             position.SetRest(true);
             staff_.AddPosition(position);
-            checkBar(k, consumed);
+            checkBar(k);
         }
     }
 
     void writeNotes(size_t k) {
         const auto& column = *columns_[k];
-        itemStartTick_ = column[0].startTick;
         const float total = boundedLength(column[0].length);
         float consumed = 0.0f;
         bool firstSegment = true;
@@ -210,7 +219,7 @@ private:
             float written = segment;
             if (isRemainder(segment)) {
                 if (endsBar) {
-                    closeBarOnSliver(k, segment, consumed);
+                    closeBarOnSliver(k, segment);
                     continue;
                 }
                 // The tail of a cut note that is shorter than any value is slack: drop it. A
@@ -242,7 +251,7 @@ private:
                 position.SetRest(true);
             staff_.AddPosition(position);
             barPosition_ += written;
-            checkBar(k, consumed);
+            checkBar(k);
             firstSegment = false;
         }
     }
@@ -257,27 +266,21 @@ private:
         score_->AddSystem(system_);
     }
 
-    // The tick at which the item being written (a column's notes, or the gap in front of
-    // it) has used up `consumed` whole notes.
-    double tickAt(float consumed) const {
-        // Without a time division (none, or still unset) lengths have no ticks.
-        const int division = input_.timeDivision > 0 && input_.timeDivision != INT_MAX ? input_.timeDivision : 0;
-        return static_cast<double>(itemStartTick_) + static_cast<double>(consumed) * 4.0 * division;
-    }
-
     // Closes the bar once it is full. The bar that begins there has the meter in force at
     // its first tick: every change of the map up to it is taken, also one that falls inside
     // a note tied across the bar line or inside a rest.
-    void checkBar(size_t k, float consumed) {
+    void checkBar(size_t k) {
         if (!(barPosition_ > barLength_ || fEqual(barPosition_, barLength_)))
             return;
         const bool lastColumn = k + 1 == columns_.size();
         closeSystem(lastColumn);
+        closedBars_ += barLength_;
         system_ = System();
         staff_ = Staff(tablatureLines_, Staff::TREBLE_CLEF);
 
-        // Fitting values to lengths can leave a bar line a little short of its tick.
-        const double barTick = tickAt(consumed + 1.0f / 48.0f);
+        // The new bar begins where the closed ones end; a change a little after it (less than
+        // the shortest value) is taken as on it.
+        const double barTick = hasTicks() ? (closedBars_ + 1.0 / 48.0) * 4.0 * input_.timeDivision : 0.0;
         while (meterIndex_ + 1 < meters_.size() && static_cast<double>(meters_[meterIndex_ + 1].tick) <= barTick) {
             ++meterIndex_;
             barLength_ = barLengthOf(meters_[meterIndex_]);
@@ -300,7 +303,7 @@ private:
     float barLength_ = 1.0f;
     size_t meterIndex_ = 0;
     size_t dropped_ = 0;
-    long itemStartTick_ = 0;
+    double closedBars_ = 0.0;
 };
 
 } // namespace

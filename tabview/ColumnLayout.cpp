@@ -138,18 +138,27 @@ void ColumnWalk::layoutColumn() {
                 rest = restFrom < start;
             }
         }
+        float gap = rest ? doc_.getRestLength(restFrom, start) : 0.0f;
+        const int division = ticksPerQuarter();
+        if (!restDrawn_ && division > 0) {
+            // Values seldom match a length exactly (a tail too short for any value is left
+            // out): the gap is measured from where the walk stands to where the column starts,
+            // so that the bars stay with the music. A rest cut by a system break is measured
+            // from where it began.
+            const double at = timeline() - (resume_ ? resumeDone_ : 0.0f);
+            gap = static_cast<float>(std::max(0.0, double(start) / (4.0 * division) - at));
+            rest = gap * 4.0 * division >= 0.5;  // half a tick or more
+        }
         if (rest) {
             item_ = TabNote();
             item_.rest = true;
             item_.stringNum = 0;
-            item_.length = doc_.getRestLength(restFrom, start);
-            itemStartTick_ = restFrom;
+            item_.length = gap;
         } else {
             // The rest flag belongs to the gap items made here; a stored note that carries
             // it (a damaged file) would be taken for one and the walk would stop advancing.
             item_ = drawnNote(e_, k_);
             item_.rest = false;
-            itemStartTick_ = item_.startTick;
         }
 
         drawSegments();
@@ -188,7 +197,10 @@ void ColumnWalk::drawSegments() {
         if (barFull) {
             drawBarLine();
             // The other notes of a chord are drawn over the same bars again.
-            if (lastOfColumn) takeSignaturesUpTo(barTick());
+            if (lastOfColumn) {
+                closedBars_ += barLength_;
+                takeSignaturesUpTo(barTick());
+            }
         }
 
         if (!lastOfColumn) {
@@ -343,12 +355,16 @@ void ColumnWalk::drawBarLine() {
     x_ += 26;
 }
 
-double ColumnWalk::barTick() const {
-    // Fitting values to lengths can leave a bar line a little short of its tick.
+int ColumnWalk::ticksPerQuarter() const {
     // Without a time division (none, or still unset) lengths have no ticks.
     const int stored = doc_.getTimeDivision();
-    const int division = stored > 0 && stored != INT_MAX ? stored : 0;
-    return double(itemStartTick_) + (double(done_) + 1.0 / 48.0) * 4.0 * division;
+    return stored > 0 && stored != INT_MAX ? stored : 0;
+}
+
+double ColumnWalk::barTick() const {
+    // The new bar begins where the closed ones end; a change a little after it (less than
+    // the shortest value) is taken as on it.
+    return (closedBars_ + 1.0 / 48.0) * 4.0 * ticksPerQuarter();
 }
 
 void ColumnWalk::takeSignaturesUpTo(double tick) {
@@ -404,6 +420,7 @@ void ColumnWalk::testTimeSignatureChange() {
     // here; otherwise no room would be left in it and nothing after it could be drawn.
     if (barPosition_ > 0.0f && (barPosition_ > newLength || same(barPosition_, newLength))) {
         drawBarLine();
+        closedBars_ += barPosition_;  // the bar ends short, where the music changed meter
         barPosition_ = 0.0f;
     }
     showSignature(t_ + 1);

@@ -34,7 +34,11 @@ private:
     int chordStemTop(int noteY) const;
     bool sharesStringWithPlayableNote() const;  // another note of the column has the current note's string  // glyph y of the highest note of the chord of this length
     void testTimeSignatureChange();
-    double barTick() const;  // tick of a bar line just drawn inside the current item
+    int ticksPerQuarter() const;  // the tab's time division, 0 when it has none
+    double barTick() const;  // tick of the bar line just drawn
+    // Where the walk stands in the music, in whole notes from tick 0: the closed bars, then
+    // the open one.
+    double timeline() const { return closedBars_ + barPosition_; }
     void takeSignaturesUpTo(double tick);
     void showSignature(int t);  // makes entry t the one in force and draws its digits
     void drawBarLine();
@@ -66,7 +70,7 @@ private:
     int x_ = 0;
     int xStart_ = 0;
     TabNote item_;
-    long itemStartTick_ = 0;
+    double closedBars_ = 0.0;
     float done_ = 0.0f;
     int segments_ = 0;
     int itemSegments_ = 0;  // segments of the current item over all systems

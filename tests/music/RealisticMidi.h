@@ -190,8 +190,18 @@ inline Piece staccatoOverHeldNotes() {
     return p;
 }
 
+// Played rather than engraved: notes a little longer than a quarter with short gaps between,
+// lengths no note value fits exactly; 4/4, then 3/4 from the eighth bar.
+inline Piece playedLine() {
+    Piece p{"played line", {{0, 4, 4}, {13440, 3, 4}}, {}, OffStyle::VelocityZeroFirst};
+    const int pitches[] = {60, 62, 64, 65, 67, 65, 64, 62};
+    for (long tick = 0, i = 0; tick < 20160; tick += 600, ++i) p.notes.push_back({tick, tick + 500 + (i % 3) * 7, pitches[i % 8]});
+    p.notes.back().end = 20640;  // the last note fills the last bar
+    return p;
+}
+
 inline std::vector<Piece> allPieces() {
-    return {legatoLine(), chordsSplitByNoteOffs(), twoVoices(), staccatoOverHeldNotes()};
+    return {legatoLine(), chordsSplitByNoteOffs(), twoVoices(), staccatoOverHeldNotes(), playedLine()};
 }
 
 } // namespace quarvel::test::realistic

@@ -50,7 +50,7 @@ public class TuxGuitarCheck {
 
   // The bars as the importer reads them: the meter on each system's bar line (TuxGuitar
   // keeps it in its own Power Tab model, not in the song's measure headers, which it reckons
-  // as 4/4) and, for every bar but the last, whether the beats fill the bar.
+  // as 4/4) and, for every bar but the last, whether the beats fill it.
   static List<String> readBars(String path) throws Exception {
     org.herac.tuxguitar.io.ptb.PTInputStream reader = new org.herac.tuxguitar.io.ptb.PTInputStream();
     TGSongReaderHandle handle = new TGSongReaderHandle();
@@ -84,7 +84,8 @@ public class TuxGuitarCheck {
       }
       String line = "bar " + numerator + "/" + denominator;
       double full = denominator > 0 ? (double) numerator / denominator : 0;
-      if (s + 1 < sections.size() && Math.abs(filled - full) > 1.0 / 96) line += " filled " + filled;
+      // A bar is full when no value would fit what is left of it.
+      if (s + 1 < sections.size() && Math.abs(filled - full) >= 1.0 / 48) line += " filled " + filled;
       bars.add(line);
     }
     return bars;
