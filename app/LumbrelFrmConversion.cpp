@@ -92,6 +92,15 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     // anew only from a MIDI file.
     const bool fromColumns = reuseTrack && entryState == STATE_TABLATURE;
 
+    // A command that changed the tab before calling (instrument, transposition) gets it
+    // back when no conversion runs; an empty tab keeps what the command set.
+    auto giveTabBack = [&] {
+        if (!restorePoint || target->getContext()->getState() == STATE_EMPTY) return;
+        target->document().copyFrom(*restorePoint);
+        target->Refresh();
+        target->finalise();
+    };
+
     std::unique_ptr<MIDIFile> file;
     struct FileMember {
         MIDIFile*& member;
@@ -101,11 +110,13 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         file = std::make_unique<MIDIFile>();
         if (!file->open(path) || !file->isValid()) {
             errorMessage("File could not be opened.");
+            giveTabBack();
             return;
         }
         const bool parsed = file->parse();
         if (!file->isMIDI() || (!parsed && file->getFormat() != 1) || file->getNumTracksRead() == 0) {
             errorMessage("File is either not MIDI or header is corrupt");
+            giveTabBack();
             return;
         }
         midiFile = file.get();

@@ -370,3 +370,25 @@ TEST_F(ConversionDriverTest, CtrlTabInsideAModalDialogLeavesTheMainWindowsTabs) 
     EXPECT_EQ(current(), tab(0));
     EXPECT_FALSE(frame->isTabSwitchingLocked());
 }
+
+TEST_F(ConversionDriverTest, AFileThatIsGoneLeavesTheTabAsItWas) {
+    openLead();
+    const auto before = soundingNotes(*current());
+    ASSERT_TRUE(wxRemoveFile(song));
+    steps->numStrings = 4;
+    command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);
+    steps->transposition = 2;
+    command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    const std::vector<wxString> expected = {"File could not be opened.", "File could not be opened."};
+    EXPECT_EQ(capturedMessages().texts(), expected);
+    EXPECT_EQ(current()->getInstrument()->getNumStrings(), 6);
+    EXPECT_EQ(current()->getInstrumentName(), "Guitar (6 strings)");
+    EXPECT_EQ(current()->getContext()->getTranspositionValue(), 0);
+    EXPECT_EQ(soundingNotes(*current()), before);
+    EXPECT_EQ(steps->conversions, 1);
+
+    // An empty tab keeps the instrument it was given.
+    command(LumbrelFrm::ID_MNU_NEW);
+    command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);
+    EXPECT_EQ(current()->getInstrument()->getNumStrings(), 4);
+}

@@ -288,3 +288,36 @@ TEST_F(ConversionEndToEndTest, DeepSearchFromEveryPositionWritesItsLogAndScores)
     EXPECT_EQ(frame->getSettings()->getOpenMIDIInNewTab(), 1);
     frame->getSettings()->setOpenMIDIInNewTab(0);
 }
+
+TEST_F(ConversionEndToEndTest, ATrackOutOfRangeSaysSoAndLeavesAnEmptyTab) {
+    // Notes far above the guitar's highest fret, and no octave moves allowed.
+    TrackBuilder high;
+    high.text(0, 0x03, "Piccolo");
+    for (int i = 0; i < 30; ++i) high.noteOn(i ? 40 : 0, 100 + i % 8).noteOff(100, 100 + i % 8);
+    high.end();
+    const Bytes bytes = smf(0, 96, {high});
+    const wxString path = wxFileName(dir, "high.mid").GetFullPath();
+    std::ofstream(path.utf8_string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    frame->getSettings()->setConvertImpossibleNotes(0);
+
+    answerFile(path);
+    answerTrack(0);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(capturedMessages().texts()[0],
+              "The selected score cannot be played on the current instrument (too many notes are out of the tuning "
+              "range).\nYou can change what happens to an out-of-range note in the Menu.");
+    EXPECT_EQ(current()->getNumEntities(), 0);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(current()->getTrackName(), "Piccolo");
+
+    // With octave moves allowed again the same track converts.
+    frame->getSettings()->setConvertImpossibleNotes(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(current()->getNumNotes(), 30);
+    for (const auto& note : soundingNotes(*current())) EXPECT_LE(note.second, 86);
+}
