@@ -1,5 +1,7 @@
 #include "dialogs/InstrumentSelectorFrm.h"
 
+#include <string>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

@@ -1,5 +1,7 @@
 #include "dialogs/LyricsScreenFrm.h"
 
+#include <utility>
+
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/panel.h>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
