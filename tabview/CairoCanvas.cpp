@@ -1,5 +1,6 @@
 #include "tabview/CairoCanvas.h"
 
+#include <cmath>
 #include <string>
 
 #include "tabview/FontRoles.h"
@@ -100,7 +101,11 @@ void CairoCanvas::fillMusicSymbol(char32_t codepoint, double x, double baselineY
     cairo_font_options_destroy(options);
     cairo_select_font_face(cairo_, musicFamily_.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cairo_, em);
-    cairo_move_to(cairo_, x, baselineY);
+    // Just below a whole unit, as wxDC puts text on whole pixels: rasterisers put glyph
+    // origins on the whole device pixel above them, and at 100 dots per inch and its
+    // multiples a unit is whole pixels, so a head lands the same in every rendering instead
+    // of a pixel higher in some.
+    cairo_move_to(cairo_, x, std::round(baselineY) + 0.125);
     cairo_show_text(cairo_, utf8Of(codepoint).c_str());
     cairo_restore(cairo_);
     fontSelected_ = false;

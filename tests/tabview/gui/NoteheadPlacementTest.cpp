@@ -114,8 +114,8 @@ std::vector<wxString> families() {
 
 const char* nameOf(const wxString& family) { return family.empty() ? "shapes" : (const char*)family.utf8_str(); }
 
-// A head may miss the middle of its line by less than a tenth of a staff space: a bitmap's
-// text starts on a whole pixel, a PDF rasteriser puts glyphs on whole device pixels.
+// A head may miss the middle of its line by less than a tenth of a staff space: text starts
+// on a whole pixel of a bitmap and on a whole unit of a PDF page.
 constexpr double kTolerance = 0.6;
 
 void expectOnStaff(const char* backend, const wxString& family, const wxImage& image, int scale,
@@ -185,13 +185,16 @@ TEST(NoteheadPlacement, OnARasterisedPdfPage) {
         cairo_destroy(cairo);
         cairo_surface_finish(surface);
         cairo_surface_destroy(surface);
-        // Four pixels per unit (a unit is a pixel at 100 dots per inch).
-        const std::string png = dir + "/scale-" + nameOf(family);
-        const std::string command = "pdftoppm -r 400 -png -singlefile '" + pdf + "' '" + png + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        ensureImageHandlers();
-        const wxImage image(png + ".png", wxBITMAP_TYPE_PNG);
-        ASSERT_TRUE(image.IsOk());
-        expectOnStaff("pdf", family, image, 4, heads, plan.firstPageEnd);
+        // One and four pixels per unit (a unit is a pixel at 100 dots per inch).
+        for (int scale : {1, 4}) {
+            const std::string png = dir + "/scale-" + nameOf(family) + std::to_string(scale);
+            const std::string command =
+                "pdftoppm -r " + std::to_string(100 * scale) + " -png -singlefile '" + pdf + "' '" + png + "'";
+            ASSERT_EQ(std::system(command.c_str()), 0);
+            ensureImageHandlers();
+            const wxImage image(png + ".png", wxBITMAP_TYPE_PNG);
+            ASSERT_TRUE(image.IsOk());
+            expectOnStaff(scale == 1 ? "pdf" : "pdf×4", family, image, scale, heads, plan.firstPageEnd);
+        }
     }
 }
