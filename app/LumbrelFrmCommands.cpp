@@ -2,9 +2,11 @@
 #include <wx/button.h>
 #include <wx/notebook.h>
 
+#include "analyzer/MIDI_AnalyzerFrm.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "app/PreferencesFrm.h"
+#include "music/MessageBoxes.h"
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/gui/TablatureControl.h"
 
@@ -55,12 +57,24 @@ void LumbrelFrm::Mnupreferences1031Click(wxCommandEvent&) {
     preferencesDialog = nullptr;
 }
 
+void LumbrelFrm::Mnuanalysemidi1043Click(wxCommandEvent&) {
+    // The analyzer reads the tab's source file afresh; only a converted MIDI track has one.
+    if (!currentTab || currentTab->getContext()->getState() != STATE_MIDI) {
+        errorMessage("No MIDI file open or selected.");
+        return;
+    }
+    midiAnalyzer = new MIDI_AnalyzerFrm(nullptr, currentTab->getContext()->getFilename(), -1, "MIDI Analyzer",
+                                        wxDefaultPosition, wxDefaultSize, kCommandDialogStyle);
+    midiAnalyzer->ShowModal();
+    delete midiAnalyzer;
+    midiAnalyzer = nullptr;
+}
+
 void LumbrelFrm::Mnugaoptions1023Click(wxCommandEvent&) {
     if (gaOptionsDialog) gaOptionsDialog->ShowModal();
 }
 
 // Commands whose dialogs come with other parts of the program.
-void LumbrelFrm::Mnuanalysemidi1043Click(wxCommandEvent&) {}
 void LumbrelFrm::Mnuscoreproperties1067Click(wxCommandEvent&) {}
 void LumbrelFrm::Mnulyrics1180Click(wxCommandEvent&) {}
 void LumbrelFrm::Mnuoutofrangenotes1176Click(wxCommandEvent&) {}

@@ -45,9 +45,15 @@ void WrappedTextRows::wrap(std::size_t maxChars) {
         std::size_t j = i;
         std::size_t chars = 0;
         std::size_t afterBlank = 0;  // end of the row when it wraps at its last blank
-        while (j < n && !isBreak(text_[j]) && chars < maxChars) {
-            if (text_[j] == ' ') afterBlank = j + 1;
-            j = std::min(n, j + sequenceLength(static_cast<unsigned char>(text_[j])));
+        while (j < n && chars < maxChars) {
+            const auto c = static_cast<unsigned char>(text_[j]);
+            if (c < 0x80) {
+                if (c == '\r' || c == '\n') break;
+                if (c == ' ') afterBlank = j + 1;
+                ++j;
+            } else {
+                j = std::min(n, j + sequenceLength(c));
+            }
             ++chars;
         }
         std::size_t end = j;

@@ -36,6 +36,7 @@ TEST(AnalyzerExport, TextFilesEndEveryLineWithCrLf) {
         {"No lyrics for current track", "No lyrics for current track"},
         {wxString::FromUTF8("caf\xC3\xA9 \xE2\x99\xAA"), "caf\xC3\xA9 \xE2\x99\xAA"},  // no byte-order mark
         {"", ""},
+        {wxString::FromUTF8("\xF0\x9D\x84\x9E clef"), "\xF0\x9D\x84\x9E clef"},  // outside the BMP
     };
     for (const Case& c : cases) EXPECT_EQ(textFileBytes(c.text), c.expected) << c.text;
 }

@@ -259,3 +259,23 @@ TEST(AnalyzerText, FormatsTheLargestFileQuickly) {
     EXPECT_LT(openSeconds, 0.5);
 #endif
 }
+
+TEST(AnalyzerText, RowsOfMegabytesOfDataComeAtOnce) {
+    // Proprietary data as large as a file the reader takes can hold: its UTF-8 bytes, the
+    // text rows and the hexadecimal rows the viewer shows.
+    const wxString data(wxUniChar(0xE9), 24u << 20);  // two bytes each: 48 MiB
+    auto start = std::chrono::steady_clock::now();
+    std::string bytes = utf8Bytes(data);
+    const double encodeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    start = std::chrono::steady_clock::now();
+    const WrappedTextRows text(bytes, 40);
+    const double wrapSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const HexRows hex(std::move(bytes), 16);
+    std::printf("48 MiB of data: UTF-8 in %.3f s, text rows in %.3f s\n", encodeSeconds, wrapSeconds);
+    EXPECT_EQ(text.count(), (24u << 20) / 40 + 1);
+    EXPECT_EQ(hex.count(), (48u << 20) / 16);
+    EXPECT_EQ(hex.row(hex.count() - 1), wxString("c3 a9 c3 a9 c3 a9 c3 a9 c3 a9 c3 a9 c3 a9 c3 a9 "));
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(encodeSeconds + wrapSeconds, 1.0);
+#endif
+}
