@@ -18,6 +18,26 @@ constexpr int kExtraHeight = 110;
 void moveBy(wxWindow* w, int dy) {
     if (dy != 0) w->Move(w->GetPosition().x, w->GetPosition().y + dy);
 }
+// A control taller than designed (GTK's buttons) can reach into the row below it: that row
+// (every control that starts at about its height) and every row under it move down until
+// nothing overlaps.
+void separateRows(std::vector<wxWindow*> controls, int gap) {
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const wxWindow* a, const wxWindow* b) { return a->GetPosition().y < b->GetPosition().y; });
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        const wxRect r = controls[i]->GetRect();
+        int dy = 0;
+        for (std::size_t j = 0; j < i; ++j) {
+            const wxRect above = controls[j]->GetRect();
+            if (above.y < r.y && above.Intersects(r)) dy = std::max(dy, above.GetBottom() + 1 + gap - r.y);
+        }
+        if (dy == 0) continue;
+        const int rowTop = r.y - std::max(2, r.height / 3);
+        for (wxWindow* c : controls)
+            if (c->GetPosition().y >= rowTop) moveBy(c, dy);
+    }
+}
+
 } // namespace
 
 DialogLayout analyzerScale(const wxWindow* window) {
@@ -86,6 +106,7 @@ wxSize AnalyzerLayout::arrange() {
         int push = 0;
         for (wxWindow* c : g.controls) push = std::max(push, labelBottom + gap - c->GetPosition().y);
         for (wxWindow* c : g.controls) moveBy(c, push);
+        separateRows(g.controls, gap);
         for (wxWindow* c : g.controls) {
             const wxRect r = c->GetRect();
             width = std::max(width, r.GetRight() + 1 + side - outer.x);

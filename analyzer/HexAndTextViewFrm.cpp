@@ -20,10 +20,10 @@ wxBEGIN_EVENT_TABLE(HexAndTextViewFrm, AnalyzerDialog)
 wxEND_EVENT_TABLE()
 
 namespace {
-// Courier New at 9 points: its metric twin where installed, at a fixed pixel size.
+// Courier New at 9 points, or its metric twin where that is installed.
 wxFont hexFont() {
     const wxString face = wxFontEnumerator::IsValidFacename("Liberation Mono") ? "Liberation Mono" : "Courier New";
-    return wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_TELETYPE).FaceName(face);
+    return wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(face);
 }
 } // namespace
 

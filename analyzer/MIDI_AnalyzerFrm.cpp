@@ -52,8 +52,8 @@ void MIDI_AnalyzerFrm::CreateGUIControls() {
 
     // The notebook holds the largest page; the buttons keep their place below its right edge.
     wxSize page(0, 0);
-    for (const wxSize& needed : {generalFrm->neededSize(), tracksFrm->neededSize(), metaFrm->neededSize(),
-                                 miscFrm->neededSize()}) {
+    for (const wxSize& needed : {generalFrm->GetBestSize(), tracksFrm->GetBestSize(), metaFrm->GetBestSize(),
+                                 miscFrm->GetBestSize()}) {
         page.x = std::max(page.x, needed.x);
         page.y = std::max(page.y, needed.y);
     }

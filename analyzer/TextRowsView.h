@@ -26,6 +26,8 @@ public:
 
 protected:
     wxString OnGetItemText(long item, long column) const override;
+    // The view scrolls: it needs no more than room for a few rows.
+    wxSize DoGetBestClientSize() const override { return wxSize(GetCharWidth() * 8, GetCharHeight() * 3); }
 
 private:
     void show(std::unique_ptr<quarvel::analyzer::TextRows> rows);

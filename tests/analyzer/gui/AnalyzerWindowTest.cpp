@@ -97,6 +97,25 @@ void screenshots(MIDI_AnalyzerFrm& frame, const std::string& name) {
         frame.notebook()->SetSelection(page);
         screenshot(std::string(dir) + "/" + name + "-" + std::to_string(page) + ".png");
     }
+    // The viewers, each over the page that opens it.
+    const MIDIFile* file = frame.file();
+    wxString sample;
+    for (int i = 0; i < 20; ++i) sample += wxString::FromUTF8("Proprietary data \xC3\xA9 ");
+    const MIDITrack track = file->getTrack(unsigned(std::max(0, frame.tracksPage()->tracksListBox->GetSelection())));
+    std::vector<wxDialog*> viewers{
+        new MIDI_Analyzer_NotesFrm(frame.tracksPage(), track.getNotes(), track.getNumNotes()),
+        new LyricsScreenEmbeddedFrm(frame.generalPage(), frame.generalPage()->getLyrics()),
+        new TextViewFrm(frame.miscPage(), file->getEmbeddedText()),
+        new HexAndTextViewFrm(frame.miscPage(), file->getFilename(),
+                              file->getPropData().empty() ? sample
+                                                          : file->getPropData()),
+    };
+    for (std::size_t i = 0; i < viewers.size(); ++i) {
+        viewers[i]->Show();
+        viewers[i]->Raise();
+        screenshot(std::string(dir) + "/" + name + "-viewer" + std::to_string(i) + ".png");
+        viewers[i]->Destroy();
+    }
     frame.Hide();
 }
 
