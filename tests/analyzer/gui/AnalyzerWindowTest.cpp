@@ -422,7 +422,12 @@ TEST_F(AnalyzerWindow, OpensTheLargestFileQuickly) {
     // The reader's own time, measured apart: what the window adds is the formatting and its
     // controls. The best of three runs of each, so that a busy machine does not count.
     double readSeconds = 1e9, openSeconds = 1e9;
-    for (int run = 0; run < 3; ++run) {
+#if defined(__SANITIZE_ADDRESS__)
+    const int runs = 1;  // times mean nothing here; the run checks memory
+#else
+    const int runs = 3;
+#endif
+    for (int run = 0; run < runs; ++run) {
         auto start = std::chrono::steady_clock::now();
         {
             MIDIFile alone;
