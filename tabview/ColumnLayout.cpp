@@ -86,7 +86,12 @@ int ColumnWalk::noteColumnFrom(int column) const {
 }
 
 TabNote ColumnWalk::drawnNote(int column, int k) const {
-    return NoteValues::drawnColumn(doc_.getTabEntities()[column], cutTicks_[static_cast<std::size_t>(column)]).notes[k];
+    // The walk asks for the notes of one column many times in a row.
+    if (column != drawnColumnIndex_) {
+        drawnColumn_ = NoteValues::drawnColumn(doc_.getTabEntities()[column], cutTicks_[static_cast<std::size_t>(column)]);
+        drawnColumnIndex_ = column;
+    }
+    return drawnColumn_.notes[k];
 }
 
 void ColumnWalk::layoutSystem(int sysY, int x) {

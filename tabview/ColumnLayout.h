@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "music/TabEntity.h"
 #include "music/TabNote.h"
 #include "tabview/RenderBand.h"
 
@@ -58,6 +59,8 @@ private:
     int strings_;
     int columns_;
     std::vector<long> cutTicks_;  // per column, where its notes stop being drawn
+    mutable int drawnColumnIndex_ = -1;
+    mutable TabEntity drawnColumn_;  // column drawnColumnIndex_ as it is drawn
     int limit_;  // right limit of the columns
 
     int sysY_ = 0;
