@@ -38,11 +38,12 @@ double lengthOf(const Position& position) {
 }
 
 // What the file must say, in the checker's words: TuxGuitar numbers strings from 1 at the
-// highest. Our bars are systems (one bar per system). TuxGuitar's importer reckons every bar
-// as 4/4 whatever meter the file gives (any time-signature word, shown or not, on a system's
-// start bar line or on an inner one, reads as 4/4, while bar types such as repeats are
-// followed), so for a tab in another meter the bar count it must find is the number of 4/4
-// bars the music fills; for a 4/4 tab both are the system count.
+// highest. Our bars are systems (one bar per system). TuxGuitar's importer reads each bar
+// line's meter into its own Power Tab model (TuxGuitarCheck compares those bar by bar with the
+// music's bars for converted MIDI files), but it lays the song's measures out as 4/4 with the
+// beats end to end, whatever meter the file gives; so for a tab in another meter the measure
+// count it must find is the number of 4/4 bars the music fills; for a 4/4 tab both are the
+// system count.
 std::string expectedFacts(const PowerTabDocument& document) {
     const Score& score = *document.GetGuitar2Score();
     double total = 0.0;
