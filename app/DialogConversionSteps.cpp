@@ -6,18 +6,12 @@
 #include "app/LumbrelFrm.h"
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
+#include "dialogs/PartSelectionFrm.h"
+#include "dialogs/SelectPartFrm.h"
+#include "dialogs/SplitTablatureFrm.h"
 #include "dialogs/TransposeScreenFrm.h"
 #include "search/gui/QuarvelLoadingScreenDeepFrm.h"
 #include "search/gui/QuarvelLoadingScreenFrm.h"
-#if __has_include("dialogs/SelectPartFrm.h")
-#include "dialogs/SelectPartFrm.h"
-#define QUARVEL_HAS_PART_STEP 1
-#endif
-#if __has_include("dialogs/PartSelectionFrm.h") && __has_include("dialogs/SplitTablatureFrm.h")
-#include "dialogs/PartSelectionFrm.h"
-#include "dialogs/SplitTablatureFrm.h"
-#define QUARVEL_HAS_PART_DIALOGS 1
-#endif
 
 namespace quarvel {
 namespace {
@@ -47,41 +41,24 @@ public:
     }
 
     int choosePart(LumbrelFrm& frame, PartChoice& part, int numNotes) override {
-#ifdef QUARVEL_HAS_PART_STEP
         return showAndDelete(new SelectPartFrm(&frame, part.choice, part.byPercentage, part.start, part.end,
                                                part.toNewTab, numNotes, part.numParts, 1, "SelectPart",
                                                wxDefaultPosition, wxDefaultSize, kDialogStyle));
-#else
-        (void)frame;
-        (void)numNotes;
-        part = PartChoice();
-        return 5100; // the entire score
-#endif
     }
 
     bool chooseIsolateRange(bool& byPercentage, int& start, int& end, bool& toNewTab, int numNotes) override {
-#ifdef QUARVEL_HAS_PART_DIALOGS
         bool ok = false;
         showAndDelete(new PartSelectionFrm(nullptr, &byPercentage, &start, &end, &toNewTab, numNotes, &ok, -1,
                                            "PartSelection", wxDefaultPosition, wxDefaultSize, kDialogStyle));
         return ok;
-#else
-        (void)byPercentage, (void)start, (void)end, (void)toNewTab, (void)numNotes;
-        return false;
-#endif
     }
 
     bool chooseSplitParts(int& numParts) override {
-#ifdef QUARVEL_HAS_PART_DIALOGS
         bool ok = false;
         numParts = 0;
         showAndDelete(new SplitTablatureFrm(nullptr, &numParts, &ok, -1, "SplitTablature", wxDefaultPosition,
                                             wxDefaultSize, kDialogStyle));
         return ok;
-#else
-        (void)numParts;
-        return false;
-#endif
     }
 
     int chooseTransposition(AppSettings& settings, int& semitones) override {

@@ -6,11 +6,13 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/treectrl.h>
 #include <wx/time.h>
 #include <wx/utils.h>
@@ -20,6 +22,9 @@
 #include "app/LumbrelFrm.h"
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
+#include "dialogs/PartSelectionFrm.h"
+#include "dialogs/SelectPartFrm.h"
+#include "dialogs/SplitTablatureFrm.h"
 #include "dialogs/TransposeScreenFrm.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "search/gui/QuarvelLoadingScreenDeepFrm.h"
@@ -106,6 +111,19 @@ protected:
             ModalDialogAnswerer::clickButton(dialog, button);
         });
     }
+    // The part step: the entire score.
+    void answerPartStep() {
+        answerer.expect([](wxDialog& dialog) {
+            auto* part = dynamic_cast<SelectPartFrm*>(&dialog);
+            ASSERT_NE(part, nullptr);
+            part->entireButton()->SetValue(true);
+            wxCommandEvent picked(wxEVT_RADIOBUTTON, SelectPartFrm::ID_ENTIRE);
+            picked.SetEventObject(part->entireButton());
+            picked.SetInt(1);
+            part->entireButton()->ProcessWindowEvent(picked);
+            ModalDialogAnswerer::clickButton(dialog, SelectPartFrm::ID_FINISH);
+        });
+    }
     // The progress dialog runs its worker to the end.
     void letConversionRun() {
         answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenFrm*>(&dialog), nullptr); });
@@ -122,10 +140,12 @@ TEST_F(ConversionEndToEndTest, OpenConvertSaveCloseAllLoad) {
     answerFile(song);
     answerTrack(1);
     answerInstrument();
+    answerPartStep();
     letConversionRun();
     command(LumbrelFrm::ID_MNU_OPEN_MIDI);
     EXPECT_TRUE(answerer.allAnswered());
     EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_FALSE(frame->isTabSwitchingLocked()) << "every dialog has gone";
     EXPECT_TRUE(capturedMessages().texts().empty()) << capturedMessages().texts()[0];
 
     TablatureControl* tab = current();
@@ -174,6 +194,7 @@ TEST_F(ConversionEndToEndTest, QuickOpenAnotherTrackAnotherInstrument) {
     // Another track: the whole wizard again, into the same tab.
     answerTrack(1);
     answerInstrument();
+    answerPartStep();
     letConversionRun();
     command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
     EXPECT_EQ(current()->getTrackName(), "Lead");
@@ -199,6 +220,7 @@ TEST_F(ConversionEndToEndTest, BackInTheInstrumentStepShowsTheTrackDialogAgain) 
     answerInstrument("", InstrumentSelectorFrm::ID_BACK);
     answerTrack(1);
     answerInstrument();
+    answerPartStep();
     letConversionRun();
     command(LumbrelFrm::ID_MNU_OPEN_MIDI);
     EXPECT_EQ(answerer.unexpected(), 0);
@@ -320,4 +342,86 @@ TEST_F(ConversionEndToEndTest, ATrackOutOfRangeSaysSoAndLeavesAnEmptyTab) {
     command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
     EXPECT_EQ(current()->getNumNotes(), 30);
     for (const auto& note : soundingNotes(*current())) EXPECT_LE(note.second, 86);
+}
+
+namespace {
+
+void pick(wxRadioButton* radio) {
+    radio->SetValue(true);
+    wxCommandEvent picked(wxEVT_RADIOBUTTON, radio->GetId());
+    picked.SetEventObject(radio);
+    picked.SetInt(1);
+    radio->ProcessWindowEvent(picked);
+}
+
+} // namespace
+
+TEST_F(ConversionEndToEndTest, SplitFromTheWizardAndIsolateFromTheMenu) {
+    // The wizard's part step asks for equal parts: three, through the split dialog.
+    answerFile(song);
+    answerTrack(1);
+    answerInstrument();
+    answerer.expect([](wxDialog& dialog) {
+        auto* part = dynamic_cast<SelectPartFrm*>(&dialog);
+        ASSERT_NE(part, nullptr);
+        pick(part->equalPartsButton());
+        ModalDialogAnswerer::clickButton(dialog, SelectPartFrm::ID_CHOOSE_PARTS); // the split dialog, below
+        ModalDialogAnswerer::clickButton(dialog, SelectPartFrm::ID_FINISH);
+    });
+    answerer.expect([](wxDialog& split) {
+        auto* parts = dynamic_cast<SplitTablatureFrm*>(&split);
+        ASSERT_NE(parts, nullptr);
+        pick(parts->threePartsButton());
+        ModalDialogAnswerer::clickButton(split, SplitTablatureFrm::ID_OK);
+    });
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+    ASSERT_EQ(tabs()->GetPageCount(), 4u);
+    auto* source = dynamic_cast<TablatureControl*>(tabs()->GetPage(0));
+    EXPECT_EQ(source->getNumNotes(), 12);
+    for (int i = 1; i <= 3; ++i) {
+        auto* piece = dynamic_cast<TablatureControl*>(tabs()->GetPage(i));
+        EXPECT_EQ(piece->getTrackName(), wxString::Format("Lead (Part %i)", i));
+        EXPECT_EQ(piece->getNumNotes(), 4);
+        EXPECT_EQ(piece->getContext()->getState(), STATE_TABLATURE);
+        EXPECT_FALSE(piece->getSaved());
+    }
+
+    // Isolate from the menu: by percent into a new tab, then by notes in that tab.
+    tabs()->SetSelection(0);
+    ASSERT_EQ(current(), source);
+    answerer.expect([](wxDialog& dialog) {
+        auto* range = dynamic_cast<PartSelectionFrm*>(&dialog);
+        ASSERT_NE(range, nullptr);
+        pick(range->byPercentButton());
+        range->percentStartField()->SetValue("50");
+        range->percentEndField()->SetValue("100");
+        range->newTabBox()->SetValue(true);
+        ModalDialogAnswerer::clickButton(dialog, PartSelectionFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_ISOLATE);
+    ASSERT_EQ(tabs()->GetPageCount(), 5u);
+    TablatureControl* half = current();
+    EXPECT_EQ(half->getTrackName(), "Lead (50%-100%)");
+    EXPECT_EQ(half->getNumNotes(), 7);
+    const auto all = leadNotes();
+    EXPECT_EQ(soundingNotes(*half), shifted({all.begin() + 5, all.end()}, 0, 960));
+
+    answerer.expect([](wxDialog& dialog) {
+        auto* range = dynamic_cast<PartSelectionFrm*>(&dialog);
+        ASSERT_NE(range, nullptr);
+        pick(range->byNotesButton());
+        range->notesStartField()->SetValue("2");
+        range->notesEndField()->SetValue("4");
+        range->newTabBox()->SetValue(false);
+        ModalDialogAnswerer::clickButton(dialog, PartSelectionFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_ISOLATE);
+    EXPECT_EQ(tabs()->GetPageCount(), 5u);
+    EXPECT_EQ(half->getTrackName(), "Lead (50%-100%) (2-4)");
+    EXPECT_EQ(half->getNumNotes(), 3);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(capturedMessages().texts().empty());
 }
