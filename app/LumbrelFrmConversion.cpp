@@ -167,6 +167,12 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         }
         treeCtrl->ExpandAll();
     } else if (!fromColumns) {
+        if (track < 0 || track >= file->getNumTracksRead()) {
+            // The file changed since the track was chosen; another track is not this tab's.
+            errorMessage("The MIDI file no longer holds the track of this tablature.");
+            giveTabBack();
+            return;
+        }
         SetTitle(path);
         target->setTrackName(file->getTrack(track).getTrackName());
         target->setTitle(file->getScoreTitle());

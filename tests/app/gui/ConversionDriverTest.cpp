@@ -392,3 +392,20 @@ TEST_F(ConversionDriverTest, AFileThatIsGoneLeavesTheTabAsItWas) {
     command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);
     EXPECT_EQ(current()->getInstrument()->getNumStrings(), 4);
 }
+
+TEST_F(ConversionDriverTest, AFileThatLostTheTabsTrackIsNotConvertedFromAnotherTrack) {
+    openLead();
+    const auto before = soundingNotes(*current());
+    const Bytes single = smf(0, 96, {TrackBuilder().noteOn(0, 60).noteOff(10, 60).end()});
+    std::ofstream(song.utf8_string(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(single.data()), static_cast<std::streamsize>(single.size()));
+    steps->transposition = 1;
+    command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    const std::vector<wxString> expected(2, "The MIDI file no longer holds the track of this tablature.");
+    EXPECT_EQ(capturedMessages().texts(), expected);
+    EXPECT_EQ(soundingNotes(*current()), before);
+    EXPECT_EQ(current()->getContext()->getTranspositionValue(), 0);
+    EXPECT_EQ(current()->getTrackName(), "Lead");
+    EXPECT_EQ(steps->conversions, 1);
+}
