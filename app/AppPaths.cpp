@@ -26,11 +26,18 @@ wxString defaultSettingsFile() {
     return name.GetFullPath();
 }
 
-wxString defaultDataDir() {
-    const wxString besideExecutable = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+wxString dataDirForExecutable(const wxString& exePath) {
+    const wxString besideExecutable = wxFileName(exePath).GetPath();
     if (wxFileExists(wxFileName(besideExecutable, kSplashFileName).GetFullPath())) return besideExecutable;
+    wxFileName installed(besideExecutable, "");
+    installed.RemoveLastDir(); // bin
+    installed.AppendDir("share");
+    installed.AppendDir("quarvel");
+    if (wxFileExists(wxFileName(installed.GetPath(), kSplashFileName).GetFullPath())) return installed.GetPath();
     return wxStandardPaths::Get().GetDataDir();
 }
+
+wxString defaultDataDir() { return dataDirForExecutable(wxStandardPaths::Get().GetExecutablePath()); }
 
 AppPaths appPaths() {
     if (overridePaths()) return *overridePaths();

@@ -19,6 +19,10 @@ void resetAppPaths();
 
 wxString defaultSettingsFile();
 wxString defaultDataDir();
+// The data folder of a program at exePath: beside it in a build tree, else the installed
+// <prefix>/share/quarvel of a <prefix>/bin/quarvel, each where the splash image is found;
+// else the toolkit's idea of the installed data folder.
+wxString dataDirForExecutable(const wxString& exePath);
 
 // A companion file by its bare name, in the data folder.
 wxString companionFile(const wxString& name);
