@@ -101,6 +101,11 @@ wxEND_EVENT_TABLE()
 LumbrelFrm::LumbrelFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style), modalWatch(std::make_unique<quarvel::ModalDialogWatch>()) {
+    // wxGTK would hold the first show back until the window manager tells the size of its
+    // decorations, and meanwhile lays the window out at its smallest natural size: GTK
+    // then warns about a menu bar and tool bar a few pixels wide, and un-maximising later
+    // shrinks the window to that size. Shown at once, the frame keeps its normal size.
+    m_deferShow = false;
     settings = new AppSettings();
     settings->loadSettings();
     ShowSplashScreen();

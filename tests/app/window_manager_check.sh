@@ -1,0 +1,47 @@
+#!/bin/sh
+# The main window under a real window manager (openbox on a private Xvfb display): it
+# starts without GTK warnings, and un-maximising restores its normal size instead of
+# shrinking it to a strip.
+# Usage: window_manager_check.sh PROGRAM
+set -u
+program=$1
+work=$(mktemp -d)
+trap 'kill $app $wm 2>/dev/null; rm -rf "$work"' EXIT
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
+
+# Polls a command for up to 15 seconds.
+wait_for() {
+  i=0
+  until "$@" >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ $i -gt 150 ] && return 1
+    sleep 0.1
+  done
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+wait_for wmctrl -m || { echo "no window manager"; exit 1; }
+"$program" >"$work/stderr.txt" 2>&1 &
+app=$!
+# A first start says that there is no settings file yet; answer it.
+wait_for xdotool search --name '^Message$|^Error$' && xdotool key --clearmodifiers Return
+wait_for sh -c "wmctrl -l | grep -q 'Quarvel v1.0'" || { echo "the main window did not appear"; exit 1; }
+sleep 1
+wmctrl -r "Quarvel v1.0" -b remove,maximized_vert,maximized_horz
+sleep 1
+geometry=$(wmctrl -l -G | grep 'Quarvel v1.0')
+echo "un-maximised: $geometry"
+width=$(echo "$geometry" | awk '{print $5}')
+height=$(echo "$geometry" | awk '{print $6}')
+status=0
+if [ "$width" -lt 800 ] || [ "$height" -lt 500 ]; then
+  echo "un-maximising shrank the window to ${width}x${height}"
+  status=1
+fi
+if grep -q 'Gtk-' "$work/stderr.txt"; then
+  echo "GTK printed warnings:"
+  cat "$work/stderr.txt"
+  status=1
+fi
+exit $status
