@@ -180,6 +180,7 @@ void LumbrelFrm::CreateGUIControls() {
     treeCtrl->Bind(wxEVT_TREE_SEL_CHANGED, &LumbrelFrm::treeSelectionChanged, this);
     treeCtrl->Bind(wxEVT_TREE_ITEM_ACTIVATED, &LumbrelFrm::treeSelectionChanged, this);
     treeCtrl->Bind(wxEVT_TREE_DELETE_ITEM, &LumbrelFrm::treeItemDeleted, this);
+    Bind(wxEVT_CHAR_HOOK, &LumbrelFrm::leaveFullscreenOnEscape, this);
 
     const wxSize frameSize = GetSize();
     exitFullscreenButton = new wxButton(mainPanel, ID_EXIT_FULLSCREEN, "Exit fullscreen",

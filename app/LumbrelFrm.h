@@ -4,6 +4,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/frame.h>
+#include <wx/gdicmn.h>
 #include <wx/treebase.h>
 
 class AppSettings;
@@ -242,6 +243,8 @@ public:
     void OnDragAndDrop(wxDropFilesEvent& event);
     // Reached by no event.
     void handleNotebookKeyDown(wxKeyEvent& event);
+    // Escape leaves full-screen view, like the "Exit fullscreen" button.
+    void leaveFullscreenOnEscape(wxKeyEvent& event);
     void Mnugeneralhelp1017Click(wxCommandEvent& event);
     void Mnugaoptions1023Click(wxCommandEvent& event);
 
@@ -298,6 +301,8 @@ private:
     ControlPanel_DeepSearchFrm* deepSearchPanel = nullptr;
     GAOptionsDialogDlg* gaOptionsDialog = nullptr;
     wxButton* exitFullscreenButton = nullptr;
+    // The tab notebook's place before full-screen view shortened it.
+    wxRect tabNotebookBeforeFullscreen;
     MIDIFile* midiFile = nullptr;
     int loadedTransposition = 0;
     QuarvelLoadingScreenFrm* loadingScreen = nullptr;

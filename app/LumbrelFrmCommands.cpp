@@ -1,4 +1,6 @@
 // Closing, full-screen view, the option dialogs, the help commands and the tool buttons.
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/notebook.h>
 
@@ -12,6 +14,7 @@
 
 namespace {
 constexpr long kCommandDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+constexpr int kFullscreenButtonGap = 4;
 }
 
 wxArrayString LumbrelFrm::unsavedTablatureNames() const {
@@ -42,11 +45,30 @@ void LumbrelFrm::MenuQuit(wxCommandEvent&) { Close(); }
 void LumbrelFrm::Mnufullscreen1063Click0(wxCommandEvent&) {
     exitFullscreenButton->Show();
     ShowFullScreen(true, wxFULLSCREEN_NOMENUBAR | wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
+    // Without a menu bar the button is the way back: nothing may lie over it, or a tab
+    // page added or selected later takes its clicks. The tab notebook ends above it.
+    tabNotebookBeforeFullscreen = tabNotebook->GetRect();
+    const wxRect button = exitFullscreenButton->GetRect();
+    if (tabNotebookBeforeFullscreen.Intersects(button))
+        tabNotebook->SetSize(tabNotebookBeforeFullscreen.x, tabNotebookBeforeFullscreen.y,
+                             tabNotebookBeforeFullscreen.width,
+                             std::max(0, button.y - kFullscreenButtonGap - tabNotebookBeforeFullscreen.y));
 }
 
 void LumbrelFrm::undofullscreen(wxCommandEvent&) {
     exitFullscreenButton->Hide();
     ShowFullScreen(false);
+    if (!tabNotebookBeforeFullscreen.IsEmpty()) tabNotebook->SetSize(tabNotebookBeforeFullscreen);
+    tabNotebookBeforeFullscreen = wxRect();
+}
+
+void LumbrelFrm::leaveFullscreenOnEscape(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && IsFullScreen()) {
+        wxCommandEvent none(wxEVT_BUTTON, ID_EXIT_FULLSCREEN);
+        undofullscreen(none);
+        return;
+    }
+    event.Skip();
 }
 
 void LumbrelFrm::Mnupreferences1031Click(wxCommandEvent&) {

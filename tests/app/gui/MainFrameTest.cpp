@@ -16,6 +16,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
@@ -39,6 +41,15 @@ void runIdle() {
     for (int i = 0; i < 3; ++i) {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
+    }
+}
+
+// Lets the X server and the toolkit catch up with resizes and mappings, for tests that
+// send real mouse and key input.
+void settle() {
+    for (int i = 0; i < 30; ++i) {
+        wxYield();
+        wxMilliSleep(10);
     }
 }
 
@@ -403,6 +414,40 @@ TEST_F(MainFrameTest, FullscreenAndItsExitButton) {
     wxCommandEvent click(wxEVT_BUTTON, 666);
     click.SetEventObject(frame->getExitFullscreenButton());
     frame->getExitFullscreenButton()->ProcessWindowEvent(click);
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_FALSE(frame->getExitFullscreenButton()->IsShown());
+}
+
+TEST_F(MainFrameTest, ExitFullscreenButtonTakesARealClickAfterTabsChange) {
+    build();
+    settle();
+    command(1063);
+    settle();
+    command(LumbrelFrm::ID_MNU_NEW);
+    settle();
+    frame->getTabNotebook()->SetSelection(0);
+    settle();
+    wxButton* button = frame->getExitFullscreenButton();
+    const wxPoint centre = button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+    wxUIActionSimulator input;
+    input.MouseMove(centre);
+    settle();
+    input.MouseClick();
+    settle();
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_FALSE(button->IsShown());
+}
+
+TEST_F(MainFrameTest, EscapeLeavesFullscreen) {
+    build();
+    settle();
+    command(1063);
+    settle();
+    ASSERT_TRUE(frame->IsFullScreen());
+    frame->getCurrentTab()->SetFocus();
+    settle();
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    settle();
     EXPECT_FALSE(frame->IsFullScreen());
     EXPECT_FALSE(frame->getExitFullscreenButton()->IsShown());
 }
