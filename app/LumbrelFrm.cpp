@@ -253,7 +253,12 @@ void LumbrelFrm::adjustWindow() {
     current.tabNotebook = rectOf(tabNotebook);
     current.controlNotebook = rectOf(controlNotebook);
     current.exitFullscreenButton = rectOf(exitFullscreenButton);
-    const quarvel::MainWindowLayout scaled = quarvel::scaleMainWindowLayout(current, screenWidth, screenHeight);
+    // On small screens the scaled results box is narrower than its caption: the left
+    // column then widens to show the caption whole.
+    constexpr int kCaptionMargin = 24;
+    const int captionWidth = resultsBox->GetTextExtent(resultsBox->GetLabel()).x + kCaptionMargin;
+    const quarvel::MainWindowLayout scaled =
+        quarvel::widenLeftColumn(quarvel::scaleMainWindowLayout(current, screenWidth, screenHeight), captionWidth);
 
     auto apply = [](wxWindow* w, const quarvel::LayoutRect& r) { w->SetSize(r.x, r.y, r.width, r.height, wxSIZE_AUTO); };
     treeCtrl->SetSize(scaled.tree.width, scaled.tree.height);

@@ -41,6 +41,18 @@ MainWindowLayout scaleMainWindowLayout(const MainWindowLayout& current, int scre
     return out;
 }
 
+MainWindowLayout widenLeftColumn(const MainWindowLayout& layout, int boxWidth) {
+    const int extra = boxWidth - layout.resultsBox.width;
+    if (extra <= 0) return layout;
+    MainWindowLayout out = layout;
+    out.resultsBox.width += extra;
+    out.resultsPanel.width += extra;
+    out.tree.width += extra;
+    out.tabNotebook.x += extra;
+    out.tabNotebook.width -= extra;
+    return out;
+}
+
 MainWindowLayout designMainWindowLayout(int frameWidth, int frameHeight) {
     MainWindowLayout d;
     d.tree = {6, 27, 230, 380};

@@ -43,6 +43,11 @@ int scaleValue(int value, float factor);
 // The layout after scaling `current` to a screen of the given size.
 MainWindowLayout scaleMainWindowLayout(const MainWindowLayout& current, int screenWidth, int screenHeight);
 
+// The scaled layout made wide enough for a results box of boxWidth: the tree, the results
+// panel and its box widen together, and the tab notebook gives up the room (its right
+// edge stays). Unchanged when the box is wide enough already.
+MainWindowLayout widenLeftColumn(const MainWindowLayout& layout, int boxWidth);
+
 // The layout as the frame builds it, before scaling; the button stands where a frame of
 // frameWidth x frameHeight puts it.
 MainWindowLayout designMainWindowLayout(int frameWidth, int frameHeight);

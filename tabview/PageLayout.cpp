@@ -22,6 +22,18 @@ wxString tempoText(const TablatureDocument& document) {
     return wxString::Format("Tempo: %f BPM", double(bpm));
 }
 
+int headerRightColumnX(int pageWidth, size_t longestLine) {
+    // The instrument and tuning lines stand at 455 where the page is wide enough; on a
+    // narrow window they move left so that they end inside it (the header font's
+    // characters are taken as half its 15-pixel size wide, a little more than they are),
+    // but never onto the track and tempo lines.
+    constexpr int kDesignedX = 455;
+    constexpr int kLeftmostX = 250;
+    constexpr int kRightMargin = 25;
+    const int estimatedWidth = static_cast<int>(std::min<size_t>(longestLine, 1000)) * 15 / 2;
+    return std::max(kLeftmostX, std::min(kDesignedX, pageWidth - kRightMargin - estimatedWidth));
+}
+
 namespace {
 
 void drawHeader(const RenderBand& band, const TablatureDocument& document) {
@@ -33,8 +45,11 @@ void drawHeader(const RenderBand& band, const TablatureDocument& document) {
     canvas.setFont(FontRole::Header);
     if (band.visible(70)) canvas.drawText("Track: " + document.getTrackName(), 25, band.drawnY(70));
     if (band.visible(95)) canvas.drawText(tempoText(document), 25, band.drawnY(95));
-    if (band.visible(70)) canvas.drawText("Instrument: " + document.getInstrumentName(), 455, band.drawnY(70));
-    if (band.visible(95)) canvas.drawText("Tuning: " + document.getTuningName(), 455, band.drawnY(95));
+    const wxString instrument = "Instrument: " + document.getInstrumentName();
+    const wxString tuning = "Tuning: " + document.getTuningName();
+    const int x = headerRightColumnX(w, std::max(instrument.length(), tuning.length()));
+    if (band.visible(70)) canvas.drawText(instrument, x, band.drawnY(70));
+    if (band.visible(95)) canvas.drawText(tuning, x, band.drawnY(95));
 }
 
 // Staff, tablature lines, bracket; clef, first time signature and T A B on the first system.

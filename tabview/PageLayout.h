@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "tabview/RenderBand.h"
@@ -35,5 +36,9 @@ void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int 
 
 // The header's tempo text: "Tempo: 120 BPM", "Tempo: 92.500000 BPM", or "Tempo:" without a map.
 wxString tempoText(const TablatureDocument& document);
+
+// Where the header's instrument and tuning lines start on a page of the given width, the
+// longer of the two lines having longestLine characters.
+int headerRightColumnX(int pageWidth, size_t longestLine);
 
 } // namespace quarvel

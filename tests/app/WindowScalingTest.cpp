@@ -58,3 +58,20 @@ TEST(WindowScaling, HeightCutStartsAt600Pixels) {
     EXPECT_EQ(at601.tabNotebook.height, quarvel::scaleValue(620, 601.0f / 768.0f));
     EXPECT_EQ(at600.tree.height, quarvel::scaleValue(380, 600.0f / 768.0f)); // never cut
 }
+
+TEST(WindowScaling, LeftColumnWidensForTheResultsCaptionOnSmallScreens) {
+    const MainWindowLayout at1024 =
+        quarvel::scaleMainWindowLayout(quarvel::designMainWindowLayout(1121, 650), 1024, 600);
+    // A box already wide enough is left alone.
+    const MainWindowLayout same = quarvel::widenLeftColumn(at1024, 153);
+    EXPECT_EQ(same.resultsBox, at1024.resultsBox);
+    EXPECT_EQ(same.tabNotebook, at1024.tabNotebook);
+    // 60 more pixels for the caption come out of the tab notebook, whose right edge stays.
+    const MainWindowLayout wider = quarvel::widenLeftColumn(at1024, 213);
+    EXPECT_EQ(wider.resultsBox, (LayoutRect{4, 4, 213, 144}));
+    EXPECT_EQ(wider.resultsPanel, (LayoutRect{4, 328, 232, 126}));
+    EXPECT_EQ(wider.tree, (LayoutRect{6, 27, 232, 296}));
+    EXPECT_EQ(wider.tabNotebook, (LayoutRect{246, 2, 539, 454}));
+    EXPECT_EQ(wider.tabNotebook.x + wider.tabNotebook.width, at1024.tabNotebook.x + at1024.tabNotebook.width);
+    EXPECT_EQ(wider.controlNotebook, at1024.controlNotebook);
+}

@@ -209,3 +209,16 @@ TEST(PageLayout, ANarrowWindowStillEnds) {
         EXPECT_GT(r.contentHeight, 275);
     }
 }
+
+TEST(PageLayout, InstrumentAndTuningLinesEndInsideANarrowPage) {
+    // Wide pages keep the lines at 455; a narrow window moves them left, never past 250.
+    const struct {
+        int pageWidth;
+        size_t longestLine;
+        int x;
+    } cases[] = {{800, 32, 455}, {827, 32, 455}, {585, 32, 320}, {585, 12, 455}, {300, 32, 250}, {200, 5000, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageWidth);
+        EXPECT_EQ(quarvel::headerRightColumnX(c.pageWidth, c.longestLine), c.x);
+    }
+}

@@ -474,14 +474,18 @@ TEST_F(MainFrameTest, LayoutIsScaledToTheScreenAndResultTextsStayInsideTheirBox)
     build();
     const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
     const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
-    const quarvel::MainWindowLayout expected =
-        quarvel::scaleMainWindowLayout(quarvel::designMainWindowLayout(1121, 650), screenWidth, screenHeight);
+    auto* resultsPanel = frame->FindWindow(1999);
+    auto* resultsBox = frame->FindWindow(1998);
+    // The box shows its caption whole; where the scaled box was too narrow for it the left
+    // column widened by the difference.
+    EXPECT_GT(resultsBox->GetSize().x, resultsBox->GetTextExtent(resultsBox->GetLabel()).x);
+    const quarvel::MainWindowLayout expected = quarvel::widenLeftColumn(
+        quarvel::scaleMainWindowLayout(quarvel::designMainWindowLayout(1121, 650), screenWidth, screenHeight),
+        resultsBox->GetSize().x);
     auto rectOf = [](const wxWindow* w) {
         const wxRect r = w->GetRect();
         return quarvel::LayoutRect{r.x, r.y, r.width, r.height};
     };
-    auto* resultsPanel = frame->FindWindow(1999);
-    auto* resultsBox = frame->FindWindow(1998);
     EXPECT_TRUE(rectOf(tree()) == expected.tree);
     EXPECT_TRUE(rectOf(resultsPanel) == expected.resultsPanel);
     EXPECT_EQ(resultsBox->GetSize(), wxSize(expected.resultsBox.width, expected.resultsBox.height));
