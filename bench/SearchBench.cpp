@@ -2,16 +2,22 @@
 //
 // For a seeded track of 8192 notes (melody with some chords, standard guitar) it prints the
 // normal conversion's time and number of chromosome evaluations, the time of a loop that
-// only evaluates the same number of chromosomes (the floor the search cannot go below), the
-// same for each Deep Search level on a shorter track, and the result's total cost against
-// the exact optimum of the cost function, per batch (exhaustive search given the carried
-// genes) and per track (dynamic programming).
+// only evaluates the same number of chromosomes (the floor the search cannot go below), and
+// the result's total cost against the exact optimum of the cost function, per batch
+// (exhaustive search given the carried genes) and per track (dynamic programming). Then,
+// for each Deep Search level on the same track, the time of one starting position and of
+// all four starting positions in the same run (side by side on their own threads), with
+// the floor of the one-position search measured on a sample of its batches.
+//
+//   search_bench [notes [levels]]     e.g. search_bench 8192 03 (Normal and Ultra high only)
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "music/Instrument.h"
@@ -89,8 +95,10 @@ ConversionInput inputFor(const std::vector<MIDINote>& notes, Instrument* instrum
 
 // Evaluates as many chromosomes as a search did, batch by batch with the same batch sizes
 // and population, and nothing else.
+// With sampleEvery > 1 only every so many batches are measured and the time is scaled up
+// to all of them.
 double evaluationFloor(const std::vector<MIDINote>& track, Instrument* instrument, int populationSize,
-                       long long evaluations, long long& done) {
+                       long long evaluations, long long& done, int sampleEvery = 1) {
     const int numNotes = static_cast<int>(track.size());
     int batches = 0;
     for (int start = 0; start < numNotes; start += batchSizeAt(track.data(), numNotes, start, 5)) ++batches;
@@ -102,8 +110,14 @@ double evaluationFloor(const std::vector<MIDINote>& track, Instrument* instrumen
     volatile long long sink = 0;
     done = 0;
     std::vector<MIDINote> batch;
-    for (int start = 0; start < numNotes;) {
+    int index = 0, measured = 0;
+    for (int start = 0; start < numNotes; ++index) {
         const int size = batchSizeAt(track.data(), numNotes, start, 5);
+        if (index % sampleEvery != 0) {
+            start += size;
+            continue;
+        }
+        ++measured;
         batch.assign(track.begin() + start, track.begin() + start + size);
         start += size;
         std::vector<Chromosome> chromosomes;
@@ -122,7 +136,9 @@ double evaluationFloor(const std::vector<MIDINote>& track, Instrument* instrumen
         sink = sink + sum;
         done += perBatch;
     }
-    return seconds;
+    const double scale = static_cast<double>(batches) / std::max(1, measured);
+    done = static_cast<long long>(static_cast<double>(done) * scale);
+    return seconds * scale;
 }
 
 struct Quality {
@@ -171,16 +187,33 @@ void printRun(const char* name, double seconds, long long evaluations, double fl
                 seconds / floorSeconds);
 }
 
+// One Deep Search of the track at a level, from the preferred fret or all four; seconds.
+double deepSearch(const std::vector<MIDINote>& track, Instrument* instrument, int level,
+                  DeepSearchInitialPosition position, RecordingReport& report, long long& evaluations, int& score) {
+    DeepSearchSettings settings;
+    settings.setComplexity(static_cast<DeepSearchComplexity>(level));
+    settings.setInitialPosition(position);
+    RandomSource random(kSeed + static_cast<std::uint64_t>(level));
+    DeepSearchEngine engine(inputFor(track, instrument), settings, TabIdentity(), report, random);
+    const auto began = std::chrono::steady_clock::now();
+    engine.run();
+    const double seconds = secondsSince(began);
+    evaluations = engine.getNumEvaluations();
+    score = engine.getResultScore();
+    return seconds;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int longTrack = argc > 1 ? std::atoi(argv[1]) : 8192;
-    const int shortTrack = argc > 2 ? std::atoi(argv[2]) : 256;
+    const int numNotes = argc > 1 ? std::atoi(argv[1]) : 8192;
+    const std::string levels = argc > 2 ? argv[2] : "0123";
     auto guitar = standardGuitar();
+    const std::vector<MIDINote> track = seededTrack(static_cast<unsigned>(kSeed), numNotes);
+    std::printf("Processors available: %u\n", std::thread::hardware_concurrency());
 
     {
-        const std::vector<MIDINote> track = seededTrack(static_cast<unsigned>(kSeed), longTrack);
-        std::printf("Normal conversion, %d notes, population 100, 200 generations, seed %llu\n", longTrack,
+        std::printf("Normal conversion, %d notes, population 100, 200 generations, seed %llu\n", numNotes,
                     static_cast<unsigned long long>(kSeed));
         RandomSource random(kSeed);
         RecordingReport report;
@@ -194,26 +227,43 @@ int main(int argc, char** argv) {
         printQuality(measureQuality(track, guitar.get(), report.placedNotes()));
     }
 
-    const std::vector<MIDINote> track = seededTrack(static_cast<unsigned>(kSeed) + 1, shortTrack);
-    for (int level = 0; level < 4; ++level) {
+    struct Row { int level; double one, four; };
+    std::vector<Row> rows;
+    for (char c : levels) {
+        const int level = c - '0';
         int individuals = 0, generations = 0;
-        complexityPreset(level, individuals, generations);
-        std::printf("Deep Search \"%s\", %d notes, one run from fret %d, population %d, %d generations\n",
-                    static_cast<const char*>(complexityWord(level).utf8_str()), shortTrack, kStartFret, individuals,
-                    generations);
-        DeepSearchSettings settings;
-        settings.setComplexity(static_cast<DeepSearchComplexity>(level));
-        RandomSource random(kSeed + static_cast<std::uint64_t>(level));
-        RecordingReport report;
-        DeepSearchEngine engine(inputFor(track, guitar.get()), settings, TabIdentity(), report, random);
-        const auto began = std::chrono::steady_clock::now();
-        engine.run();
-        const double seconds = secondsSince(began);
-        long long floorEvaluations = 0;
-        const double floor = evaluationFloor(track, guitar.get(), individuals, engine.getNumEvaluations(), floorEvaluations);
-        printRun("search", seconds, engine.getNumEvaluations(), floor, floorEvaluations);
-        std::printf("  result score %d over %d batches\n", engine.getResultScore(), engine.getNumBatches());
-        printQuality(measureQuality(track, guitar.get(), report.placedNotes()));
+        if (!complexityPreset(level, individuals, generations)) continue;
+        const wxString word = complexityWord(level);
+        std::printf("Deep Search \"%s\", %d notes, population %d, %d generations\n",
+                    static_cast<const char*>(word.utf8_str()), numNotes, individuals, generations);
+        Row row{level, 0.0, 0.0};
+        {
+            RecordingReport report;
+            long long evaluations = 0;
+            int score = 0;
+            row.one = deepSearch(track, guitar.get(), level, POSITION_CURRENT, report, evaluations, score);
+            long long floorEvaluations = 0;
+            const double floor =
+                evaluationFloor(track, guitar.get(), individuals, evaluations, floorEvaluations, 16);
+            printRun("one starting position (fret 12)", row.one, evaluations, floor, floorEvaluations);
+            std::printf("  result score %d\n", score);
+            printQuality(measureQuality(track, guitar.get(), report.placedNotes()));
+        }
+        {
+            RecordingReport report;
+            long long evaluations = 0;
+            int score = 0;
+            row.four = deepSearch(track, guitar.get(), level, POSITION_ALL, report, evaluations, score);
+            std::printf("  all four starting positions side by side: %.3f s, %lld evaluations, best score %d\n",
+                        row.four, evaluations, score);
+        }
+        rows.push_back(row);
+        std::fflush(stdout);
     }
+    std::printf("\nDeep Search on %d notes (seconds)\n%-12s %14s %14s\n", numNotes, "level", "one position",
+                "four positions");
+    for (const Row& row : rows)
+        std::printf("%-12s %14.1f %14.1f\n", static_cast<const char*>(complexityWord(row.level).utf8_str()), row.one,
+                    row.four);
     return 0;
 }
