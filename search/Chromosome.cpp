@@ -1,5 +1,6 @@
 #include "search/Chromosome.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -150,7 +151,8 @@ void Chromosome::evaluate() {
 
 // ---------------------------------------------------------------- mutation and crossover
 
-void Chromosome::mutation(double averageFitness, quarvel::RandomSource& random) {
+bool Chromosome::mutation(double averageFitness, quarvel::RandomSource& random) {
+    bool changed = false;
     double rate = mutationProb;
     if (adaptiveMutationOn) rate = averageFitness > fitness ? 0.0 : 2.0 * mutationProb;
     const int numStrings = instrument->getNumStrings();
@@ -169,9 +171,11 @@ void Chromosome::mutation(double averageFitness, quarvel::RandomSource& random) 
             if (!string->canPlayNote(notes[n])) continue;
             if (inChord && isChordStringOccupied(n, s)) continue;
             gene.setGeneInfo(s, notes[n].pitch - string->getTuning());
+            changed = true;
             break;
         }
     }
+    return changed;
 }
 
 void Chromosome::recombination(const Chromosome& a, const Chromosome& b, int cut1, int cut2, bool swap) {
@@ -183,13 +187,24 @@ void Chromosome::recombination(const Chromosome& a, const Chromosome& b, int cut
     };
     cut1 = toChordStart(cut1);
     cut2 = toChordStart(cut2);
-    for (int i = 0; i < fixedCount; ++i) genes[i] = a.genes[i];
     const Chromosome& inside = swap ? a : b;
     const Chromosome& outside = swap ? b : a;
-    const int from = cut1 + fixedCount;
-    const int to = cut2 + fixedCount;
-    for (int i = fixedCount; i < numNotes; ++i)
-        genes[i] = (from <= i && i < to) ? inside.genes[i] : outside.genes[i];
+    // A cut may lie past the last gene (the cuts are drawn over the whole chromosome).
+    const int from = std::min(cut1 + fixedCount, numNotes);
+    const int to = std::min(cut2 + fixedCount, numNotes);
+    // The carried genes from a, the genes from cut1 up to cut2 from inside, all others from
+    // outside; copied as whole runs.
+    const Gene* const in = inside.genes.data();
+    const Gene* const out = outside.genes.data();
+    Gene* const target = genes.data();
+    std::copy(a.genes.data(), a.genes.data() + fixedCount, target);
+    if (from < to) {
+        std::copy(out + fixedCount, out + from, target + fixedCount);
+        std::copy(in + from, in + to, target + from);
+        std::copy(out + to, out + numNotes, target + to);
+    } else {
+        std::copy(out + fixedCount, out + numNotes, target + fixedCount);
+    }
 }
 
 // ---------------------------------------------------------------- placement

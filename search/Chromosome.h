@@ -66,7 +66,8 @@ public:
     int aboveTwelveRule(int i) const;
 
     // May move each placed, non-carried gene to another string that can play its note.
-    void mutation(double averageFitness, quarvel::RandomSource& random);
+    // True when a gene changed (an unchanged chromosome keeps its fitness).
+    bool mutation(double averageFitness, quarvel::RandomSource& random);
     // Fills the genes from a and b: the range [cut1, cut2) of notes (cuts moved back to the
     // first note of their chord) from one parent, the rest from the other.
     void recombination(const Chromosome& a, const Chromosome& b, int cut1, int cut2, bool swap);

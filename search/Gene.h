@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 class Instrument;
 namespace quarvel { class RandomSource; }
@@ -17,13 +18,19 @@ public:
 
     // Moves the gene to string/fret when both lie on the instrument; otherwise keeps its place.
     void encode(int string, int fret) {
-        if (string < numStrings && fret <= numFrets)
+        if (string < numStrings && fret <= numFrets) {
             code = static_cast<unsigned>(string * (numFrets + 1) + fret);
+            fretOfCode = static_cast<std::uint8_t>(code % static_cast<unsigned>(numFrets + 1));
+        }
     }
     void setGeneInfo(int string, int fret) { encode(string, fret); }
 
     int decodeString() const { return static_cast<int>(code / static_cast<unsigned>(numFrets + 1)); }
-    int decodeFret() const { return static_cast<int>(code % static_cast<unsigned>(numFrets + 1)); }
+    // The fret is kept beside the code (the cost function reads it for every gene of every
+    // chromosome); a neck too long for the byte decodes it.
+    int decodeFret() const {
+        return numFrets < 256 ? fretOfCode : static_cast<int>(code % static_cast<unsigned>(numFrets + 1));
+    }
     int getStringNum() const { return decodeString(); }
     int getFretNum() const { return decodeFret(); }
     unsigned getCode() const { return code; }
@@ -40,6 +47,7 @@ private:
     bool fixed = false;
     bool impossible = true;
     bool converted = true;
+    std::uint8_t fretOfCode = 0;   // code % (numFrets + 1), set with the code
 };
 
 // Starts a new random stream at one of the search's reseed points (each new chromosome,

@@ -71,13 +71,16 @@ void Population::stepGA() {
     }
     evaluations += numIndividuals;
     calculateAverageFitness();
-    for (Chromosome& c : individuals) {
+    mutated.resize(individuals.size());
+    for (std::size_t k = 0; k < individuals.size(); ++k) {
         if (check && !checkpointPasses()) return;
-        c.mutation(averageFitness, *random);
+        mutated[k] = individuals[k].mutation(averageFitness, *random);
     }
-    for (Chromosome& c : individuals) {
+    // The evaluation after the mutation: a chromosome that no mutation touched (most of
+    // them, at these rates) keeps the fitness just computed, so only the others are costed.
+    for (std::size_t k = 0; k < individuals.size(); ++k) {
         if (check && !checkpointPasses()) return;
-        c.evaluate();
+        if (mutated[k]) individuals[k].evaluate();
     }
     evaluations += numIndividuals;
     const int best = bestIndex();
@@ -135,7 +138,10 @@ void Population::markElite(int first, int count) {
         const int fy = individuals[static_cast<std::size_t>(y)].getFitness();
         return fx != fy ? fx < fy : x < y;
     };
-    std::partial_sort(eliteOrder.begin(), eliteOrder.begin() + count, eliteOrder.end(), byFitness);
+    // The order is total (ties go by index), so selecting the first count and sorting them
+    // gives exactly what sorting everything would.
+    std::nth_element(eliteOrder.begin(), eliteOrder.begin() + (count - 1), eliteOrder.end(), byFitness);
+    std::sort(eliteOrder.begin(), eliteOrder.begin() + count, byFitness);
     if (individuals[static_cast<std::size_t>(eliteOrder[static_cast<std::size_t>(count - 1)])].getFitness() == INT_MAX) {
         // Unevaluated individuals among the elite: the scan's own tie rule (index 0) applies.
         for (int t = first; t < first + count; ++t) {

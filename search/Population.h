@@ -60,7 +60,9 @@ public:
     int matingPoolAt(int t) const { return matingPool[static_cast<std::size_t>(t)]; }
     double getAverageFitness() const { return averageFitness; }
     bool wasStopped() const { return stopped; }
-    // Chromosome evaluations so far (genesis and generations).
+    // Chromosome evaluations so far (genesis and generations), as the algorithm counts them:
+    // two per individual and generation, also where an unchanged chromosome's fitness is
+    // known without costing it again.
     long long getNumEvaluations() const { return evaluations; }
 
 private:
@@ -81,6 +83,7 @@ private:
     quarvel::WorkerCheckpoint* checkpoint = nullptr;
     std::vector<Chromosome> nextGeneration;
     std::vector<int> eliteOrder;
+    std::vector<unsigned char> mutated;   // per individual, in the generation step
     bool stopped = false;
     long long evaluations = 0;
 };

@@ -10,6 +10,7 @@ TEST(Gene, CodesDecodeToStringAndFret) {
     struct Case { int strings, frets, string, fret; unsigned code; };
     const Case cases[] = {
         {6, 22, 5, 22, 137}, {6, 22, 2, 0, 46}, {6, 22, 0, 0, 0}, {8, 32, 7, 32, 263}, {4, 24, 3, 1, 76},
+        {2, 300, 1, 299, 600},   // a fret beyond a byte
     };
     for (const Case& c : cases) {
         auto instrument = makeGuitar(std::vector<int>(static_cast<std::size_t>(c.strings), 40), c.frets);
@@ -29,8 +30,12 @@ TEST(Gene, PositionsOffTheInstrumentKeepThePreviousPlace) {
     EXPECT_EQ(gene.getCode(), 2u * 23 + 7);
     gene.setGeneInfo(1, 23);
     EXPECT_EQ(gene.getCode(), 2u * 23 + 7);
+    EXPECT_EQ(gene.decodeFret(), 7);
+    gene.setGeneInfo(3, 12);
+    EXPECT_EQ(gene.decodeFret(), 12);
     const Gene fresh(guitar.get(), 0, 23, false, false);
     EXPECT_EQ(fresh.getCode(), 0u);
+    EXPECT_EQ(fresh.decodeFret(), 0);
 }
 
 TEST(Gene, FlagsOfTheConstructors) {
