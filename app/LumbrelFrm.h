@@ -264,6 +264,10 @@ private:
     void treeItemDeleted(wxTreeEvent& event);
     // Asked before the window closes with unsaved tabs; true lets it close.
     bool confirmCloseWithUnsaved(const wxArrayString& names);
+    // Loads a .qvl file into the current tab (menu and drop); a file that does not load
+    // changes nothing.
+    void loadTablatureIntoCurrentTab(const wxString& path);
+    void exportCurrentTabImage(const char* caption, const char* wildcard, wxBitmapType type);
 
     // The conversion driver; restorePoint (re-conversions) is the tab as it was before the
     // command changed anything, put back when the conversion is cancelled or fails.

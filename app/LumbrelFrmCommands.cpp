@@ -1,5 +1,6 @@
 // Closing, full-screen view, the option dialogs, the help commands and the tool buttons.
 #include <algorithm>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/notebook.h>
@@ -8,6 +9,7 @@
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "app/PreferencesFrm.h"
+#include "dialogs/userSavePromptFrm.h"
 #include "music/MessageBoxes.h"
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/gui/TablatureControl.h"
@@ -26,9 +28,16 @@ wxArrayString LumbrelFrm::unsavedTablatureNames() const {
     return names;
 }
 
-bool LumbrelFrm::confirmCloseWithUnsaved(const wxArrayString&) {
-    // The "Unsaved tablatures" prompt (userSavePromptFrm) asks here once it exists.
-    return true;
+bool LumbrelFrm::confirmCloseWithUnsaved(const wxArrayString& names) {
+    // Every unsaved tab is listed, however many there are.
+    const std::vector<wxString> list(names.begin(), names.end());
+    bool quit = false;
+    savePromptDialog = new userSavePromptFrm(nullptr, static_cast<int>(list.size()), list.data(), &quit, -1,
+                                             "Unsaved", wxDefaultPosition, wxDefaultSize, kCommandDialogStyle);
+    savePromptDialog->ShowModal();
+    delete savePromptDialog;
+    savePromptDialog = nullptr;
+    return quit;
 }
 
 void LumbrelFrm::OnClose(wxCloseEvent& event) {
@@ -95,17 +104,6 @@ void LumbrelFrm::Mnuanalysemidi1043Click(wxCommandEvent&) {
 void LumbrelFrm::Mnugaoptions1023Click(wxCommandEvent&) {
     if (gaOptionsDialog) gaOptionsDialog->ShowModal();
 }
-
-// Commands whose dialogs come with other parts of the program.
-void LumbrelFrm::Mnuscoreproperties1067Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnulyrics1180Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnuoutofrangenotes1176Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnuenglish1217Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnufrench1218Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnudeutsch1221Click(wxCommandEvent&) {}
-void LumbrelFrm::WxstaticClick(wxCommandEvent&) {}
-void LumbrelFrm::Mnuabout1018Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnugeneralhelp1017Click(wxCommandEvent&) {}
 
 // Tool buttons: each runs the menu command of the same picture with a fresh event.
 #define QUARVEL_TOOL_RUNS(tool, command)          \

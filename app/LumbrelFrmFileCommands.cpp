@@ -1,17 +1,132 @@
-// Load, save, export, print and dropped files (filled in with those commands).
-#include <wx/event.h>
+// Load, save, export, print and dropped files: the File menu's commands on the current tab.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
 
+#include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
+#include "dialogs/PTBWarningDlg.h"
+#include "music/MessageBoxes.h"
+#include "tabview/gui/TablatureControl.h"
 
-void LumbrelFrm::Mnuloadtablature1050Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnusavetablature1046Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnuprint1163Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnupowertabptb1219Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnupdf1199Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnupng1035Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnujpeg1037Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnubmp1038Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnuxpm1036Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnupcx1039Click(wxCommandEvent&) {}
-void LumbrelFrm::Mnupnm1040Click(wxCommandEvent&) {}
-void LumbrelFrm::OnDragAndDrop(wxDropFilesEvent&) {}
+namespace {
+
+const char* const kQvlWildcard = "QVL files (*.qvl)|*.qvl";
+constexpr long kSaveStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+
+// Asks for a file as every command of the File menu does; empty when cancelled.
+wxString askForFile(wxWindow* parent, const char* caption, const char* wildcard, long style) {
+    wxFileDialog dialog(parent, wxGetTranslation(caption), "", "", wxGetTranslation(wildcard), style);
+    if (dialog.ShowModal() != wxID_OK) return wxString();
+    return dialog.GetPath();
+}
+
+} // namespace
+
+void LumbrelFrm::Mnusavetablature1046Click(wxCommandEvent&) {
+    SetStatusText("Saving tablature, please wait...", 0);
+    const wxString path = askForFile(this, "Save tablature", kQvlWildcard, kSaveStyle);
+    // The tab counts as saved only when the file was written; saveToFile reports a failure.
+    if (!path.empty() && currentTab && currentTab->saveToFile(path)) currentTab->setSaved(true);
+    SetStatusText("Ready", 0);
+}
+
+void LumbrelFrm::Mnuloadtablature1050Click(wxCommandEvent&) {
+    SetStatusText("Loading tablature, please wait...", 0);
+    const wxString path = askForFile(this, "Load tablature", kQvlWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (!path.empty()) loadTablatureIntoCurrentTab(path);
+    SetStatusText("Ready", 0);
+}
+
+void LumbrelFrm::loadTablatureIntoCurrentTab(const wxString& path) {
+    // A file that does not load has shown its message and changes nothing: the tab keeps
+    // its columns, its file name, its state and its label.
+    if (!currentTab || !currentTab->loadFromFile(path)) return;
+    // The file brings its own context: the MIDI file it came from, the instrument and the
+    // transposition its columns contain.
+    TablatureContext* context = currentTab->getContext();
+    setTabLabel(currentTab, currentTab->getTitle());
+    context->setState(STATE_TABLATURE);
+    setResultLabels(currentTab->getGlobalScore(), currentTab->getTablatureScore());
+    loadedTransposition = context->getTranspositionValue();
+}
+
+void LumbrelFrm::Mnuprint1163Click(wxCommandEvent&) {
+    SetStatusText("Printing...", 0);
+    if (currentTab) currentTab->print();
+    SetStatusText("Ready", 0);
+}
+
+void LumbrelFrm::Mnupowertabptb1219Click(wxCommandEvent&) {
+    if (!currentTab) return;
+    if (currentTab->getNumNotes() == 0) {
+        errorMessage("The tablature is empty.");
+        return;
+    }
+    if (!settings->getDontShowPTBWarningAgain()) {
+        bool dontShowAgain = false;
+        ptbWarningDialog = new PTBWarningDlg(this, &dontShowAgain, 1, "PTBWarning", wxDefaultPosition, wxDefaultSize,
+                                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX |
+                                                 wxDIALOG_NO_PARENT);
+        ptbWarningDialog->ShowModal();
+        // The notice does not cancel the export, whichever way it was closed.
+        settings->setDontShowPTBWarningAgain(dontShowAgain);
+        delete ptbWarningDialog;
+        ptbWarningDialog = nullptr;
+    }
+    const wxString path = askForFile(this, "Export to PTB", "Power Tab files (*.ptb)|*.ptb", kSaveStyle);
+    if (path.empty()) return;
+    SetStatusText("Saving to Power Tab, please wait...", 0);
+    currentTab->exportToPTB(path);
+    SetStatusText("Ready", 0);
+}
+
+void LumbrelFrm::Mnupdf1199Click(wxCommandEvent&) {
+    const wxString path = askForFile(this, "Export to PDF", "PDF files (*.pdf)|*.pdf", kSaveStyle);
+    if (path.empty() || !currentTab) return;
+    SetStatusText("Saving to PDF, please wait...", 0);
+    currentTab->exportToPDF(path);
+    SetStatusText("Ready", 0);
+}
+
+void LumbrelFrm::exportCurrentTabImage(const char* caption, const char* wildcard, wxBitmapType type) {
+    const wxString path = askForFile(this, caption, wildcard, kSaveStyle);
+    if (!path.empty() && currentTab) currentTab->exportToImage(path, type);
+}
+
+void LumbrelFrm::Mnupng1035Click(wxCommandEvent&) {
+    exportCurrentTabImage("Export to PNG", "PNG files (*.png)|*.png", wxBITMAP_TYPE_PNG);
+}
+void LumbrelFrm::Mnujpeg1037Click(wxCommandEvent&) {
+    exportCurrentTabImage("Export to JPEG", "JPEG files (*.jpeg, *.jpg)|*.jpeg;*.jpg", wxBITMAP_TYPE_JPEG);
+}
+void LumbrelFrm::Mnubmp1038Click(wxCommandEvent&) {
+    exportCurrentTabImage("Export to BMP", "BMP files (*.bmp)|*.bmp", wxBITMAP_TYPE_BMP);
+}
+void LumbrelFrm::Mnuxpm1036Click(wxCommandEvent&) {
+    exportCurrentTabImage("Export to XPM", "XPM files (*.xpm)|*.xpm", wxBITMAP_TYPE_XPM);
+}
+void LumbrelFrm::Mnupcx1039Click(wxCommandEvent&) {
+    exportCurrentTabImage("Export to PCX", "PCX files (*.pcx)|*.pcx", wxBITMAP_TYPE_PCX);
+}
+void LumbrelFrm::Mnupnm1040Click(wxCommandEvent&) {
+    exportCurrentTabImage("Export to PNM", "PNM files (*.pnm)|*.pnm", wxBITMAP_TYPE_PNM);
+}
+
+void LumbrelFrm::OnDragAndDrop(wxDropFilesEvent& event) {
+    if (event.GetNumberOfFiles() != 1) {
+        errorMessage("Invalid object dropped");
+        return;
+    }
+    const wxFileName file(event.GetFiles()[0]);
+    const wxString extension = file.GetExt();
+    if (extension.IsSameAs("qvl", false)) {
+        // As "Load tablature...": the file brings the transposition its columns contain,
+        // so a later re-conversion does not shift them again.
+        loadTablatureIntoCurrentTab(file.GetFullPath());
+    } else if (extension.IsSameAs("mid", false)) {
+        openMIDIFile(file.GetFullPath(), false);
+    } else {
+        errorMessage("Unsupported file type");
+    }
+}

@@ -1,0 +1,671 @@
+// The main window's File, Score, Options and Help commands and closing, driven by menu
+// events with their dialogs answered through the modal-dialog hook (file dialogs with a
+// path): files written and read back, every export format, failures, dropped files.
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/time.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
+
+#include "app/AppPaths.h"
+#include "app/AppSettings.h"
+#include "app/DesktopOpen.h"
+#include "app/LumbrelFrm.h"
+#include "app/ProductPage.h"
+#include "dialogs/AboutDlgDlg.h"
+#include "dialogs/ImpossibleSettingsFrm.h"
+#include "dialogs/PTBWarningDlg.h"
+#include "dialogs/ScoreOptionsFrm.h"
+#include "dialogs/userSavePromptFrm.h"
+#include "platform/FileIO.h"
+#include "platform/ImageHandlers.h"
+#include "tabview/gui/TablatureControl.h"
+#include "tests/app/gui/ConversionTestSupport.h"
+#include "tests/support/CapturingMessageSink.h"
+#include "tests/support/ModalDialogAnswerer.h"
+#include "tests/support/TestPaths.h"
+
+using quarvel::test::capturedMessages;
+using quarvel::test::ModalDialogAnswerer;
+
+namespace {
+
+void runIdle() {
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// A small tab: 4/4 at 120, four quarter notes and a chord on a standard guitar.
+void fillTab(TablatureControl& tab, const wxString& title = "Etude", const wxString& track = "Lead") {
+    TablatureDocument& doc = tab.document();
+    doc.clearCanvas();
+    doc.setTimeDivision(480);
+    Tempo tempo;
+    doc.setTempoMap(1, &tempo);
+    TimeSignature four;
+    doc.setTimeSigMap(1, &four);
+    const int notes[][2] = {{0, 3}, {1, 2}, {2, 0}, {3, 2}};
+    long tick = 0;
+    for (const auto& note : notes) {
+        doc.beginChord();
+        doc.addNote(note[0], note[1], 0.25f, false, 100, tick, tick + 480, false);
+        doc.endChord();
+        tick += 480;
+    }
+    doc.beginChord();
+    doc.addNote(4, 1, 1.0f, false, 100, tick, tick + 1920, false);
+    doc.addNote(5, 0, 1.0f, false, 100, tick, tick + 1920, false);
+    doc.endChord();
+    doc.setTitle(title);
+    doc.setTrackName(track);
+    doc.setLyrics("la la la");
+    tab.getContext()->setFilename("/music/etude.mid");
+    tab.getContext()->setState(STATE_MIDI);
+    tab.finalise();
+}
+
+// GTK's print dialog runs a loop of its own, outside the toolkit's modal loop: it is
+// answered as GTK dialogs are, with a response (looked up at run time: the tests are not
+// built against the GTK headers).
+bool cancelGtkPrintDialog() {
+    struct GList {
+        void* data;
+        GList* next;
+        GList* prev;
+    };
+    using ListToplevels = GList* (*)();
+    using TypeName = const char* (*)(void*);
+    using Response = void (*)(void*, int);
+    using FreeList = void (*)(GList*);
+    const auto list = reinterpret_cast<ListToplevels>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+    const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+    const auto response = reinterpret_cast<Response>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+    const auto freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    if (!list || !typeName || !response || !freeList) return false;
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
+    while (wxGetLocalTimeMillis() < deadline) {
+        GList* windows = list();
+        void* dialog = nullptr;
+        for (GList* w = windows; w; w = w->next)
+            if (wxString(typeName(w->data)) == "GtkPrintUnixDialog") dialog = w->data;
+        freeList(windows);
+        if (dialog) {
+            response(dialog, -6); // GTK_RESPONSE_CANCEL
+            return true;
+        }
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    return false;
+}
+
+class FileCommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = wxString::FromUTF8(quarvel::test::makeTempDir());
+        settingsPath = wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath();
+        quarvel::setAppPaths({settingsPath, dir});
+        frame = new LumbrelFrm(nullptr);
+        frame->Show(true);
+        runIdle();
+        capturedMessages().clear();
+    }
+    void TearDown() override {
+        quarvel::setDesktopOpeners({}, {});
+        if (frame) {
+            for (size_t p = 0; p < tabs()->GetPageCount(); ++p) tab(p)->setSaved(true);
+            frame->Destroy();
+            runIdle();
+        }
+        quarvel::resetAppPaths();
+    }
+    void command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+    wxNotebook* tabs() const { return frame->getTabNotebook(); }
+    TablatureControl* tab(size_t page) const { return dynamic_cast<TablatureControl*>(tabs()->GetPage(page)); }
+    TablatureControl* current() const { return frame->getCurrentTab(); }
+    wxString status() const { return frame->GetStatusBar()->GetStatusText(0); }
+    wxString pageLabel(const TablatureControl* t) const { return tabs()->GetPageText(tabs()->FindPage(t)); }
+
+    // Answers the next file dialog with path (OK), checking its caption and wildcard and
+    // the status text shown meanwhile; an empty path cancels it.
+    void answerFile(const wxString& path, const wxString& caption = "", const wxString& wildcard = "",
+                    long style = 0, const wxString& statusMeanwhile = "") {
+        answerer.expect([this, path, caption, wildcard, style, statusMeanwhile](wxDialog& dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+            ASSERT_NE(files, nullptr) << dialog.GetClassInfo()->GetClassName();
+            if (!caption.empty()) EXPECT_EQ(files->GetMessage(), caption);
+            if (!wildcard.empty()) EXPECT_EQ(files->GetWildcard(), wildcard);
+            if (style) EXPECT_EQ(files->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), style);
+            if (!statusMeanwhile.empty()) EXPECT_EQ(status(), statusMeanwhile);
+            if (path.empty()) {
+                dialog.EndModal(wxID_CANCEL);
+                return;
+            }
+            files->SetPath(path);
+            const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
+            while (files->GetPath() != path && wxGetLocalTimeMillis() < deadline) {
+                wxTheApp->Yield(true);
+                wxMilliSleep(10);
+            }
+            EXPECT_EQ(files->GetPath(), path);
+            dialog.EndModal(wxID_OK);
+        });
+        answerer.expect([](wxDialog&) {}); // the file dialog passes the hook twice
+    }
+    void dropFiles(std::vector<wxString> paths) {
+        auto* files = new wxString[paths.size()];
+        for (size_t i = 0; i < paths.size(); ++i) files[i] = paths[i];
+        wxDropFilesEvent event(wxEVT_DROP_FILES, static_cast<int>(paths.size()), files);
+        event.SetEventObject(current());
+        current()->ProcessWindowEvent(event);
+    }
+    wxString path(const wxString& name) const { return wxFileName(dir, name).GetFullPath(); }
+
+    wxString dir;
+    wxString settingsPath;
+    LumbrelFrm* frame = nullptr;
+    ModalDialogAnswerer answerer;
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, SaveThenLoadReadsTheTabBackInAnotherTab) {
+    fillTab(*current());
+    current()->getContext()->setTranspositionValue(3);
+    current()->setSaved(false);
+    const wxString file = path("etude.qvl");
+    answerFile(file, "Save tablature", "QVL files (*.qvl)|*.qvl", wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+               "Saving tablature, please wait...");
+    command(LumbrelFrm::ID_MNU_SAVE_TABLATURE);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_TRUE(wxFileExists(file));
+    EXPECT_TRUE(current()->getSaved());
+    EXPECT_EQ(status(), "Ready");
+    EXPECT_TRUE(capturedMessages().texts().empty());
+
+    // Into a new tab, which takes the file's contents, label and scores.
+    TablatureControl* source = current();
+    source->setGlobalScore(5);
+    command(LumbrelFrm::ID_MNU_NEW);
+    TablatureControl* target = current();
+    ASSERT_NE(target, source);
+    const wxString nodeText = frame->getTreeCtrl()->GetItemText(target->getTreeID());
+    answerFile(file, "Load tablature", "QVL files (*.qvl)|*.qvl", wxFD_OPEN, "Loading tablature, please wait...");
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(status(), "Ready");
+    EXPECT_EQ(target->getNumEntities(), source->getNumEntities());
+    EXPECT_EQ(target->getNumNotes(), 6);
+    EXPECT_EQ(target->getTitle(), "Etude");
+    EXPECT_EQ(target->getTrackName(), "Lead");
+    EXPECT_EQ(target->getLyrics(), "la la la");
+    EXPECT_EQ(target->getContext()->getFilename(), "/music/etude.mid"); // the file's, not the .qvl's path
+    EXPECT_EQ(target->getContext()->getState(), STATE_TABLATURE);
+    EXPECT_EQ(target->getContext()->getTranspositionValue(), 3);
+    EXPECT_EQ(pageLabel(target), "Etude");
+    EXPECT_EQ(frame->getTreeCtrl()->GetItemText(target->getTreeID()), nodeText); // the node keeps its text
+    for (int c = 0; c < source->getNumEntities(); ++c)
+        for (int n = 0; n < source->getTabEntities()[c].getNumNotes(); ++n) {
+            EXPECT_EQ(target->getTabEntities()[c].notes[n].stringNum, source->getTabEntities()[c].notes[n].stringNum);
+            EXPECT_EQ(target->getTabEntities()[c].notes[n].fretNum, source->getTabEntities()[c].notes[n].fretNum);
+        }
+}
+
+TEST_F(FileCommandsTest, CancellingSaveOrLoadChangesNothingAndLeavesReady) {
+    fillTab(*current());
+    current()->setSaved(false);
+    answerFile("");
+    command(LumbrelFrm::ID_MNU_SAVE_TABLATURE);
+    EXPECT_FALSE(current()->getSaved());
+    EXPECT_EQ(status(), "Ready");
+    answerFile("");
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_EQ(status(), "Ready");
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
+TEST_F(FileCommandsTest, ASaveThatFailsLeavesTheTabUnsavedAndSaysSo) {
+    fillTab(*current());
+    current()->setSaved(false);
+    // Folders that cannot be written to: /proc for everyone, one without write permission
+    // for a user who is not root.
+    std::vector<wxString> targets = {"/proc/etude.qvl"};
+    const wxString locked = path("locked");
+    ASSERT_TRUE(wxMkdir(locked));
+    ASSERT_EQ(chmod(locked.fn_str(), 0500), 0);
+    if (geteuid() != 0) targets.push_back(wxFileName(locked, "etude.qvl").GetFullPath());
+    for (const wxString& target : targets) {
+        SCOPED_TRACE(target.utf8_string());
+        capturedMessages().clear();
+        answerFile(target);
+        command(LumbrelFrm::ID_MNU_SAVE_TABLATURE);
+        EXPECT_TRUE(answerer.allAnswered());
+        EXPECT_FALSE(current()->getSaved());
+        EXPECT_FALSE(wxFileExists(target));
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        EXPECT_EQ(capturedMessages().texts()[0], "File could not be saved.");
+        EXPECT_EQ(status(), "Ready");
+    }
+    chmod(locked.fn_str(), 0700);
+}
+
+TEST_F(FileCommandsTest, ABadTablatureFileChangesNothing) {
+    fillTab(*current());
+    const wxString bad = path("bad.qvl");
+    std::ofstream(bad.fn_str()) << "QVL but not really";
+    const int columns = current()->getNumEntities();
+    answerFile(bad);
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(capturedMessages().texts()[0], "Invalid .qvl file");
+    EXPECT_EQ(current()->getNumEntities(), columns);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(current()->getContext()->getFilename(), "/music/etude.mid");
+    EXPECT_EQ(pageLabel(current()), "Empty tablature");
+
+    capturedMessages().clear();
+    dropFiles({bad});
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(current()->getContext()->getFilename(), "/music/etude.mid");
+}
+
+TEST_F(FileCommandsTest, EveryImageFormatIsWrittenAndReadsBack) {
+    quarvel::ensureImageHandlers();
+    fillTab(*current());
+    const struct {
+        int id;
+        const char* caption;
+        const char* wildcard;
+        const char* name;
+        wxBitmapType type;
+    } formats[] = {
+        {LumbrelFrm::ID_MNU_EXPORT_PNG, "Export to PNG", "PNG files (*.png)|*.png", "tab.png", wxBITMAP_TYPE_PNG},
+        {LumbrelFrm::ID_MNU_EXPORT_JPEG, "Export to JPEG", "JPEG files (*.jpeg, *.jpg)|*.jpeg;*.jpg", "tab.jpg",
+         wxBITMAP_TYPE_JPEG},
+        {LumbrelFrm::ID_MNU_EXPORT_BMP, "Export to BMP", "BMP files (*.bmp)|*.bmp", "tab.bmp", wxBITMAP_TYPE_BMP},
+        {LumbrelFrm::ID_MNU_EXPORT_XPM, "Export to XPM", "XPM files (*.xpm)|*.xpm", "tab.xpm", wxBITMAP_TYPE_XPM},
+        {LumbrelFrm::ID_MNU_EXPORT_PCX, "Export to PCX", "PCX files (*.pcx)|*.pcx", "tab.pcx", wxBITMAP_TYPE_PCX},
+        {LumbrelFrm::ID_MNU_EXPORT_PNM, "Export to PNM", "PNM files (*.pnm)|*.pnm", "tab.pnm", wxBITMAP_TYPE_PNM},
+    };
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        const wxString file = path(format.name);
+        answerFile(file, format.caption, format.wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        command(format.id);
+        EXPECT_TRUE(answerer.allAnswered());
+        wxImage image;
+        ASSERT_TRUE(image.LoadFile(file, format.type));
+        EXPECT_GT(image.GetWidth(), 100);
+        EXPECT_GT(image.GetHeight(), 100);
+        // Not blank: the staff lines and notes are dark on white.
+        int dark = 0;
+        for (int y = 0; y < image.GetHeight(); y += 2)
+            for (int x = 0; x < image.GetWidth(); x += 2) dark += image.GetRed(x, y) < 100;
+        EXPECT_GT(dark, 50);
+    }
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+TEST_F(FileCommandsTest, PdfExportIsReadByPdfinfoAndAFailedOneSaysSo) {
+    fillTab(*current());
+    const wxString file = path("tab.pdf");
+    answerFile(file, "Export to PDF", "PDF files (*.pdf)|*.pdf", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    command(LumbrelFrm::ID_MNU_EXPORT_PDF);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(status(), "Ready");
+    ASSERT_TRUE(wxFileExists(file));
+    wxArrayString output;
+    ASSERT_EQ(wxExecute(wxString("pdfinfo ") + file, output, wxEXEC_SYNC | wxEXEC_NODISABLE), 0)
+        << "pdfinfo (poppler-utils) cannot read the export";
+    const wxString facts = wxJoin(output, '\n');
+    EXPECT_TRUE(facts.Contains("Title:           Etude")) << facts.utf8_string();
+    EXPECT_TRUE(facts.Contains("(A4)")) << facts.utf8_string();
+
+    // A folder that cannot be written to: an error, and no file.
+    answerFile("/proc/tab.pdf");
+    command(LumbrelFrm::ID_MNU_EXPORT_PDF);
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_TRUE(capturedMessages().texts()[0].StartsWith("The PDF document could not be written"));
+    EXPECT_EQ(status(), "Ready");
+    EXPECT_FALSE(wxFileExists("/proc/tab.pdf"));
+    // The same for an image and a Power Tab file.
+    capturedMessages().clear();
+    answerFile("/proc/tab.png");
+    command(LumbrelFrm::ID_MNU_EXPORT_PNG);
+    frame->getSettings()->setDontShowPTBWarningAgain(true);
+    answerFile("/proc/tab.ptb");
+    command(LumbrelFrm::ID_MNU_EXPORT_PTB);
+    EXPECT_EQ(capturedMessages().texts().size(), 2u);
+    EXPECT_EQ(status(), "Ready");
+    EXPECT_TRUE(answerer.allAnswered());
+}
+
+TEST_F(FileCommandsTest, AnEmptyTabExportsAsPictureAndPdfButNotAsPowerTab) {
+    const wxString png = path("empty.png");
+    answerFile(png);
+    command(LumbrelFrm::ID_MNU_EXPORT_PNG);
+    EXPECT_TRUE(wxFileExists(png));
+    const wxString pdf = path("empty.pdf");
+    answerFile(pdf);
+    command(LumbrelFrm::ID_MNU_EXPORT_PDF);
+    EXPECT_TRUE(wxFileExists(pdf));
+    EXPECT_TRUE(capturedMessages().texts().empty());
+
+    command(LumbrelFrm::ID_MNU_EXPORT_PTB); // neither the notice nor a file dialog
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(capturedMessages().texts()[0], "The tablature is empty.");
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
+TEST_F(FileCommandsTest, PowerTabExportShowsTheNoticeUntilToldNotTo) {
+    fillTab(*current());
+    // The close box: false is stored and the export goes on.
+    answerer.expect([this](wxDialog& d) {
+        EXPECT_NE(dynamic_cast<PTBWarningDlg*>(&d), nullptr);
+        static_cast<wxCheckBox*>(d.FindWindow(PTBWarningDlg::ID_DONT_SHOW))->SetValue(true);
+        d.Close();
+    });
+    const wxString first = path("first.ptb");
+    answerFile(first, "Export to PTB", "Power Tab files (*.ptb)|*.ptb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    command(LumbrelFrm::ID_MNU_EXPORT_PTB);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_TRUE(wxFileExists(first));
+    EXPECT_FALSE(frame->getSettings()->getDontShowPTBWarningAgain());
+    EXPECT_EQ(status(), "Ready");
+
+    // OK with the box ticked stores true; the next export goes straight to the file dialog.
+    answerer.expect([](wxDialog& d) {
+        static_cast<wxCheckBox*>(d.FindWindow(PTBWarningDlg::ID_DONT_SHOW))->SetValue(true);
+        ModalDialogAnswerer::clickButton(d, PTBWarningDlg::ID_OK);
+    });
+    answerFile(path("second.ptb"));
+    command(LumbrelFrm::ID_MNU_EXPORT_PTB);
+    EXPECT_TRUE(frame->getSettings()->getDontShowPTBWarningAgain());
+    answerFile(path("third.ptb"));
+    command(LumbrelFrm::ID_MNU_EXPORT_PTB);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(wxFileExists(path("third.ptb")));
+
+    // And after a restart, through the settings file.
+    frame->Destroy();
+    runIdle();
+    frame = new LumbrelFrm(nullptr);
+    frame->Show(true);
+    fillTab(*current());
+    answerFile(path("fourth.ptb"));
+    command(LumbrelFrm::ID_MNU_EXPORT_PTB);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(wxFileExists(path("fourth.ptb")));
+}
+
+// Writes the tab's Power Tab file through the menu for the importer check: run with
+// QUARVEL_MENU_PTB_DIR set (tests/app/gui/menu_ptb_writer.sh), it also writes what the
+// importer must read from it.
+TEST_F(FileCommandsTest, PowerTabExportForTheImporterCheck) {
+    const char* out = std::getenv("QUARVEL_MENU_PTB_DIR");
+    const wxString target = out ? wxFileName(wxString::FromUTF8(out), "menu_export.ptb").GetFullPath()
+                                : path("menu_export.ptb");
+    fillTab(*current());
+    frame->getSettings()->setDontShowPTBWarningAgain(true);
+    answerFile(target);
+    command(LumbrelFrm::ID_MNU_EXPORT_PTB);
+    EXPECT_TRUE(answerer.allAnswered());
+    ASSERT_TRUE(wxFileExists(target));
+    EXPECT_TRUE(capturedMessages().texts().empty());
+    if (out) {
+        // Strings counted from 1 at the highest: the tab's strings 0 to 5 are 6 to 1.
+        std::ofstream expected(wxFileName(wxString::FromUTF8(out), "menu_export.expected").GetFullPath().fn_str());
+        expected << "bars 2\ntempo 120\ntuning 64 59 55 50 45 40\n"
+                    "beat 4 n6:3\nbeat 4 n5:2\nbeat 4 n4:0\nbeat 4 n3:2\nbeat 1 n2:1 n1:0\n";
+    }
+}
+
+TEST_F(FileCommandsTest, PrintShowsItsStatusAndThePrintDialog) {
+    fillTab(*current());
+    wxString meanwhile;
+    answerer.expect([this, &meanwhile](wxDialog& d) {
+        meanwhile = status();
+        EXPECT_TRUE(cancelGtkPrintDialog()) << "no print dialog was shown";
+    });
+    command(LumbrelFrm::ID_MNU_PRINT);
+    EXPECT_GE(answerer.shown(), 1);
+    EXPECT_EQ(meanwhile, "Printing...");
+    EXPECT_EQ(status(), "Ready");
+    EXPECT_TRUE(capturedMessages().texts().empty()); // cancelling is no error
+}
+
+TEST_F(FileCommandsTest, DroppedFiles) {
+    // A .qvl file loads into the current tab, as the Load command does.
+    fillTab(*current(), "Dropped", "Rhythm");
+    current()->getContext()->setTranspositionValue(-2);
+    const wxString qvl = path("dropped.qvl");
+    ASSERT_TRUE(current()->saveToFile(qvl));
+    command(LumbrelFrm::ID_MNU_NEW);
+    TablatureControl* target = current();
+    current()->setGlobalScore(-1);
+    dropFiles({qvl});
+    EXPECT_TRUE(capturedMessages().texts().empty());
+    EXPECT_EQ(target->getNumNotes(), 6);
+    EXPECT_EQ(target->getContext()->getState(), STATE_TABLATURE);
+    EXPECT_EQ(target->getContext()->getTranspositionValue(), -2);
+    EXPECT_EQ(pageLabel(target), "Dropped");
+
+    // Two files, or a type the program does not open: a message and no change.
+    for (const auto& files : std::vector<std::vector<wxString>>{{qvl, qvl}, {path("song.midi")}, {path("notes.txt")}}) {
+        capturedMessages().clear();
+        dropFiles(files);
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        EXPECT_EQ(capturedMessages().texts()[0], files.size() == 2 ? "Invalid object dropped" : "Unsupported file type");
+        EXPECT_EQ(target->getNumNotes(), 6);
+    }
+
+    // A MIDI file (the extension in any case) opens as "Open MIDI file..." does.
+    auto* steps = new quarvel::test::ScriptedSteps();
+    steps->trackAnswers = {1};
+    frame->setConversionSteps(steps);
+    const wxString midi = quarvel::test::writeSongFile(dir, "song.MID");
+    capturedMessages().clear();
+    dropFiles({midi});
+    EXPECT_EQ(steps->tracksShown, 1);
+    EXPECT_EQ(steps->conversions, 1);
+    EXPECT_EQ(target->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(target->getContext()->getFilename(), midi);
+    EXPECT_EQ(target->getContext()->getTranspositionValue(), 0);
+    EXPECT_EQ(target->getNumNotes(), 12);
+    EXPECT_TRUE(target->getSaved());
+}
+
+TEST_F(FileCommandsTest, ScorePropertiesWriteTitleAndTrackName) {
+    fillTab(*current());
+    answerer.expect([](wxDialog& d) {
+        auto& dialog = dynamic_cast<ScoreOptionsFrm&>(d);
+        EXPECT_EQ(dialog.titleField()->GetValue(), "Etude");
+        EXPECT_EQ(dialog.trackNameField()->GetValue(), "Lead");
+        EXPECT_EQ(dialog.instrumentField()->GetValue(), "Guitar (6 strings)");
+        EXPECT_EQ(dialog.tuningField()->GetValue(), "Standard tuning - EADGBE");
+        dialog.titleField()->ChangeValue("");
+        dialog.trackNameField()->ChangeValue("Solo");
+        ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_SCORE_PROPERTIES);
+    EXPECT_EQ(current()->getTitle(), "Untitled");
+    EXPECT_EQ(current()->getTrackName(), "Solo");
+    EXPECT_EQ(pageLabel(current()), "Empty tablature"); // the label keeps its text
+
+    answerer.expect([](wxDialog& d) {
+        dynamic_cast<ScoreOptionsFrm&>(d).titleField()->ChangeValue("Other");
+        ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_TOOL_SCORE_PROPERTIES); // the tool runs the same command
+    EXPECT_EQ(current()->getTitle(), "Untitled");
+    EXPECT_TRUE(answerer.allAnswered());
+}
+
+TEST_F(FileCommandsTest, OutOfRangeAboutAndTheirTools) {
+    answerer.expect([](wxDialog& d) {
+        auto& dialog = dynamic_cast<ImpossibleSettingsFrm&>(d);
+        dialog.allowButton()->SetValue(true);
+        dialog.noLimitBox()->SetValue(false);
+        dialog.maximumField()->ChangeValue("42");
+        ModalDialogAnswerer::clickButton(d, ImpossibleSettingsFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_OUT_OF_RANGE);
+    EXPECT_EQ(frame->getSettings()->getConvertImpossibleNotes(), 0);
+    EXPECT_EQ(frame->getSettings()->getImpossibleThreshold(), 42);
+    answerer.expect([](wxDialog& d) {
+        EXPECT_NE(dynamic_cast<ImpossibleSettingsFrm*>(&d), nullptr);
+        ModalDialogAnswerer::clickButton(d, ImpossibleSettingsFrm::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_TOOL_OUT_OF_RANGE);
+    EXPECT_EQ(frame->getSettings()->getImpossibleThreshold(), 42);
+
+    answerer.expect([](wxDialog& d) {
+        EXPECT_NE(dynamic_cast<AboutDlgDlg*>(&d), nullptr);
+        EXPECT_EQ(d.GetTitle(), "About Quarvel");
+        ModalDialogAnswerer::clickButton(d, AboutDlgDlg::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_ABOUT);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
+TEST_F(FileCommandsTest, ManualsAndTheProductPageOpenFromTheDataFolderWithoutAShell) {
+    std::vector<wxString> opened, browsed;
+    quarvel::setDesktopOpeners([&](const wxString& p) { opened.push_back(p); return true; },
+                               [&](const wxString& u) { browsed.push_back(u); return true; });
+    // Missing files are said, and nothing is launched.
+    for (int id : {LumbrelFrm::ID_MNU_ENGLISH, LumbrelFrm::ID_MNU_FRENCH, LumbrelFrm::ID_MNU_DEUTSCH,
+                   LumbrelFrm::ID_MNU_WEBSITE})
+        command(id);
+    EXPECT_EQ(capturedMessages().texts().size(), 4u);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(browsed.empty());
+
+    capturedMessages().clear();
+    for (const char* name : {"UserManual_EN.pdf", "UserManual_FR.pdf", "UserManual_DE.pdf", "quarvel.html"})
+        std::ofstream(path(name).fn_str()) << "x";
+    command(LumbrelFrm::ID_MNU_ENGLISH);
+    command(LumbrelFrm::ID_MNU_FRENCH);
+    command(LumbrelFrm::ID_MNU_DEUTSCH);
+    command(LumbrelFrm::ID_MNU_WEBSITE);
+    EXPECT_TRUE(capturedMessages().texts().empty());
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], path("UserManual_EN.pdf"));
+    EXPECT_EQ(opened[1], path("UserManual_FR.pdf"));
+    EXPECT_EQ(opened[2], path("UserManual_DE.pdf"));
+    for (const wxString& p : opened) EXPECT_TRUE(wxFileName(p).IsAbsolute());
+    ASSERT_EQ(browsed.size(), 1u);
+    EXPECT_EQ(browsed[0], quarvel::productPageUrl());
+    EXPECT_EQ(wxFileName::URLToFileName(browsed[0]).GetFullPath(), path("quarvel.html"));
+
+    // A desktop that cannot open the file is said too.
+    quarvel::setDesktopOpeners([](const wxString&) { return false; }, [](const wxString&) { return false; });
+    command(LumbrelFrm::ID_MNU_ENGLISH);
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(capturedMessages().texts()[0], "The file could not be opened: " + path("UserManual_EN.pdf"));
+}
+
+TEST_F(FileCommandsTest, ClosingWithUnsavedTabsAsksCancelKeepsOkClosesAndWritesSettings) {
+    fillTab(*current(), "One", "Lead");
+    current()->setSaved(false);
+    command(LumbrelFrm::ID_MNU_NEW); // new tabs count as saved
+    command(LumbrelFrm::ID_MNU_NEW);
+    fillTab(*current(), "Two", "Bass");
+    current()->setSaved(false);
+
+    wxArrayString listed;
+    answerer.expect([&listed](wxDialog& d) {
+        listed = dynamic_cast<userSavePromptFrm&>(d).shownLines();
+        ModalDialogAnswerer::clickButton(d, userSavePromptFrm::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_MNU_EXIT);
+    runIdle();
+    ASSERT_NE(wxTopLevelWindows.Find(frame), nullptr) << "Cancel closed the window";
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], "- Lead");
+    EXPECT_EQ(listed[1], "- Bass");
+    EXPECT_FALSE(wxFileExists(settingsPath));
+
+    // The close box asks the same; OK closes and the settings are written.
+    frame->getSettings()->setImpossibleThreshold(77);
+    answerer.expect([](wxDialog& d) { ModalDialogAnswerer::clickButton(d, userSavePromptFrm::ID_OK); });
+    frame->Close();
+    runIdle();
+    EXPECT_EQ(wxTopLevelWindows.Find(frame), nullptr);
+    frame = nullptr;
+    EXPECT_TRUE(answerer.allAnswered());
+    ASSERT_TRUE(wxFileExists(settingsPath));
+    AppSettings written;
+    written.setSettingsFilename(settingsPath);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(quarvel::readWholeFile(settingsPath, bytes));
+    ASSERT_TRUE(written.fromBytes(bytes));
+    EXPECT_EQ(written.getImpossibleThreshold(), 77);
+}
+
+TEST_F(FileCommandsTest, ClosingWithEverythingSavedAsksNothing) {
+    fillTab(*current());
+    command(LumbrelFrm::ID_MNU_EXIT);
+    runIdle();
+    EXPECT_EQ(wxTopLevelWindows.Find(frame), nullptr);
+    frame = nullptr;
+    EXPECT_EQ(answerer.shown(), 0);
+    EXPECT_TRUE(wxFileExists(settingsPath));
+}
+
+TEST_F(FileCommandsTest, FullscreenInAndOutAfterATabSwitch) {
+    command(LumbrelFrm::ID_MNU_NEW);
+    command(LumbrelFrm::ID_MNU_FULLSCREEN);
+    runIdle();
+    EXPECT_TRUE(frame->IsFullScreen());
+    // Switch tabs and add one while full screen; the tool bar still works.
+    tabs()->SetSelection(0);
+    runIdle();
+    EXPECT_EQ(current(), tab(0));
+    command(LumbrelFrm::ID_TOOL_NEW);
+    runIdle();
+    EXPECT_EQ(tabs()->GetPageCount(), 3u);
+    wxButton* exit = frame->getExitFullscreenButton();
+    ASSERT_TRUE(exit->IsShown());
+    wxCommandEvent click(wxEVT_BUTTON, LumbrelFrm::ID_EXIT_FULLSCREEN);
+    click.SetEventObject(exit);
+    exit->ProcessWindowEvent(click);
+    runIdle();
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_FALSE(exit->IsShown());
+    // And in again after the switch.
+    command(LumbrelFrm::ID_MNU_FULLSCREEN);
+    EXPECT_TRUE(frame->IsFullScreen());
+    exit->ProcessWindowEvent(click);
+    EXPECT_FALSE(frame->IsFullScreen());
+}
