@@ -171,8 +171,9 @@ protected:
                 wxTheApp->Yield(true);
                 wxMilliSleep(10);
             }
+            // A path the dialog did not take is not confirmed: the command would write elsewhere.
             EXPECT_EQ(files->GetPath(), path);
-            dialog.EndModal(wxID_OK);
+            dialog.EndModal(files->GetPath() == path ? wxID_OK : wxID_CANCEL);
         });
         answerer.expect([](wxDialog&) {}); // the file dialog passes the hook twice
     }
