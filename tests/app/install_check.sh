@@ -7,6 +7,7 @@ prefix=$2
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/quarvel"
+test -s "$prefix/share/quarvel/quarvel.html"
 for lang in EN FR DE; do
   pdfinfo "$prefix/share/quarvel/UserManual_$lang.pdf" >/dev/null
 done
