@@ -5,18 +5,22 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/time.h>
+#include <wx/uiaction.h>
 
 #include "app/AppSettings.h"
 #include "app/ProductPage.h"
 #include "dialogs/AboutDlgDlg.h"
 #include "dialogs/GeneralInfoDlg.h"
 #include "dialogs/ImpossibleSettingsFrm.h"
+#include "dialogs/LyricsScreenFrm.h"
 #include "dialogs/PTBWarningDlg.h"
 #include "dialogs/ScoreOptionsFrm.h"
 #include "dialogs/WelcomeFullDlg.h"
@@ -188,6 +192,43 @@ TEST(OutOfRangeDialog, CancelTheCloseBoxAndEscapeWriteNothingEnterConfirms) {
     EXPECT_EQ(settings.getImpossibleThreshold(), 16384);
 }
 
+// Keys pressed on the keyboard (through the X server), not events made up by the test:
+// Escape cancels; Enter in the number field confirms.
+TEST(OutOfRangeDialog, RealKeysEscapeCancelsEnterConfirms) {
+    const struct {
+        int key;
+        int result;
+        int threshold;
+    } cases[] = {{WXK_ESCAPE, wxID_CANCEL, 20}, {WXK_RETURN, wxID_OK, 9}};
+    for (const auto& c : cases) {
+        AppSettings settings;
+        settings.setConvertImpossibleNotes(0);
+        const int result = runModal(new ImpossibleSettingsFrm(nullptr, &settings), [&c](wxDialog& d) {
+            auto& dialog = static_cast<ImpossibleSettingsFrm&>(d);
+            dialog.maximumField()->ChangeValue("9");
+            dialog.Raise();
+            dialog.maximumField()->SetFocus();
+            wxUIActionSimulator keyboard;
+            const wxLongLong deadline = wxGetLocalTimeMillis() + 3000;
+            while (wxWindow::FindFocus() != dialog.maximumField() && wxGetLocalTimeMillis() < deadline) {
+                wxTheApp->Yield(true);
+                wxMilliSleep(10);
+            }
+            keyboard.Char(c.key);
+            while (d.IsModal() && wxGetLocalTimeMillis() < deadline + 2000) {
+                wxTheApp->Yield(true);
+                wxMilliSleep(10);
+            }
+            if (d.IsModal()) {
+                ADD_FAILURE() << "the key did not close the dialog";
+                d.EndModal(wxID_ABORT);
+            }
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(settings.getImpossibleThreshold(), c.threshold);
+    }
+}
+
 // ----------------------------------------------------------------------------------------
 // Unsaved tablatures
 
@@ -355,6 +396,39 @@ TEST(ScorePropertiesDialog, ShowsTheTabsTextsAndOkWritesBothFieldsAsTheyStand) {
         EXPECT_EQ(runModal(dialog, c.action), c.result);
         EXPECT_EQ(titleOut, c.title);
         EXPECT_EQ(trackOut, c.track);
+    }
+}
+
+TEST(ScorePropertiesDialog, ViewLyricsShowsTheTextsItWasOpenedWithNotTheEdits) {
+    for (const wxString lyrics : {wxString("first line\r\nsecond line"), wxString()}) {
+        wxString titleOut, trackOut;
+        wxString seenName, seenLyrics;
+        ModalDialogAnswerer answerer;
+        answerer.expect([](wxDialog& d) {
+            static_cast<ScoreOptionsFrm&>(d).titleField()->ChangeValue("Edited title");
+            ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_VIEW_LYRICS);
+            EXPECT_TRUE(d.IsModal()); // the dialog stays open
+            ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_CANCEL);
+        });
+        answerer.expect([&](wxDialog& d) {
+            auto* viewer = dynamic_cast<LyricsScreenFrm*>(&d);
+            ASSERT_NE(viewer, nullptr);
+            seenName = viewer->nameLabel()->GetLabelText();
+            seenLyrics = viewer->lyricsField()->GetValue();
+            ModalDialogAnswerer::clickButton(d, LyricsScreenFrm::ID_OK);
+        });
+        auto* dialog = new ScoreOptionsFrm(nullptr, "Song", "Lead", "Guitar (6 strings)", "Standard tuning - EADGBE",
+                                           lyrics, &titleOut, &trackOut);
+        EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+        delete dialog;
+        EXPECT_TRUE(answerer.allAnswered());
+        EXPECT_TRUE(seenName.Contains("Song")) << seenName;
+        EXPECT_FALSE(seenName.Contains("Edited")) << seenName;
+        if (lyrics.empty())
+            EXPECT_EQ(seenLyrics, "No lyrics for current track");
+        else
+            EXPECT_TRUE(seenLyrics.Contains("second line"));
+        EXPECT_TRUE(titleOut.empty());
     }
 }
 

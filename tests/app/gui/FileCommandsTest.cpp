@@ -19,6 +19,7 @@
 #include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/time.h>
@@ -32,6 +33,7 @@
 #include "app/ProductPage.h"
 #include "dialogs/AboutDlgDlg.h"
 #include "dialogs/ImpossibleSettingsFrm.h"
+#include "dialogs/LyricsScreenFrm.h"
 #include "dialogs/PTBWarningDlg.h"
 #include "dialogs/ScoreOptionsFrm.h"
 #include "dialogs/userSavePromptFrm.h"
@@ -532,6 +534,25 @@ TEST_F(FileCommandsTest, ScorePropertiesWriteTitleAndTrackName) {
     EXPECT_TRUE(answerer.allAnswered());
 }
 
+TEST_F(FileCommandsTest, LyricsShowsTheCurrentTabsTexts) {
+    fillTab(*current());
+    wxString name, lyrics;
+    for (int id : {LumbrelFrm::ID_MNU_LYRICS, LumbrelFrm::ID_TOOL_LYRICS}) {
+        answerer.expect([&](wxDialog& d) {
+            auto* viewer = dynamic_cast<LyricsScreenFrm*>(&d);
+            ASSERT_NE(viewer, nullptr);
+            name = viewer->nameLabel()->GetLabelText();
+            lyrics = viewer->lyricsField()->GetValue();
+            ModalDialogAnswerer::clickButton(d, LyricsScreenFrm::ID_OK);
+        });
+        command(id);
+        EXPECT_EQ(lyrics, "la la la");
+        EXPECT_TRUE(name.Contains("Etude - Lead")) << name;
+    }
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
 TEST_F(FileCommandsTest, OutOfRangeAboutAndTheirTools) {
     answerer.expect([](wxDialog& d) {
         auto& dialog = dynamic_cast<ImpossibleSettingsFrm&>(d);
@@ -632,6 +653,29 @@ TEST_F(FileCommandsTest, ClosingWithUnsavedTabsAsksCancelKeepsOkClosesAndWritesS
     ASSERT_TRUE(quarvel::readWholeFile(settingsPath, bytes));
     ASSERT_TRUE(written.fromBytes(bytes));
     EXPECT_EQ(written.getImpossibleThreshold(), 77);
+}
+
+TEST_F(FileCommandsTest, ClosingListsEveryUnsavedTabHoweverMany) {
+    for (int i = 0; i < 130; ++i) {
+        if (i) command(LumbrelFrm::ID_MNU_NEW);
+        current()->setTrackName(wxString::Format("Track %d", i + 1));
+        current()->setSaved(false);
+    }
+    current()->setTrackName("The last");
+    wxArrayString listed;
+    answerer.expect([&listed](wxDialog& d) {
+        auto& prompt = dynamic_cast<userSavePromptFrm&>(d);
+        listed = prompt.shownLines();
+        // Usable: the buttons are on the screen.
+        const wxRect ok = d.FindWindow(userSavePromptFrm::ID_OK)->GetScreenRect();
+        EXPECT_TRUE(wxGetClientDisplayRect().Contains(ok));
+        ModalDialogAnswerer::clickButton(d, userSavePromptFrm::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_MNU_EXIT);
+    ASSERT_EQ(listed.size(), 130u);
+    EXPECT_EQ(listed[0], "- Track 1");
+    EXPECT_EQ(listed[129], "- The last");
+    EXPECT_NE(wxTopLevelWindows.Find(frame), nullptr);
 }
 
 TEST_F(FileCommandsTest, ClosingWithEverythingSavedAsksNothing) {
