@@ -23,23 +23,31 @@ int TextRowsView::usableWidth() const {
     return std::max(8, GetClientSize().x - scrollBar - 12);
 }
 
-std::size_t TextRowsView::charsPerRow() const {
+std::size_t TextRowsView::charsPerRow(const wxString& sample) const {
     const wxFont font = GetFont();
-    int width = 0;
     if (font.IsFixedWidth()) {
-        width = GetTextExtent("0000000000").x;
+        const int width = GetTextExtent("0000000000").x;
         return std::max<std::size_t>(1, static_cast<std::size_t>(usableWidth() * 10 / std::max(1, width)));
     }
-    // Proportional text: a little under the average letter's width, so rows seldom reach
-    // past the edge.
-    width = GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").x;
-    return std::max<std::size_t>(1, static_cast<std::size_t>(usableWidth() * 52 * 10 / std::max(1, width * 11)));
+    // Proportional text: the mean width of the sample's characters (the alphabet's when
+    // there is none), a little widened so that rows seldom reach past the edge.
+    wxString measured = sample.Left(2000);
+    measured.Replace("\r", "");
+    measured.Replace("\n", "");
+    if (measured.length() < 16) measured = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const double mean = static_cast<double>(GetTextExtent(measured).x) / static_cast<double>(measured.length());
+    return std::max<std::size_t>(1, static_cast<std::size_t>(usableWidth() / (std::max(1.0, mean) * 1.08)));
 }
 
-void TextRowsView::showText(const wxString& text) { show(std::make_unique<WrappedTextRows>(text, charsPerRow())); }
+void TextRowsView::showText(const wxString& text) {
+    show(std::make_unique<WrappedTextRows>(text, charsPerRow(text.Left(2000))));
+}
 
 void TextRowsView::showText(std::string utf8) {
-    show(std::make_unique<WrappedTextRows>(std::move(utf8), charsPerRow()));
+    std::size_t n = std::min<std::size_t>(utf8.size(), 2000);
+    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;  // whole characters
+    const wxString sample = wxString::FromUTF8(utf8.data(), n);
+    show(std::make_unique<WrappedTextRows>(std::move(utf8), charsPerRow(sample)));
 }
 
 void TextRowsView::showHex(std::string bytes) {

@@ -21,8 +21,9 @@ public:
 
     std::size_t rowCount() const { return rows_ ? rows_->count() : 0; }
     wxString rowText(std::size_t row) const { return rows_ && row < rows_->count() ? rows_->row(row) : wxString(); }
-    // The characters that fit in a row, as used for the last text shown.
-    std::size_t charsPerRow() const;
+    // The characters that fit in a row: measured in the view's font on the first part of
+    // the text (a fixed-width font needs no sample).
+    std::size_t charsPerRow(const wxString& sample = wxString()) const;
 
 protected:
     wxString OnGetItemText(long item, long column) const override;

@@ -10,8 +10,19 @@
 #include <wx/stattext.h>
 #include <wx/notebook.h>
 
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/odcombo.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
 #include "analyzer/MIDI_AnalyzerFrm.h"
 #include "analyzer/MIDI_Analyzer_GeneralFrm.h"
+#include "analyzer/MIDI_Analyzer_TracksFrm.h"
+#include "dialogs/InstrumentSelectorFrm.h"
+#include "dialogs/OpenMIDIDialog.h"
+#include "search/gui/QuarvelLoadingScreenFrm.h"
+#include "tests/app/gui/ConversionTestSupport.h"
 #include "app/AppPaths.h"
 #include "app/LumbrelFrm.h"
 #include "tabview/gui/TablatureControl.h"
@@ -103,4 +114,52 @@ TEST_F(AnalyzerCommandTest, OnlyATabConvertedFromMidiOpensTheAnalyzer) {
     command(LumbrelFrm::ID_MNU_MIDI_ANALYZER);
     EXPECT_EQ(capturedMessages().texts(), (std::vector<wxString>{"File could not be opened."}));
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(AnalyzerCommandTest, OpensFromTheMenuOnATabJustConverted) {
+    // "Open MIDI file..." with the program's own dialogs, answered as a user would.
+    const wxString song = quarvel::test::writeSongFile(wxString::FromUTF8(dir));
+    ModalDialogAnswerer answers;
+    answers.expect([song](wxDialog& dialog) {
+        auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        files->SetPath(song);
+        // GTK takes the path in the background.
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
+        while (files->GetPath() != song && wxGetLocalTimeMillis() < deadline) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        dialog.EndModal(wxID_OK);
+    });
+    answers.expect([](wxDialog&) {});  // the file dialog passes the hook twice
+    answers.expect([](wxDialog& dialog) {
+        auto* tracks = dynamic_cast<OpenMIDIDialog*>(&dialog);
+        ASSERT_NE(tracks, nullptr);
+        tracks->trackList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        ModalDialogAnswerer::clickButton(dialog, OpenMIDIDialog::ID_CONFIRM);
+    });
+    answers.expect([](wxDialog& dialog) { ModalDialogAnswerer::clickButton(dialog, InstrumentSelectorFrm::ID_CONFIRM); });
+    answers.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenFrm*>(&dialog), nullptr); });
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    ASSERT_TRUE(answers.allAnswered());
+    ASSERT_EQ(frame->getCurrentTab()->getContext()->getState(), STATE_MIDI);
+    capturedMessages().clear();
+
+    answers.expect([](wxDialog& d) {
+        auto* analyzer = wxDynamicCast(&d, MIDI_AnalyzerFrm);
+        ASSERT_NE(analyzer, nullptr);
+        EXPECT_EQ(analyzer->generalPage()->filenameLabel->GetLabel(), "song.mid");
+        EXPECT_EQ(analyzer->generalPage()->titleLabel->GetLabel(), "Song");
+        EXPECT_EQ(analyzer->generalPage()->timesigLabel->GetLabel(), "3/4");
+        auto* tracks = analyzer->tracksPage()->tracksListBox;
+        ASSERT_EQ(tracks->GetCount(), 3u);
+        EXPECT_EQ(tracks->GetString(1), "Lead");
+        EXPECT_EQ(tracks->GetString(2), "Bass");
+        d.Close();
+    });
+    command(LumbrelFrm::ID_MNU_MIDI_ANALYZER);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(answers.unexpected(), 0);
+    EXPECT_TRUE(capturedMessages().texts().empty());
 }
