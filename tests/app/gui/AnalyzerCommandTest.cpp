@@ -13,6 +13,7 @@
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/odcombo.h>
+#include <wx/radiobut.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
@@ -21,6 +22,7 @@
 #include "analyzer/MIDI_Analyzer_TracksFrm.h"
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
+#include "dialogs/SelectPartFrm.h"
 #include "search/gui/QuarvelLoadingScreenFrm.h"
 #include "tests/app/gui/ConversionTestSupport.h"
 #include "app/AppPaths.h"
@@ -140,7 +142,22 @@ TEST_F(AnalyzerCommandTest, OpensFromTheMenuOnATabJustConverted) {
         ModalDialogAnswerer::clickButton(dialog, OpenMIDIDialog::ID_CONFIRM);
     });
     answers.expect([](wxDialog& dialog) { ModalDialogAnswerer::clickButton(dialog, InstrumentSelectorFrm::ID_CONFIRM); });
-    answers.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenFrm*>(&dialog), nullptr); });
+    answers.expect([](wxDialog& dialog) {  // the part step: the entire score
+        auto* part = dynamic_cast<SelectPartFrm*>(&dialog);
+        ASSERT_NE(part, nullptr);
+        part->entireButton()->SetValue(true);
+        wxCommandEvent picked(wxEVT_RADIOBUTTON, SelectPartFrm::ID_ENTIRE);
+        picked.SetEventObject(part->entireButton());
+        picked.SetInt(1);
+        part->entireButton()->ProcessWindowEvent(picked);
+        ModalDialogAnswerer::clickButton(dialog, SelectPartFrm::ID_FINISH);
+    });
+    answers.expect([](wxDialog& dialog) {  // the progress dialog runs its worker to the end
+        if (!dynamic_cast<QuarvelLoadingScreenFrm*>(&dialog)) {
+            ADD_FAILURE() << "unexpected " << dialog.GetTitle();
+            dialog.EndModal(wxID_CANCEL);
+        }
+    });
     command(LumbrelFrm::ID_MNU_OPEN_MIDI);
     ASSERT_TRUE(answers.allAnswered());
     ASSERT_EQ(frame->getCurrentTab()->getContext()->getState(), STATE_MIDI);
