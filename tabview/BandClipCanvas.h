@@ -24,9 +24,10 @@ public:
         if (y1 >= 0 || y2 >= 0) target_.drawLine(x1, y1, x2, y2);
     }
 
-private:
     // Texts and glyphs reach at most this far below their anchor (the clef, ledger-line notes).
     static constexpr int kTallestItem = 100;
+
+private:
     Canvas& target_;
 };
 

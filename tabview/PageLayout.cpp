@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "tabview/BandClipCanvas.h"
 #include "tabview/ColumnLayout.h"
 #include "tabview/InkSpan.h"
 #include "tabview/RecordingCanvas.h"
@@ -97,9 +98,9 @@ void drawSystemFrame(const RenderBand& band, const TablatureDocument& document, 
 
 // Draws what was recorded dy rows lower, each call only when it passes the band's
 // visibility test there (a line by its lower end).
-void replay(const RecordingCanvas& recorded, const RenderBand& band, int dy) {
+void replay(const std::vector<RecordingCanvas::Call>& calls, const RenderBand& band, int dy) {
     Canvas& canvas = band.canvas;
-    for (const RecordingCanvas::Call& call : recorded.calls()) {
+    for (const RecordingCanvas::Call& call : calls) {
         switch (call.kind) {
         case RecordingCanvas::Kind::Line:
             if (std::max(call.y, call.y2) + dy >= band.to) continue;
@@ -122,26 +123,30 @@ void replay(const RecordingCanvas& recorded, const RenderBand& band, int dy) {
     }
 }
 
-} // namespace
+// One system as the walk lays it out: its top before and after the move down by its
+// overflow, its ink and its calls at drawn y before the move.
+struct WalkedSystem {
+    long long layoutY;
+    long long sysY;
+    long long overflow;
+    InkSpan ink;
+    const RecordingCanvas& recorded;
+};
 
-void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int from, int to, RenderingMode mode,
-                         int clientWidth, int scrollOffset, int& contentHeight, std::vector<SystemPlace>* systems) {
-    int width = mode == RENDER_PRINT ? 771 : clientWidth;
-    width = std::max(width, kMinimumLayoutWidth);
-    const RenderBand band{canvas, from, to, mode, width, scrollOffset};
+// The walk that drawing and recording share. Header and systems are first drawn into a
+// recording with nothing below the band left out: a system that reaches up into what
+// stands above it (the stems, ledger lines and triplet marks of very high notes) is moved
+// down by the overflow, and every later system with it. header(calls) gets the header's
+// calls; goOn(layoutY) is asked before a system is laid out and take(system) after, and
+// either ends the walk by returning false.
+template <class Header, class GoOn, class Take>
+void walkSystems(const TablatureDocument& document, const RenderBand& recording, RecordingCanvas& recorded,
+                 Header header, GoOn goOn, Take take) {
     const int n = document.getNumStrings();
     const long long systemHeight = 10LL * n + 130;
-    if (systems) systems->clear();
-
-    // Header and systems are first drawn into a recording with nothing below the band left
-    // out, then drawn for real: a system that reaches up into what stands above it (the
-    // stems, ledger lines and triplet marks of very high notes) is moved down by the
-    // overflow, and every later system with it.
-    RecordingCanvas recorded;
-    const RenderBand recording{recorded, from, INT_MAX, mode, width, scrollOffset};
     recorded.setTextColour(TextColour::Black);
     drawHeader(recording, document);
-    replay(recorded, band, 0);
+    header(recorded.calls());
     long long above = inkSpanOf(recorded.calls()).bottom;  // drawn y of the lowest ink so far
 
     ColumnWalk walk(document, recording);
@@ -150,25 +155,105 @@ void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int 
     for (int s = 0;; ++s) {
         long long sysY = s * systemHeight + shift;
         if (walk.finished() && s > 0) break;
-        if (mode == RENDER_SCREEN && sysY + 10LL * n - 190 + scrollOffset - from > to) break;
+        if (!goOn(sysY)) break;
         if (sysY > 2000000000LL) break;  // beyond what int coordinates can hold
         recorded.clear();
         drawSystemFrame(recording, document, s, static_cast<int>(sysY), firstTimeSig);
         walk.layoutSystem(static_cast<int>(sysY), s == 0 ? 106 : 28);
         const InkSpan ink = inkSpanOf(recorded.calls());
         const long long overflow = std::max(0LL, above + (s == 0 ? kHeaderGap : kSystemGap) - ink.top);
+        const long long layoutY = sysY;
         sysY += overflow;
         shift += overflow;
-        if (mode == RENDER_PRINT && sysY + 10LL * n + 210 + scrollOffset > to) break;
+        if (!take(WalkedSystem{layoutY, sysY, overflow, ink, recorded})) break;
         if (sysY > 2000000000LL) break;
-        contentHeight = static_cast<int>(std::max<long long>(contentHeight, sysY + 215 + 10LL * n));
-        replay(recorded, band, static_cast<int>(overflow));
         above = ink.bottom + overflow;
-        if (systems) {
-            const long long toContent = static_cast<long long>(from) - scrollOffset;  // drawn y to content y
-            systems->push_back({static_cast<int>(sysY), static_cast<int>(ink.top + overflow + toContent),
-                                static_cast<int>(ink.bottom + overflow + toContent)});
-        }
+    }
+}
+
+// The lowest drawn row at which a call still passes BandClipCanvas.
+long long clipReach(const RecordingCanvas::Call& call) {
+    if (call.kind == RecordingCanvas::Kind::Line) return std::max(call.y, call.y2);
+    return static_cast<long long>(call.y) + BandClipCanvas::kTallestItem;
+}
+
+} // namespace
+
+void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int from, int to, RenderingMode mode,
+                         int clientWidth, int scrollOffset, int& contentHeight, std::vector<SystemPlace>* systems) {
+    int width = mode == RENDER_PRINT ? 771 : clientWidth;
+    width = std::max(width, kMinimumLayoutWidth);
+    const RenderBand band{canvas, from, to, mode, width, scrollOffset};
+    const int n = document.getNumStrings();
+    if (systems) systems->clear();
+
+    RecordingCanvas recorded;
+    const RenderBand recording{recorded, from, INT_MAX, mode, width, scrollOffset};
+    walkSystems(
+        document, recording, recorded, [&](const std::vector<RecordingCanvas::Call>& header) { replay(header, band, 0); },
+        [&](long long layoutY) {
+            return mode != RENDER_SCREEN || layoutY + 10LL * n - 190 + scrollOffset - from <= to;
+        },
+        [&](const WalkedSystem& system) {
+            if (mode == RENDER_PRINT && system.sysY + 10LL * n + 210 + scrollOffset > to) return false;
+            if (system.sysY > 2000000000LL) return false;
+            contentHeight = static_cast<int>(std::max<long long>(contentHeight, system.sysY + 215 + 10LL * n));
+            replay(system.recorded.calls(), band, static_cast<int>(system.overflow));
+            if (systems) {
+                const long long toContent = static_cast<long long>(from) - scrollOffset;  // drawn y to content y
+                systems->push_back({static_cast<int>(system.sysY),
+                                    static_cast<int>(system.ink.top + system.overflow + toContent),
+                                    static_cast<int>(system.ink.bottom + system.overflow + toContent)});
+            }
+            return true;
+        });
+}
+
+RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode, int clientWidth) {
+    RecordedTab tab;
+    tab.mode = mode;
+    tab.strings = document.getNumStrings();
+    const int width = std::max(mode == RENDER_PRINT ? 771 : clientWidth, kMinimumLayoutWidth);
+    RecordingCanvas recorded;
+    const RenderBand recording{recorded, 0, INT_MAX, mode, width, 0};
+    long long reach = LLONG_MIN;
+    walkSystems(
+        document, recording, recorded, [&](const std::vector<RecordingCanvas::Call>& header) { tab.header = header; },
+        [](long long) { return true; },
+        [&](const WalkedSystem& system) {
+            if (system.sysY > 2000000000LL) return false;
+            const int dy = static_cast<int>(system.overflow);
+            RecordedTab::System laidOut;
+            laidOut.layoutTop = static_cast<int>(system.layoutY);
+            laidOut.calls = system.recorded.calls();
+            for (RecordingCanvas::Call& call : laidOut.calls) {
+                call.y += dy;
+                if (call.kind == RecordingCanvas::Kind::Line) call.y2 += dy;
+                reach = std::max(reach, clipReach(call));
+            }
+            laidOut.reachSoFar = reach;
+            tab.systems.push_back(std::move(laidOut));
+            tab.places.push_back({static_cast<int>(system.sysY), system.ink.top + dy, system.ink.bottom + dy});
+            tab.contentHeight =
+                static_cast<int>(std::max<long long>(tab.contentHeight, system.sysY + 215 + 10LL * tab.strings));
+            return true;
+        });
+    return tab;
+}
+
+void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) {
+    BandClipCanvas clip(canvas);
+    const RenderBand band{clip, from, to, tab.mode, 0, 0};
+    replay(tab.header, band, -from);
+    // Systems whose every call lies above the band would all be clipped: start after them.
+    const auto first = std::partition_point(tab.systems.begin(), tab.systems.end(),
+                                            [from](const RecordedTab::System& system) { return system.reachSoFar < from; });
+    const long long n = tab.strings;
+    for (auto system = first; system != tab.systems.end(); ++system) {
+        const SystemPlace& place = tab.places[static_cast<std::size_t>(system - tab.systems.begin())];
+        if (tab.mode == RENDER_SCREEN && system->layoutTop + 10 * n - 190 - from > to) break;
+        if (tab.mode == RENDER_PRINT && place.top + 10 * n + 210 > to) break;
+        replay(system->calls, band, -from);
     }
 }
 

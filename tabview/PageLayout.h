@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "tabview/RecordingCanvas.h"
 #include "tabview/RenderBand.h"
 
 class TablatureDocument;
@@ -33,6 +34,30 @@ struct SystemPlace {
 void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int from, int to, RenderingMode mode,
                          int clientWidth, int scrollOffset, int& contentHeight,
                          std::vector<SystemPlace>* systems = nullptr);
+
+// The whole tab laid out once, in one mode at one width, as recorded drawing calls in
+// content y (each system already moved down by its overflow). Pages and image strips are
+// drawn from it band by band without laying the tab out again for each.
+struct RecordedTab {
+    struct System {
+        int layoutTop;  // content y where the system was laid out, before any move down
+        long long reachSoFar;  // the lowest row that a call of this or an earlier system reaches
+        std::vector<RecordingCanvas::Call> calls;
+    };
+    RenderingMode mode = RENDER_SCREEN;
+    int strings = 0;
+    int contentHeight = 0;
+    std::vector<RecordingCanvas::Call> header;
+    std::vector<System> systems;
+    std::vector<SystemPlace> places;  // one per system
+};
+
+RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode, int clientWidth);
+
+// Draws what renderBetweenCoords draws of the band from `from` to `to` (scroll offset 0)
+// through a BandClipCanvas, from the recording: systems wholly above the band are
+// skipped, so drawing every band of a tab costs time in proportion to the tab.
+void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to);
 
 // The header's tempo text: "Tempo: 120 BPM", "Tempo: 92.500000 BPM", or "Tempo:" without a map.
 wxString tempoText(const TablatureDocument& document);

@@ -24,6 +24,11 @@ PagePlan pagePlanFor(int strings);
 int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& systems,
                 const std::function<void(int page, int from, int to)>& page);
 
+// The most pages a PDF document or printout of a tab may have. A full tab of whole notes
+// takes a few hundred; a damaged file (a time division of 1 with long notes, a flipped
+// meter) can ask for thousands, each costing time and memory for nothing.
+constexpr int kMaxPages = 1000;
+
 // Footer positions in print coordinates: the credit line and "Page %i".
 constexpr int kCreditX = 295;
 constexpr int kPageNumberX = 660;

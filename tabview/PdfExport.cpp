@@ -7,7 +7,6 @@
 
 #include "platform/CheckedFileOutputStream.h"
 #include "platform/FileIO.h"
-#include "tabview/BandClipCanvas.h"
 #include "tabview/CairoCanvas.h"
 #include "tabview/MusicFontProbe.h"
 #include "tabview/PageLayout.h"
@@ -37,7 +36,18 @@ int forEachPrintPage(const TablatureDocument& document, const std::function<void
     return forEachPage(document.getNumStrings(), height, systems, page);
 }
 
-bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int* pageCount) {
+wxString tooManyPagesText(int pages) {
+    return wxString::Format("The tablature is too long: it would take %d pages, and at most %d can be written.",
+                            pages, kMaxPages);
+}
+
+bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int* pageCount, wxString* problem) {
+    // Counted first from a layout that keeps nothing: a damaged tab can ask for thousands.
+    const int wanted = forEachPrintPage(document, [](int, int, int) {});
+    if (wanted > kMaxPages) {
+        if (problem) *problem = tooManyPagesText(wanted);
+        return false;
+    }
     const wxString temporary = temporaryPathFor(path);
     if (temporary.empty()) return false;
     // Cairo's own file writer can finish without error when the disk filled up on the
@@ -54,14 +64,14 @@ bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.getTitle().utf8_str());
     cairo_t* cairo = cairo_create(surface);
 
+    // Laid out once; each page draws its band of the recording.
+    const RecordedTab tab = recordWholeTab(document, RENDER_PRINT, kPrintWidth);
     const wxString musicFamily = installedMusicFamily();
-    const int pages = forEachPrintPage(document, [&](int page, int from, int to) {
+    const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, int from, int to) {
         cairo_save(cairo);
         cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
         CairoCanvas pageCanvas(cairo, musicFamily);
-        BandClipCanvas canvas(pageCanvas);
-        int ignored = 0;
-        renderBetweenCoords(canvas, document, from, to, RENDER_PRINT, kPrintWidth, 0, ignored);
+        drawRecordedBand(pageCanvas, tab, from, to);
         drawPageFooter(pageCanvas, page, kPdfFooterY);
         cairo_restore(cairo);
         cairo_show_page(cairo);

@@ -10,7 +10,6 @@
 
 #include "platform/CheckedFileOutputStream.h"
 #include "platform/FileIO.h"
-#include "tabview/BandClipCanvas.h"
 #include "tabview/PageLayout.h"
 #include "tabview/TablatureDocument.h"
 #include "tabview/gui/DcCanvas.h"
@@ -18,13 +17,20 @@
 namespace quarvel {
 
 namespace {
-// Larger images would not fit in memory comfortably (about 1.5 GB of pixels).
-constexpr long long kMaxPixels = 512LL * 1024 * 1024;
 // More than the height of the tallest element drawn in one go (a bar line of twelve strings).
 constexpr int kStripOverlap = 400;
 } // namespace
 
-bool writeTabImage(const TablatureDocument& document, int width, const wxString& file, wxBitmapType type) {
+wxString tooLargeImageText(int width, int height) {
+    return wxString::Format("The tablature is too long for one image: it would be %d x %d pixels, and an image can "
+                            "hold at most %d rows and %d million pixels. Export it as a PDF document instead.",
+                            width, height, kMaxImageHeight, static_cast<int>(kMaxImagePixels / 1000000));
+}
+
+bool writeTabImage(const TablatureDocument& document, int width, const wxString& file, wxBitmapType type,
+                   wxString* problem) {
+    // Measured first from a layout that keeps nothing: a damaged tab can ask for an image
+    // of gigabytes.
     NullCanvas measure;
     int height = 0;
     renderBetweenCoords(measure, document, 0, INT_MAX, RENDER_SCREEN, width, 0, height);
@@ -32,10 +38,15 @@ bool writeTabImage(const TablatureDocument& document, int width, const wxString&
     // The content height is the y of the last tablature line: the line itself and the fret
     // numbers on it lie below that.
     height += kImageBottomMargin;
-    if (static_cast<long long>(width) * height > kMaxPixels) return false;
+    if (height > kMaxImageHeight || static_cast<long long>(width) * height > kMaxImagePixels) {
+        if (problem) *problem = tooLargeImageText(width, height);
+        return false;
+    }
 
     wxImage image(width, height, false);
     if (!image.IsOk()) return false;
+    // Laid out once; each strip draws its band of the recording.
+    const RecordedTab tab = recordWholeTab(document, RENDER_SCREEN, width);
     for (int top = 0; top < height; top += kImageStripHeight) {
         const int rows = std::min(kImageStripHeight, height - top);
         wxBitmap strip(width, rows);
@@ -45,11 +56,9 @@ bool writeTabImage(const TablatureDocument& document, int width, const wxString&
             dc.SetBackground(*wxWHITE_BRUSH);
             dc.Clear();
             DcCanvas target(dc);
-            BandClipCanvas canvas(target);
-            int ignored = 0;
             // Elements are drawn only when their lower end lies above `to`: let those that
             // reach into the next strip (bar lines, brackets) draw their upper part here too.
-            renderBetweenCoords(canvas, document, top, rows + kStripOverlap, RENDER_SCREEN, width, 0, ignored);
+            drawRecordedBand(target, tab, top, rows + kStripOverlap);
             dc.SelectObject(wxNullBitmap);
         }
         const wxImage pixels = strip.ConvertToImage();

@@ -1,6 +1,5 @@
 #include "tabview/gui/TabPrintout.h"
 
-#include "tabview/BandClipCanvas.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
 #include "tabview/PdfExport.h"
@@ -9,8 +8,10 @@
 
 namespace quarvel {
 
-TabPrintout::TabPrintout(const TablatureDocument& document) : wxPrintout(document.getTitle()), document_(document) {
-    forEachPrintPage(document, [this](int, int from, int to) { bands_.push_back({from, to}); });
+TabPrintout::TabPrintout(const TablatureDocument& document)
+    : wxPrintout(document.getTitle()), tab_(recordWholeTab(document, RENDER_PRINT, kPrintWidth)) {
+    forEachPage(tab_.strings, tab_.contentHeight, tab_.places,
+                [this](int, int from, int to) { bands_.push_back({from, to}); });
 }
 
 void TabPrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) {
@@ -28,9 +29,7 @@ bool TabPrintout::OnPrintPage(int page) {
     FitThisSizeToPage(wxSize(kA4Width, kA4Height));
     const Band band = bands_[page - 1];
     DcCanvas target(*dc);
-    BandClipCanvas canvas(target);
-    int ignored = 0;
-    renderBetweenCoords(canvas, document_, band.from, band.to, RENDER_PRINT, kPrintWidth, 0, ignored);
+    drawRecordedBand(target, tab_, band.from, band.to);
     drawPageFooter(target, page, kPrintedFooterY);
     return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <wx/print.h>
 
+#include "tabview/PageLayout.h"
+
 class TablatureDocument;
 
 namespace quarvel {
 
-// The printed tab: print mode, paged like the PDF export, each page scaled to fit a
+// The printed tab, laid out once when made: print mode, paged like the PDF export, each page scaled to fit a
 // logical A4 page of 827 x 1169 units, with the credit line and page number at 1075.
 class TabPrintout final : public wxPrintout {
 public:
@@ -22,7 +24,7 @@ private:
         int from;
         int to;
     };
-    const TablatureDocument& document_;
+    RecordedTab tab_;  // laid out once, drawn page by page
     std::vector<Band> bands_;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/ImageHandlers.h"
 #include "tabview/BandClipCanvas.h"
 #include "tabview/PageLayout.h"
+#include "tabview/PagePlan.h"
 #include "tabview/PdfExport.h"
 #include "tabview/ScrollRule.h"
 #include "tabview/gui/DcCanvas.h"
@@ -173,20 +174,27 @@ void TablatureControl::handleKeyDown(wxKeyEvent& event) {
 // --- Output ---------------------------------------------------------------------------
 
 bool TablatureControl::exportToImage(const wxString& file, wxBitmapType type) {
-    const bool written = quarvel::writeTabImage(document_, layoutWidth(), file, type);
-    if (!written) errorMessage(wxString("The image could not be written to ") + file);
+    wxString problem;
+    const bool written = quarvel::writeTabImage(document_, layoutWidth(), file, type, &problem);
+    if (!written) errorMessage(problem.empty() ? wxString("The image could not be written to ") + file : problem);
     Refresh();
     return written;
 }
 
 bool TablatureControl::exportToPDF(const wxString& file) {
-    const bool written = quarvel::exportTabToPdf(document_, file);
-    if (!written) errorMessage(wxString("The PDF document could not be written to ") + file);
+    wxString problem;
+    const bool written = quarvel::exportTabToPdf(document_, file, nullptr, &problem);
+    if (!written) errorMessage(problem.empty() ? wxString("The PDF document could not be written to ") + file : problem);
     Refresh();
     return written;
 }
 
 bool TablatureControl::print() {
+    const int pages = quarvel::forEachPrintPage(document_, [](int, int, int) {});
+    if (pages > quarvel::kMaxPages) {
+        errorMessage(quarvel::tooManyPagesText(pages));
+        return false;
+    }
     quarvel::TabPrintout printout(document_);
     wxPrintDialogData data;
     data.GetPrintData().SetOrientation(wxPORTRAIT);

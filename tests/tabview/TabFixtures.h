@@ -48,4 +48,15 @@ inline long addRun(TablatureDocument& doc, int count, long ticksEach, long start
     return start;
 }
 
+// What a damaged file can hold: a time division of 1 and notes of `ticksEach` ticks, each
+// drawn as a long chain of tied whole notes (100 notes of 4000 ticks take over 2000 pages).
+inline void addLongNotes(TablatureDocument& doc, int count, long ticksEach) {
+    doc.setTimeDivision(1);
+    TimeSignature four;
+    doc.setTimeSigMap(1, &four);
+    long start = 0;
+    for (int i = 0; i < count; ++i, start += ticksEach)
+        doc.addNote(i % 6, i % 12, float(ticksEach) / 4.0f, false, 100, start, start + ticksEach, false);
+}
+
 } // namespace quarvel::test

@@ -1,9 +1,13 @@
 // The printout's pages drawn on a bitmap that stands in for the printer.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "tabview/PagePlan.h"
 #include "tabview/TablatureDocument.h"
 #include "tabview/gui/TabPrintout.h"
 #include "tests/tabview/TabFixtures.h"
@@ -61,4 +65,30 @@ TEST(TabPrintout, PagesFollowThePdfPaging) {
     EXPECT_EQ(inkIn(last, title), 0);
     EXPECT_EQ(inkIn(last, systems), 0);
     EXPECT_GT(inkIn(last, footer), 50);
+}
+
+TEST(TabPrintout, LatePagesCostNoMoreThanEarlyOnes) {
+    // About 900 pages: laying the tab out again from its top for every page made the last
+    // pages many times slower than the first.
+    TablatureDocument doc;
+    addLongNotes(doc, 100, 1600);
+    quarvel::TabPrintout printout(doc);
+    const int pages = printout.pageCount();
+    ASSERT_GT(pages, 800);
+    ASSERT_LE(pages, quarvel::kMaxPages);
+    wxBitmap sheet(827, 1169);
+    wxMemoryDC dc(sheet);
+    printout.SetDC(&dc);
+    printout.SetPageSizePixels(827, 1169);
+    printout.SetPPIScreen(100, 100);
+    printout.SetPPIPrinter(100, 100);
+    const auto timePages = [&](int first) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int page = first; page < first + 20; ++page) EXPECT_TRUE(printout.OnPrintPage(page));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double early = timePages(2);
+    const double late = timePages(pages - 20);
+    std::printf("20 early pages %.3f s, 20 late pages %.3f s\n", early, late);
+    EXPECT_LT(late, 2.0 * early + 0.05);
 }

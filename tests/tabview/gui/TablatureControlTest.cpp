@@ -1,6 +1,7 @@
 // The tab panel on a real display: drawing, measuring, scrolling, image export.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <dlfcn.h>  // the GTK scroll-bar mode, looked up at run time
 
@@ -273,6 +274,26 @@ TEST_F(PanelFixture, ImageExportsOnAFullDiskFailAndKeepTheOldFile) {
         wxArrayString files;
         EXPECT_EQ(wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
     }
+}
+
+TEST_F(PanelFixture, AnImageTallerThanTheLimitIsRefusedAtOnce) {
+    // At this width the damaged tab would be an image of over 200000 rows.
+    addLongNotes(control->document(), 100, 400);
+    control->finalise();
+    const wxString path = wxString(makeTempDir()) + "/tall.png";
+    capturedMessages().clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(control->exportToImage(path, wxBITMAP_TYPE_PNG));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(capturedMessages().messages().size(), 1u);
+    const wxString text = capturedMessages().messages()[0].text;
+    EXPECT_TRUE(text.StartsWith("The tablature is too long for one image: it would be ")) << text.ToStdString();
+    EXPECT_TRUE(text.EndsWith("Export it as a PDF document instead.")) << text.ToStdString();
+    EXPECT_FALSE(wxFileName::FileExists(path));
+    // The PDF document says why it is refused too.
+    capturedMessages().clear();
+    EXPECT_TRUE(control->exportToPDF(wxString(makeTempDir()) + "/long.pdf"));
+    EXPECT_TRUE(capturedMessages().messages().empty());
 }
 
 TEST_F(PanelFixture, PowerTabExportWritesAFile) {
