@@ -27,7 +27,7 @@ void AnalyzerDialog::bindKeys(wxButton* ok, wxButton* cancel) {
             return;
         }
         if (event.GetModifiers() == wxMOD_NONE && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) &&
-            !wxDynamicCast(wxWindow::FindFocus(), wxButton)) {
+            !dynamic_cast<wxButton*>(wxWindow::FindFocus())) {
             press(ok);
             return;
         }

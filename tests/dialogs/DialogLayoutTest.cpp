@@ -31,8 +31,8 @@ bool isContainerOrBox(const wxWindow* w) {
 // Lists and multi-line fields scroll what they hold: they may be smaller than their best
 // size (which asks for room for everything), as on a small screen.
 bool scrollsItsContent(const wxWindow* w) {
-    if (wxDynamicCast(w, wxListCtrl)) return true;
-    const auto* text = wxDynamicCast(w, wxTextCtrl);
+    if (dynamic_cast<const wxListCtrl*>(w)) return true;
+    const auto* text = dynamic_cast<const wxTextCtrl*>(w);
     return text && text->IsMultiLine();
 }
 

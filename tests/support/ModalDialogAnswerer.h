@@ -41,7 +41,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override {
         ++shown_;
-        wxDialog* target = wxDynamicCast(dialog, wxDialog);
+        wxDialog* target = dialog;
         if (actions_.empty() || !target) {
             ++unexpected_;
             if (target) target->CallAfter([target] { target->EndModal(wxID_CANCEL); });

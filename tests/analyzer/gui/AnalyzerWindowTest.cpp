@@ -199,7 +199,7 @@ TEST_F(AnalyzerWindow, ViewersShowAndExportTheirTexts) {
     std::vector<std::string> notes;
     for (int pass = 0; pass < 2; ++pass) {
         answers.expect([&](wxDialog& d) {
-            auto* list = wxDynamicCast(&d, MIDI_Analyzer_NotesFrm);
+            auto* list = dynamic_cast<MIDI_Analyzer_NotesFrm*>(&d);
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->GetTitle(), "Notes information");
             notes.push_back(joined(list->notesView()));
@@ -211,7 +211,7 @@ TEST_F(AnalyzerWindow, ViewersShowAndExportTheirTexts) {
 
     // Lyrics: one lyric event a row; the export through the save dialog, CR LF between.
     answers.expect([&](wxDialog& d) {
-        auto* lyrics = wxDynamicCast(&d, LyricsScreenEmbeddedFrm);
+        auto* lyrics = dynamic_cast<LyricsScreenEmbeddedFrm*>(&d);
         ASSERT_NE(lyrics, nullptr);
         EXPECT_EQ(lyrics->GetTitle(), "Lyrics");
         EXPECT_EQ(rowsOf(lyrics->textView()), (std::vector<std::string>{"Row", "your boat", "gently"}));
@@ -228,7 +228,7 @@ TEST_F(AnalyzerWindow, ViewersShowAndExportTheirTexts) {
 
     // Embedded text and proprietary data, exported straight to a path.
     answers.expect([&](wxDialog& d) {
-        auto* text = wxDynamicCast(&d, TextViewFrm);
+        auto* text = dynamic_cast<TextViewFrm*>(&d);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->GetTitle(), "Embedded text");
         EXPECT_EQ(rowsOf(text->textView()), (std::vector<std::string>{"Made for tests"}));
@@ -239,7 +239,7 @@ TEST_F(AnalyzerWindow, ViewersShowAndExportTheirTexts) {
     click(frame.miscPage(), MIDI_Analyzer_MiscFrm::ID_VIEW_TEXT);
     EXPECT_EQ(fileBytes(dir + "/text.txt"), "Made for tests");
     answers.expect([&](wxDialog& d) {
-        auto* prop = wxDynamicCast(&d, HexAndTextViewFrm);
+        auto* prop = dynamic_cast<HexAndTextViewFrm*>(&d);
         ASSERT_NE(prop, nullptr);
         EXPECT_EQ(prop->GetTitle(), "Proprietary data");
         EXPECT_EQ(joined(prop->hexView()), "41 42 ");
@@ -288,20 +288,20 @@ TEST_F(AnalyzerWindow, FilesThatCannotBeReadLeaveThePagesEmpty) {
         // The viewers open with their empty forms; the notes button does nothing.
         ModalDialogAnswerer answers;
         answers.expect([](wxDialog& d) {
-            auto* lyrics = wxDynamicCast(&d, LyricsScreenEmbeddedFrm);
+            auto* lyrics = dynamic_cast<LyricsScreenEmbeddedFrm*>(&d);
             ASSERT_NE(lyrics, nullptr);
             EXPECT_EQ(rowsOf(lyrics->textView()), (std::vector<std::string>{"No lyrics for current track"}));
             d.Close();
         });
         answers.expect([](wxDialog& d) {
-            auto* text = wxDynamicCast(&d, TextViewFrm);
+            auto* text = dynamic_cast<TextViewFrm*>(&d);
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(text->textView()->rowCount(), 0u);
             d.Close();
         });
         const wxString dir = wxString::FromUTF8(makeTempDir());
         answers.expect([&](wxDialog& d) {
-            auto* prop = wxDynamicCast(&d, HexAndTextViewFrm);
+            auto* prop = dynamic_cast<HexAndTextViewFrm*>(&d);
             ASSERT_NE(prop, nullptr);
             EXPECT_EQ(joined(prop->hexView()), "00");
             EXPECT_EQ(joined(prop->textView()), "Empty");
@@ -343,7 +343,7 @@ TEST_F(AnalyzerWindow, DamagedTracksShowWhatWasRead) {
     EXPECT_EQ(invalid.tracksPage()->numNotesLabel->GetLabel(), "");
     ModalDialogAnswerer answers;
     answers.expect([](wxDialog& d) {
-        auto* list = wxDynamicCast(&d, MIDI_Analyzer_NotesFrm);
+        auto* list = dynamic_cast<MIDI_Analyzer_NotesFrm*>(&d);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(joined(list->notesView()), "D4 ");
         d.Close();
@@ -447,7 +447,7 @@ TEST_F(AnalyzerWindow, OpensTheLargestFileQuickly) {
     // The notes list of a full track, and proprietary data of many megabytes.
     ModalDialogAnswerer answers;
     answers.expect([&](wxDialog& d) {
-        auto* list = wxDynamicCast(&d, MIDI_Analyzer_NotesFrm);
+        auto* list = dynamic_cast<MIDI_Analyzer_NotesFrm*>(&d);
         ASSERT_NE(list, nullptr);
         EXPECT_GT(list->notesView()->rowCount(), 100u);
         d.Close();

@@ -91,7 +91,7 @@ TEST_F(AnalyzerCommandTest, OnlyATabConvertedFromMidiOpensTheAnalyzer) {
     tab->getContext()->setState(STATE_MIDI);
     for (int time = 0; time < 2; ++time) {
         answers.expect([](wxDialog& d) {
-            auto* analyzer = wxDynamicCast(&d, MIDI_AnalyzerFrm);
+            auto* analyzer = dynamic_cast<MIDI_AnalyzerFrm*>(&d);
             ASSERT_NE(analyzer, nullptr);
             EXPECT_EQ(analyzer->GetTitle(), "MIDI Analyzer");
             EXPECT_EQ(analyzer->GetParent(), nullptr);
@@ -108,7 +108,7 @@ TEST_F(AnalyzerCommandTest, OnlyATabConvertedFromMidiOpensTheAnalyzer) {
     // The tab's file gone since: the analyzer says so and still opens, empty.
     wxRemoveFile(tab->getContext()->getFilename());
     answers.expect([](wxDialog& d) {
-        auto* analyzer = wxDynamicCast(&d, MIDI_AnalyzerFrm);
+        auto* analyzer = dynamic_cast<MIDI_AnalyzerFrm*>(&d);
         ASSERT_NE(analyzer, nullptr);
         EXPECT_EQ(analyzer->generalPage()->filenameLabel->GetLabel(), "");
         d.Close();
