@@ -83,8 +83,9 @@ protected:
                 wxTheApp->Yield(true);
                 wxMilliSleep(10);
             }
+            // A path the dialog did not take is not confirmed.
             EXPECT_EQ(files->GetPath(), path);
-            dialog.EndModal(wxID_OK);
+            dialog.EndModal(files->GetPath() == path ? wxID_OK : wxID_CANCEL);
         });
         answerer.expect([](wxDialog&) {});
     }
@@ -161,13 +162,19 @@ TEST_F(ConversionEndToEndTest, OpenConvertSaveCloseAllLoad) {
 
     // Save, close all, load: the same tablature.
     const wxString saved = wxFileName(dir, "lead.qvl").GetFullPath();
-    ASSERT_TRUE(tab->saveToFile(saved));
+    answerFile(saved);
+    command(LumbrelFrm::ID_MNU_SAVE_TABLATURE);
+    ASSERT_TRUE(wxFileName(saved).FileExists());
     const auto before = soundingNotes(*tab);
     command(LumbrelFrm::ID_MNU_CLOSE_ALL);
     ASSERT_EQ(tabs()->GetPageCount(), 1u);
     EXPECT_EQ(current()->getNumEntities(), 0);
-    ASSERT_TRUE(current()->loadFromFile(saved));
-    current()->getContext()->setState(STATE_TABLATURE);
+    answerFile(saved);
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(current()->getContext()->getState(), STATE_TABLATURE);
+    EXPECT_EQ(tabs()->GetPageText(0), "Song");
     EXPECT_EQ(soundingNotes(*current()), before);
     EXPECT_EQ(current()->getTrackName(), "Lead");
     EXPECT_EQ(current()->getTitle(), "Song");
@@ -178,7 +185,22 @@ TEST_F(ConversionEndToEndTest, OpenConvertSaveCloseAllLoad) {
     command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
     EXPECT_EQ(soundingNotes(*current()), before);
     EXPECT_FALSE(current()->getSaved());
+
+    // Transposing the loaded tab moves its own pitches once; recalculating keeps them.
+    answerer.expect([](wxDialog& dialog) {
+        auto* transpose = dynamic_cast<TransposeScreenFrm*>(&dialog);
+        ASSERT_NE(transpose, nullptr);
+        transpose->amountChoice()->SetSelection(12 - 2);
+        ModalDialogAnswerer::clickButton(dialog, TransposeScreenFrm::ID_OK);
+    });
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(current()->getContext()->getTranspositionValue(), 2);
+    EXPECT_EQ(soundingNotes(*current()), shifted(before, 2));
     EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
 }
 
 TEST_F(ConversionEndToEndTest, QuickOpenAnotherTrackAnotherInstrument) {
