@@ -8,7 +8,9 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -22,6 +24,7 @@
 #include "dialogs/ImpossibleSettingsFrm.h"
 #include "dialogs/LyricsScreenFrm.h"
 #include "dialogs/PTBWarningDlg.h"
+#include "dialogs/Project3Frm.h"
 #include "dialogs/ScoreOptionsFrm.h"
 #include "dialogs/WelcomeFullDlg.h"
 #include "dialogs/userSavePromptFrm.h"
@@ -498,4 +501,22 @@ TEST(NoticeDialogs, TheWarningAndWelcomeTextsStandAsWritten) {
               "For any further information visit " + quarvel::productPageUrl() + ".");
     EXPECT_TRUE(quarvel::productPageUrl().StartsWith("file://"));
     EXPECT_TRUE(quarvel::productPageUrl().EndsWith("/quarvel.html"));
+}
+
+// ----------------------------------------------------------------------------------------
+// The panel that nothing in the program creates.
+
+TEST(Project3Panel, BuildsItsBoxAndButtonOnAnInnerPanel) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "host");
+    auto* book = new wxNotebook(frame, wxID_ANY);
+    auto* panel = new Project3Frm(book);
+    EXPECT_TRUE(panel->HasFlag(wxSUNKEN_BORDER));
+    EXPECT_EQ(panel->GetName(), "panel");
+    wxWindow* inner = panel->FindWindow(Project3Frm::ID_INNER_PANEL);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(panel->FindWindow(Project3Frm::ID_GROUP)->GetLabel(), "WxStaticBox1");
+    EXPECT_EQ(panel->FindWindow(Project3Frm::ID_BUTTON)->GetLabel(), "WxButton1");
+    EXPECT_EQ(panel->FindWindow(Project3Frm::ID_BUTTON)->GetParent(), inner);
+    EXPECT_GE(panel->GetSize().x, 270);
+    frame->Destroy();
 }
