@@ -164,7 +164,7 @@ TEST_F(AnalyzerCommandTest, OpensFromTheMenuOnATabJustConverted) {
     capturedMessages().clear();
 
     answers.expect([](wxDialog& d) {
-        auto* analyzer = wxDynamicCast(&d, MIDI_AnalyzerFrm);
+        auto* analyzer = dynamic_cast<MIDI_AnalyzerFrm*>(&d);
         ASSERT_NE(analyzer, nullptr);
         EXPECT_EQ(analyzer->generalPage()->filenameLabel->GetLabel(), "song.mid");
         EXPECT_EQ(analyzer->generalPage()->titleLabel->GetLabel(), "Song");
