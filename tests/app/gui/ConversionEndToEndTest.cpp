@@ -447,3 +447,48 @@ TEST_F(ConversionEndToEndTest, SplitFromTheWizardAndIsolateFromTheMenu) {
     EXPECT_EQ(answerer.unexpected(), 0);
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
+
+TEST_F(ConversionEndToEndTest, CancelWhilePausedLeavesAnEmptyTabOrGivesTheTabBack) {
+    // A track long enough that the worker is still busy when the user acts.
+    TrackBuilder lengthy;
+    lengthy.text(0, 0x03, "Long");
+    for (int i = 0; i < 3000; ++i) lengthy.noteOn(i ? 20 : 0, 50 + i % 12).noteOff(100, 50 + i % 12);
+    lengthy.end();
+    const Bytes bytes = smf(0, 96, {lengthy});
+    const wxString path = wxFileName(dir, "long.mid").GetFullPath();
+    std::ofstream(path.utf8_string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    auto pauseThenCancel = [](wxDialog& dialog) {
+        auto* progress = dynamic_cast<ConversionProgressDialog*>(&dialog);
+        ASSERT_NE(progress, nullptr);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_PAUSE);
+        EXPECT_TRUE(progress->isPaused());
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+    };
+
+    // The first conversion of the track: an empty tab for it, in state 1.
+    answerFile(path);
+    answerTrack(0);
+    answerer.expect(pauseThenCancel);
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(current()->getNumEntities(), 0);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(current()->getTrackName(), "Long");
+
+    // A finished tab whose re-conversion is cancelled keeps its columns.
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    const auto before = soundingNotes(*current());
+    ASSERT_EQ(before, leadNotes());
+    answerer.expect([](wxDialog& dialog) {
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_PAUSE);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*current()), before);
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
