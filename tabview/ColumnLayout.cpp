@@ -182,7 +182,7 @@ void ColumnWalk::drawSegments() {
             done_ = resumeDone_;
             resume_ = false;
         }
-        if (!item_.rest && done_ == 0.0f && k_ == 0) chordStart_ = barPosition_;
+        if (!item_.rest && done_ == 0.0f && k_ == 0) chordStart_ = {barPosition_, barLength_, t_, closedBars_};
 
         const float remaining = item_.length - done_;
         const float room = barLength_ - barPosition_;
@@ -201,11 +201,10 @@ void ColumnWalk::drawSegments() {
         const bool barFull = same(barPosition_, barLength_);
         if (barFull) {
             drawBarLine();
-            // The other notes of a chord are drawn over the same bars again.
-            if (lastOfColumn) {
-                closedBars_ += barLength_;
-                takeSignaturesUpTo(barTick());
-            }
+            closedBars_ += barLength_;
+            // The other notes of a chord are drawn over the same bars again: they make the
+            // same room for a new meter, whose digits the last of them draws.
+            takeSignaturesUpTo(barTick(), lastOfColumn);
         }
 
         if (!lastOfColumn) {
@@ -213,7 +212,12 @@ void ColumnWalk::drawSegments() {
             // is left: its last segment may be a value that only nearly equals what remained
             // (a note a tick short of an eighth is drawn as an eighth).
             if (barFull) barPosition_ = 0.0f;
-            if (!segmentLeft()) barPosition_ = chordStart_;
+            if (!segmentLeft()) {
+                barPosition_ = chordStart_.position;
+                barLength_ = chordStart_.length;
+                t_ = chordStart_.t;
+                closedBars_ = chordStart_.closedBars;
+            }
         } else if (barFull) {
             barPosition_ = 0.0f;
         }
@@ -372,7 +376,7 @@ double ColumnWalk::barTick() const {
     return (closedBars_ + 1.0 / 48.0) * 4.0 * ticksPerQuarter();
 }
 
-void ColumnWalk::takeSignaturesUpTo(double tick) {
+void ColumnWalk::takeSignaturesUpTo(double tick, bool draw) {
     // The bar that begins here has the signature in force at its first tick, also when the
     // change fell inside a note tied across the bar line or inside a rest.
     const TimeSignature* map = doc_.getTimeSigMap();
@@ -380,15 +384,15 @@ void ColumnWalk::takeSignaturesUpTo(double tick) {
     if (!map) return;
     int t = t_;
     while (t + 1 < count && double(map[t + 1].tick) <= tick) ++t;
-    if (t != t_) showSignature(t);
+    if (t != t_) showSignature(t, draw);
 }
 
-void ColumnWalk::showSignature(int t) {
+void ColumnWalk::showSignature(int t, bool draw) {
     const TimeSignature* map = doc_.getTimeSigMap();
     t_ = t;
-    canvas_.setFont(FontRole::TimeSig);
-    canvas_.setTextColour(TextColour::Black);
-    if (visible(156)) {
+    if (draw && visible(156)) {
+        canvas_.setFont(FontRole::TimeSig);
+        canvas_.setTextColour(TextColour::Black);
         canvas_.drawText(wxString::Format("%i", map[t_].numerator), x_, drawn(141));
         canvas_.drawText(wxString::Format("%i", map[t_].denominator), x_, drawn(156));
     }

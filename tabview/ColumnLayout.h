@@ -32,16 +32,18 @@ private:
     void drawSegments();
     void drawSegment(float segment);
     bool segmentLeft() const;  // the current item has a remainder to draw
-    int chordStemTop(int noteY) const;
-    bool sharesStringWithPlayableNote() const;  // another note of the column has the current note's string  // glyph y of the highest note of the chord of this length
+    int chordStemTop(int noteY) const;  // glyph y of the highest note of the chord of this length
+    bool sharesStringWithPlayableNote() const;  // another note of the column has the current note's string
     void testTimeSignatureChange();
     int ticksPerQuarter() const;  // the tab's time division, 0 when it has none
     double barTick() const;  // tick of the bar line just drawn
     // Where the walk stands in the music, in whole notes from tick 0: the closed bars, then
     // the open one.
     double timeline() const { return closedBars_ + barPosition_; }
-    void takeSignaturesUpTo(double tick);
-    void showSignature(int t);  // makes entry t the one in force and draws its digits
+    // Takes every change of the map up to tick; its digits are drawn only when draw is set.
+    void takeSignaturesUpTo(double tick, bool draw);
+    // Makes entry t the one in force and makes room for its digits, drawn when draw is set.
+    void showSignature(int t, bool draw = true);
     void drawBarLine();
 
     int noteColumnBefore(int column) const;  // nearest column below `column` holding notes, or -1
@@ -68,7 +70,15 @@ private:
     int t_ = 0;
     float barLength_ = 1.0f;
     float barPosition_ = 0.0f;
-    float chordStart_ = 0.0f;
+    // Where a chord's first note began: each note of the chord starts from there again,
+    // also after the meter changed at a bar line inside it.
+    struct BarState {
+        float position = 0.0f;
+        float length = 1.0f;
+        int t = 0;
+        double closedBars = 0.0;
+    };
+    BarState chordStart_;
     int k_ = 0;
     int x_ = 0;
     int xStart_ = 0;

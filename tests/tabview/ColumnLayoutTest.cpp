@@ -456,6 +456,37 @@ TEST(ColumnLayout, AMeterChangeInsideABarClosesItAndDrawingGoesOn) {
     }
 }
 
+TEST(ColumnLayout, AChordTiedIntoANewMeterKeepsItsNotesTogether) {
+    // A chord held from the middle of a 4/4 bar into a bar of 3/4: every note of it is cut at
+    // the bar line, and each note's second piece stands after the new meter's digits.
+    TablatureDocument doc;
+    doc.setTimeDivision(kTicksPerQuarter);
+    TimeSignature map[2];
+    map[1].numerator = 3;
+    map[1].tick = kWhole;
+    doc.setTimeSigMap(2, map);
+    addRun(doc, 2, kQuarter);
+    addChord(doc, {{0, 3, 2 * kQuarter, 4 * kQuarter + 2 * kQuarter}, {4, 1, 2 * kQuarter, 6 * kQuarter}});
+    addSingle(doc, {3, 2, 6 * kQuarter, 7 * kQuarter});
+    const RecordingCanvas canvas = render(doc);
+    std::vector<Call> digits;
+    for (const Call& c : canvas.texts()) {
+        if (c.font == FontRole::TimeSig && c.x != 63) digits.push_back(c);
+    }
+    ASSERT_EQ(digits.size(), 2u);
+    EXPECT_EQ(digits[0].text, "3");
+    const auto glyphs = music(canvas);
+    ASSERT_EQ(glyphs.size(), 7u);  // two quarters, the chord's two halves twice, a quarter
+    // Drawing order: the lower note's two pieces, then the upper note's.
+    EXPECT_EQ(glyphs[2].x, glyphs[4].x);
+    EXPECT_EQ(glyphs[3].x, glyphs[5].x);
+    EXPECT_GT(glyphs[3].x, digits[0].x);
+    EXPECT_LT(glyphs[5].x + 1, glyphs[6].x);
+    const auto tied = ties(canvas);
+    ASSERT_EQ(tied.size(), 2u);
+    EXPECT_EQ(tied[0].x, tied[1].x);
+}
+
 TEST(ColumnLayout, HostileLengthsAndDivisionsEnd) {
     const struct {
         const char* name;
