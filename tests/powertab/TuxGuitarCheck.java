@@ -116,18 +116,9 @@ public class TuxGuitarCheck {
         failures++;
         continue;
       }
-      if (!expected.equals(actual)) {
-        failures++;
-        System.out.println("FAIL " + path);
-        int n = Math.max(expected.size(), actual.size());
-        for (int i = 0; i < n; i++) {
-          String e = i < expected.size() ? expected.get(i) : "(nothing)";
-          String a = i < actual.size() ? actual.get(i) : "(nothing)";
-          if (!e.equals(a)) System.out.println("  line " + (i + 1) + ": expected [" + e + "] read [" + a + "]");
-        }
-      } else {
-        System.out.println("ok " + path + " (" + (actual.size() - 3) + " beats)");
-      }
+      int mismatched = compare(path, expected, actual);
+      failures += mismatched;
+      if (mismatched == 0) System.out.println("ok " + path + " (" + (actual.size() - 3) + " beats)");
       // For a converted MIDI file, the bars of the music (meters from its map, bars from
       // tick 0 to its last note's end) against the bars the importer reads.
       Path barsPath = Paths.get(path.replaceAll("\\.ptb$", ".bars"));
