@@ -5,6 +5,7 @@
 
 #include "tabview/FontRoles.h"
 #include "tabview/MusicGlyphs.h"
+#include "tabview/UnhintedFont.h"
 #include "tabview/Utf8.h"
 
 namespace quarvel {
@@ -94,11 +95,7 @@ void CairoCanvas::fillMusicSymbol(char32_t codepoint, double x, double baselineY
     // Unhinted, so that the symbols stand where their outlines say (see outlineInk), on
     // image surfaces as in PDF.
     cairo_save(cairo_);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cairo_, options);
-    cairo_font_options_destroy(options);
+    useUnhintedFont(cairo_);
     cairo_select_font_face(cairo_, musicFamily_.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cairo_, em);
     // Just below a whole unit, as wxDC puts text on whole pixels: rasterisers put glyph

@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include "tabview/UnhintedFont.h"
 #include "tabview/Utf8.h"
 
 namespace quarvel {
@@ -209,11 +210,7 @@ MusicGlyphs::OutlineInk MusicGlyphs::outlineInk(const wxString& family, char32_t
     if (found != known.end()) return found->second;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cairo = cairo_create(surface);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cairo, options);
-    cairo_font_options_destroy(options);
+    useUnhintedFont(cairo);
     cairo_select_font_face(cairo, name.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cairo, em);
     cairo_text_extents_t extents;
