@@ -38,7 +38,6 @@ void MIDIFile::reset() {
     midi = false;
     unknownEvents = false;
     chordGroup = 0;
-    lastDelta = 0;
     absoluteTick = 0;
     runningStatus = 0;
     scoreTitle.clear();

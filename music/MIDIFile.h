@@ -88,7 +88,6 @@ private:
     bool midi = false;
     std::uint8_t chordGroup = 0;
     bool unknownEvents = false;
-    long lastDelta = 0;
     long absoluteTick = 0;
     wxString scoreTitle;
     wxString filename;

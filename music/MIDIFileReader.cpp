@@ -128,7 +128,6 @@ bool MIDIFile::readTypeOne(SmfCursor& in) {
 
 bool MIDIFile::readTrack(SmfCursor& in, unsigned int trackIndex) {
     absoluteTick = 0;
-    lastDelta = 0;
     // Chunks of other kinds may stand between tracks: they are skipped by their length.
     std::uint32_t chunkLength = 0;
     for (;;) {
@@ -163,9 +162,8 @@ bool MIDIFile::readTrackEvents(SmfCursor& in, unsigned int trackIndex) {
     for (;;) {
         std::uint32_t delta = 0;
         if (!in.vlq(delta)) return false;
-        lastDelta = static_cast<long>(delta);
-        if (absoluteTick > kMaxTick - lastDelta) return false;
-        absoluteTick += lastDelta;
+        if (absoluteTick > kMaxTick - static_cast<long>(delta)) return false;
+        absoluteTick += static_cast<long>(delta);
 
         std::uint8_t b = 0;
         if (!in.u8(b)) return false;
