@@ -106,24 +106,25 @@ void TablatureControl::OnPaint(wxPaintEvent&) {
     PaintOn(dc);
 }
 
-void TablatureControl::finalise() {
+void TablatureControl::measurePage() {
+    contentHeight_ = 0;
     quarvel::NullCanvas measure;
     renderBetweenCoords(measure, 0, INT_MAX, RENDER_SCREEN);
-    updateScrollbar(contentHeight_ - scrollOffset_ - 40);
+    quarvel::scroll::keepInside(scrollOffset_, contentHeight_);
+    updateScrollbar(contentHeight_ - 40);
+}
+
+void TablatureControl::finalise() {
+    // The columns may have changed while the view stood scrolled (a tab given back its
+    // columns): the page is measured whole.
+    measurePage();
     Refresh();
 }
 
 void TablatureControl::OnSize(wxSizeEvent& event) {
-    // The layout follows the width: measure the whole page again so that the scroll range
-    // fits it, and keep the view inside a page that got shorter.
+    // The layout follows the width: the page is measured again.
     static_cast<void>(event);
-    if (contentHeight_ > 0) {
-        contentHeight_ = 0;
-        quarvel::NullCanvas measure;
-        renderBetweenCoords(measure, 0, INT_MAX, RENDER_SCREEN);
-        quarvel::scroll::keepInside(scrollOffset_, contentHeight_);
-        updateScrollbar(contentHeight_ - 40);
-    }
+    if (contentHeight_ > 0) measurePage();
     Refresh();
 }
 

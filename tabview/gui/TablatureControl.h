@@ -121,6 +121,9 @@ private:
     int layoutWidth() const;
     void scrollByStep(int step);
     void updateScrollbar(int range);
+    // Measures the whole page at the current width, keeps the view inside it and sets the
+    // scroll range to it.
+    void measurePage();
 
     TablatureDocument document_;
     wxTreeItemId treeID_;

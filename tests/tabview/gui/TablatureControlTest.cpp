@@ -202,6 +202,29 @@ TEST_F(PanelFixture, ResizingWhileScrolledKeepsTheEndReachable) {
     }
 }
 
+TEST_F(PanelFixture, FinalisingAScrolledTabSetsTheRangeOfItsPage) {
+    // As a command does that gives a tab its columns back while the view stands scrolled.
+    fill(60);
+    wxKeyEvent pageDown(wxEVT_KEY_DOWN);
+    pageDown.m_keyCode = WXK_PAGEDOWN;
+    control->handleKeyDown(pageDown);
+    control->handleKeyDown(pageDown);
+    ASSERT_EQ(control->getScrollOffset(), -600);
+    const int height = control->getContentHeight();
+    control->finalise();
+    EXPECT_EQ(control->getContentHeight(), height);
+    EXPECT_EQ(control->GetScrollRange(wxVERTICAL), height - 40);
+    EXPECT_EQ(control->getScrollOffset(), -600);
+
+    // Given back fewer columns, whose page ends above the view: the view moves up into it.
+    control->document().clearCanvas();
+    addRun(control->document(), 5, 4 * kTicksPerQuarter);
+    control->finalise();
+    EXPECT_LT(control->getContentHeight(), 600);
+    EXPECT_EQ(control->GetScrollRange(wxVERTICAL), control->getContentHeight() - 40);
+    EXPECT_GT(control->getContentHeight() + control->getScrollOffset(), 40);
+}
+
 TEST_F(PanelFixture, ImagesHoldTheWholeTabAtTheWindowWidth) {
     fill();
     const std::string dir = makeTempDir();
