@@ -12,7 +12,6 @@
 #include "dialogs/ScreenFit.h"
 #include "dialogs/TrackList.h"
 #include "music/MIDIFile.h"
-#include "music/MessageBoxes.h"
 
 wxBEGIN_EVENT_TABLE(OpenMIDIDialog2, wxDialog)
     EVT_CLOSE(OpenMIDIDialog2::OnClose)
@@ -57,15 +56,7 @@ void OpenMIDIDialog2::CreateGUIControls() {
 }
 
 int OpenMIDIDialog2::confirm() {
-    if (!midiFile) {
-        errorMessage("No track selected");
-        return wxID_NONE;
-    }
-    const long track = quarvel::chosenTrack(WxListCtrl1, *midiFile);
-    if (track < 0) return wxID_NONE;
-    if (trackOut) *trackOut = static_cast<int>(track);
-    if (settings) settings->setOpenMIDIInNewTab(WxCheckBox1->GetValue() ? 1 : 0);
-    return wxID_OK;
+    return quarvel::confirmTrackChoice(WxListCtrl1, midiFile, WxCheckBox1->GetValue(), trackOut, settings);
 }
 
 void OpenMIDIDialog2::finish(int code) {

@@ -2,6 +2,7 @@
 
 #include <wx/listctrl.h>
 
+#include "app/AppSettings.h"
 #include "dialogs/DialogLayout.h"
 #include "music/MIDIFile.h"
 #include "music/MessageBoxes.h"
@@ -49,6 +50,19 @@ long chosenTrack(const wxListCtrl* list, const MIDIFile& file) {
         return -1;
     }
     return row;
+}
+
+int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab, int* trackOut,
+                       AppSettings* settings) {
+    if (!file) {
+        errorMessage("No track selected");
+        return wxID_NONE;
+    }
+    const long track = chosenTrack(list, *file);
+    if (track < 0) return wxID_NONE;
+    if (trackOut) *trackOut = static_cast<int>(track);
+    if (settings) settings->setOpenMIDIInNewTab(newTab ? 1 : 0);
+    return wxID_OK;
 }
 
 } // namespace quarvel

@@ -1,6 +1,7 @@
 #pragma once
-// What the two track dialogs share: the list of a MIDI file's tracks and the check of a
-// chosen row.
+// What the two track dialogs share: the list of a MIDI file's tracks, the check of a
+// chosen row and their confirm logic.
+class AppSettings;
 class MIDIFile;
 class MIDITrack;
 class wxListCtrl;
@@ -28,5 +29,11 @@ MIDITrack trackShown(const MIDIFile& file, long index);
 // Checks the list's choice: shows "No track selected" or "No notes in selected track" and
 // gives -1, or gives the chosen track index.
 long chosenTrack(const wxListCtrl* list, const MIDIFile& file);
+
+// What confirming a track dialog does: with a track of notes chosen, writes its index
+// through trackOut and the new-tab choice into the settings and gives wxID_OK; otherwise
+// shows why and gives wxID_NONE (the dialog stays open). Null outputs are left out.
+int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab, int* trackOut,
+                       AppSettings* settings);
 
 } // namespace quarvel
