@@ -151,7 +151,10 @@ void setValue(wxStaticText* label, const wxString& text) {
     line.Replace("\r", " ");
     line.Replace("\n", " ");
     label->SetLabelText(line);
-    label->SetToolTip(label->GetTextExtent(line).x > label->GetSize().x ? line : wxString());
+    if (label->GetTextExtent(line).x > label->GetSize().x)
+        label->SetToolTip(line);
+    else
+        label->UnsetToolTip();
 }
 
 } // namespace quarvel::analyzer

@@ -19,6 +19,7 @@
 #include <wx/filename.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/tooltip.h>
 #include <wx/utils.h>
 
 #include "analyzer/ExportFile.h"
@@ -316,6 +317,23 @@ TEST_F(AnalyzerWindow, FilesThatCannotBeReadLeaveThePagesEmpty) {
         EXPECT_EQ(answers.shown(), 3);
         EXPECT_EQ(answers.unexpected(), 0);
     }
+}
+
+TEST_F(AnalyzerWindow, LongAndOddTextsKeepToOneLineInTheirPlace) {
+    // A copyright over two lines with an ampersand, and a title far wider than its page.
+    const std::string title(300, 'T');
+    TrackBuilder track;
+    track.text(0, 0x03, title).text(0, 0x02, "Smith & Jones\r\nall rights").noteOn(0, 60).noteOff(10, 60).end();
+    MIDI_AnalyzerFrm frame(nullptr, write(smf(0, 96, {track}), "odd.mid"));
+    const MIDI_Analyzer_GeneralFrm* general = frame.generalPage();
+    EXPECT_EQ(general->copyrightLabel->GetLabelText(), "Smith & Jones all rights");
+    EXPECT_EQ(general->titleLabel->GetLabelText(), wxString(title));
+    // The title is cut at the page's edge, and its tool tip holds it whole.
+    const wxRect titleRect = general->titleLabel->GetRect();
+    EXPECT_LE(titleRect.GetRight(), general->titleLabel->GetParent()->GetClientSize().x);
+    ASSERT_NE(general->titleLabel->GetToolTip(), nullptr);
+    EXPECT_EQ(general->titleLabel->GetToolTip()->GetTip(), wxString(title));
+    EXPECT_EQ(general->copyrightLabel->GetToolTip(), nullptr);
 }
 
 TEST_F(AnalyzerWindow, DamagedTracksShowWhatWasRead) {
