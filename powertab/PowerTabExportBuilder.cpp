@@ -45,6 +45,10 @@ float boundedLength(float length) {
 // (anything below 1/48 by more than the fitting tolerance).
 constexpr float kShortestValue = 1.0f / 32.0f;
 bool isRemainder(float segment) { return segment < 1.0f / 48.0f - 0.005f; }
+// The smallest value (the triplet thirty-second), and a length that no value fits, for a
+// note that must be written though its time is used up.
+constexpr double kSmallestValue = 1.0 / 48.0;
+constexpr double kLeastLength = 1.0 / 1024.0;
 
 // A bar's length in whole notes (numerator and denominator above zero).
 float barLengthOf(const PowerTabExportBuilder::MeterChange& meter) {
@@ -206,7 +210,18 @@ private:
 
     void writeNotes(size_t k) {
         const auto& column = *columns_[k];
-        const float total = boundedLength(column[0].length);
+        float total = boundedLength(column[0].length);
+        // A column written longer than it lasts (one too short for any value, as each note of
+        // a rolled chord is until the next starts, is written as the shortest value) puts the
+        // export ahead of the music. A later column that would end past its end in the music
+        // by a value or more ends there instead, so the bars stay with the music; less is
+        // slack, as a tail too short for any value is. A column whose time the export has
+        // used up already is still written.
+        if (hasTicks()) {
+            const double left = wholeNotesAt(column[0].endTick) - timeline();
+            if (total - left >= kSmallestValue)
+                total = static_cast<float>(std::max(left, kLeastLength));
+        }
         float consumed = 0.0f;
         bool firstSegment = true;
         while (total > consumed) {
@@ -280,7 +295,7 @@ private:
 
         // The new bar begins where the closed ones end; a change a little after it (less than
         // the shortest value) is taken as on it.
-        const double barTick = hasTicks() ? (closedBars_ + 1.0 / 48.0) * 4.0 * input_.timeDivision : 0.0;
+        const double barTick = hasTicks() ? (closedBars_ + kSmallestValue) * 4.0 * input_.timeDivision : 0.0;
         while (meterIndex_ + 1 < meters_.size() && static_cast<double>(meters_[meterIndex_ + 1].tick) <= barTick) {
             ++meterIndex_;
             barLength_ = barLengthOf(meters_[meterIndex_]);

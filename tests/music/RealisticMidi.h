@@ -200,8 +200,25 @@ inline Piece playedLine() {
     return p;
 }
 
+// Chords rolled as engraving programs play an arpeggio sign: the notes of each chord start a
+// few ticks apart, lowest first, and all sound to the chord's end, the next chord following
+// at once; half notes in 4/4, then dotted halves in 3/4 from the fifth bar.
+inline Piece rolledChords() {
+    Piece p{"rolled chords", {{0, 4, 4}, {7680, 3, 4}}, {}, OffStyle::VelocityZeroFirst};
+    const int roots[] = {48, 53, 55, 48, 45, 50, 55, 48, 53, 48};
+    const long roll[] = {0, 18, 38, 57};
+    const int intervals[] = {0, 7, 12, 16};
+    long tick = 0;
+    for (int i = 0; i < 10; ++i) {
+        const long length = i < 8 ? 960 : 1440;
+        for (int n = 0; n < 4; ++n) p.notes.push_back({tick + roll[n], tick + length, roots[i] + intervals[n]});
+        tick += length;
+    }
+    return p;
+}
+
 inline std::vector<Piece> allPieces() {
-    return {legatoLine(), chordsSplitByNoteOffs(), twoVoices(), staccatoOverHeldNotes(), playedLine()};
+    return {legatoLine(), chordsSplitByNoteOffs(), twoVoices(), staccatoOverHeldNotes(), playedLine(), rolledChords()};
 }
 
 } // namespace quarvel::test::realistic
