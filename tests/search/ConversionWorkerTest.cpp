@@ -137,9 +137,19 @@ TEST(ConversionWorker, DeepSearchPauseAndCancelReachEveryRun) {
     worker.start();
     deliverUntilProgress(drain, worker);
     worker.pause();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // every run reaches its next check
-    drain.deliverNow(worker);
-    const int held = lastGaugeValue(drain.report);
+    // Every run reaches its next check: the gauge comes to rest.
+    int held = -1;
+    for (int i = 0; i < 50; ++i) {
+        drain.deliverNow(worker);
+        const int before = lastGaugeValue(drain.report);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        drain.deliverNow(worker);
+        if (lastGaugeValue(drain.report) == before) {
+            held = before;
+            break;
+        }
+    }
+    ASSERT_GE(held, 0) << "the gauge never came to rest";
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     drain.deliverNow(worker);
     EXPECT_EQ(lastGaugeValue(drain.report), held) << "a run went on while paused";

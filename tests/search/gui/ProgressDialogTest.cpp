@@ -121,7 +121,9 @@ TEST_F(ProgressDialogTest, PauseHoldsTheGaugeAndTheLabelsFollow) {
         EXPECT_TRUE(dialog.isPaused());
         EXPECT_EQ(dialog.getPauseButton()->GetLabel(), "Resume");
         EXPECT_EQ(dialog.getStatusLabel()->GetLabel(), "Paused");
-        pumpFor(0.1);   // the worker reaches its next check; what it reported before arrives
+        // The worker reaches its next check; what it reported before arrives.
+        EXPECT_TRUE(pumpUntil([&] { return dialog.getWorker()->control().isWaiting(); }));
+        pumpFor(0.05);
         held = dialog.getGaugeValue();
         pumpFor(0.25);
         later = dialog.getGaugeValue();
