@@ -27,9 +27,22 @@ app=$!
 # A first start says that there is no settings file yet; answer it.
 wait_for xdotool search --name '^Message$|^Error$' && xdotool key --clearmodifiers Return
 wait_for sh -c "wmctrl -l | grep -q 'Quarvel v1.0'" || { echo "the main window did not appear"; exit 1; }
-sleep 1
+# Width of the main window as the window manager has it.
+width_of() { wmctrl -l -G | grep 'Quarvel v1.0' | awk '{print $5}'; }
+screen_width=$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1]}')
+wait_for sh -c "[ \"\$(wmctrl -l -G | grep 'Quarvel v1.0' | awk '{print \$5}')\" -ge $((screen_width - 20)) ]" ||
+  echo "the window was not maximised (width $(width_of))"
 wmctrl -r "Quarvel v1.0" -b remove,maximized_vert,maximized_horz
-sleep 1
+# The window manager restores the size in its own time: wait for it to settle.
+previous=""
+i=0
+while [ $i -lt 30 ]; do
+  sleep 0.2
+  current=$(wmctrl -l -G | grep 'Quarvel v1.0')
+  [ -n "$previous" ] && [ "$current" = "$previous" ] && [ "$(width_of)" -lt "$screen_width" ] && break
+  previous=$current
+  i=$((i + 1))
+done
 geometry=$(wmctrl -l -G | grep 'Quarvel v1.0')
 echo "un-maximised: $geometry"
 width=$(echo "$geometry" | awk '{print $5}')
