@@ -99,6 +99,15 @@ std::vector<std::vector<int>> chordStems(const RecordingCanvas& canvas) {
     return out;
 }
 
+// The digits of the time signatures after the first one (which stands at x 63).
+std::vector<Call> meterChangeDigits(const RecordingCanvas& canvas) {
+    std::vector<Call> out;
+    for (const Call& c : canvas.texts()) {
+        if (c.font == FontRole::TimeSig && c.x != 63) out.push_back(c);
+    }
+    return out;
+}
+
 // How far the first system was moved down: its top staff line stands at 150 otherwise.
 int systemShift(const RecordingCanvas& canvas) {
     for (const Call& c : canvas.lines()) {
@@ -409,10 +418,7 @@ TEST(ColumnLayout, TimeSignatureChange) {
     doc.setTimeSigMap(2, map);
     addRun(doc, 11, kQuarter);
     const RecordingCanvas canvas = render(doc);
-    std::vector<Call> digits;
-    for (const Call& c : canvas.texts()) {
-        if (c.font == FontRole::TimeSig && c.x != 63) digits.push_back(c);
-    }
+    const std::vector<Call> digits = meterChangeDigits(canvas);
     ASSERT_EQ(digits.size(), 2u);
     EXPECT_EQ(digits[0].text, "3");
     EXPECT_EQ(digits[0].x, 406);
@@ -442,10 +448,7 @@ TEST(ColumnLayout, AMeterChangeInsideABarClosesItAndDrawingGoesOn) {
         const RecordingCanvas canvas = render(doc);
         EXPECT_EQ(letters(music(canvas)), std::string(12, 'q'));
         EXPECT_EQ(frets(canvas).size(), 12u);
-        std::vector<Call> digits;
-        for (const Call& d : canvas.texts()) {
-            if (d.font == FontRole::TimeSig && d.x != 63) digits.push_back(d);
-        }
+        const std::vector<Call> digits = meterChangeDigits(canvas);
         ASSERT_EQ(digits.size(), 2u);
         EXPECT_EQ(digits[0].text, wxString::Format("%i", c.numerator));
         // The closing bar line stands before the new meter, and bars of the new length follow.
@@ -469,10 +472,7 @@ TEST(ColumnLayout, AChordTiedIntoANewMeterKeepsItsNotesTogether) {
     addChord(doc, {{0, 3, 2 * kQuarter, 4 * kQuarter + 2 * kQuarter}, {4, 1, 2 * kQuarter, 6 * kQuarter}});
     addSingle(doc, {3, 2, 6 * kQuarter, 7 * kQuarter});
     const RecordingCanvas canvas = render(doc);
-    std::vector<Call> digits;
-    for (const Call& c : canvas.texts()) {
-        if (c.font == FontRole::TimeSig && c.x != 63) digits.push_back(c);
-    }
+    const std::vector<Call> digits = meterChangeDigits(canvas);
     ASSERT_EQ(digits.size(), 2u);
     EXPECT_EQ(digits[0].text, "3");
     const auto glyphs = music(canvas);
