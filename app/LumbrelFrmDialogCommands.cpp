@@ -39,8 +39,14 @@ void LumbrelFrm::Mnuscoreproperties1067Click(wxCommandEvent&) {
                                              currentTab->getLyrics(), &title, &trackName, -1, "ScoreOptions",
                                              wxDefaultPosition, wxDefaultSize, kDialogStyle);
     if (scoreOptionsDialog->ShowModal() == wxID_OK) {
+        const wxString oldTitle = currentTab->getTitle();
+        const wxString oldTrackName = currentTab->getTrackName();
         currentTab->setTitle(title); // an empty title becomes "Untitled"
         currentTab->setTrackName(trackName);
+        // Both texts are stored in the tablature file: an edit is unsaved work, which the
+        // question on closing must not let go without asking.
+        if (currentTab->getTitle() != oldTitle || currentTab->getTrackName() != oldTrackName)
+            currentTab->setSaved(false);
         currentTab->Refresh();
     }
     delete scoreOptionsDialog;

@@ -534,6 +534,53 @@ TEST_F(FileCommandsTest, ScorePropertiesWriteTitleAndTrackName) {
     EXPECT_TRUE(answerer.allAnswered());
 }
 
+// The title and track name are written into the .qvl file: an edit must not be lost on
+// quit without the prompt, while OK without a change leaves a saved tab saved.
+TEST_F(FileCommandsTest, AnEditInScorePropertiesMakesTheTabUnsaved) {
+    fillTab(*current());
+    const struct {
+        const char* title;
+        const char* track;
+        bool savedAfter;
+    } cases[] = {
+        {"Etude", "Lead", true},  // unchanged
+        {"Etude", "Solo", false}, // the track name
+        {"Study", "Solo", false}, // the title
+    };
+    for (const auto& edit : cases) {
+        SCOPED_TRACE(std::string(edit.title) + " / " + edit.track);
+        current()->setSaved(true);
+        answerer.expect([&edit](wxDialog& d) {
+            auto& dialog = dynamic_cast<ScoreOptionsFrm&>(d);
+            dialog.titleField()->ChangeValue(edit.title);
+            dialog.trackNameField()->ChangeValue(edit.track);
+            ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_OK);
+        });
+        command(LumbrelFrm::ID_MNU_SCORE_PROPERTIES);
+        EXPECT_EQ(current()->getSaved(), edit.savedAfter);
+    }
+    // Closing now names the edited tab.
+    wxArrayString listed;
+    answerer.expect([&listed](wxDialog& d) {
+        listed = dynamic_cast<userSavePromptFrm&>(d).shownLines();
+        ModalDialogAnswerer::clickButton(d, userSavePromptFrm::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_MNU_EXIT);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0], "- Solo");
+
+    // An empty title on an "Untitled" tab changes nothing either.
+    current()->setTitle("");
+    current()->setSaved(true);
+    answerer.expect([](wxDialog& d) {
+        dynamic_cast<ScoreOptionsFrm&>(d).titleField()->ChangeValue("");
+        ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_SCORE_PROPERTIES);
+    EXPECT_TRUE(current()->getSaved());
+    EXPECT_TRUE(answerer.allAnswered());
+}
+
 TEST_F(FileCommandsTest, LyricsShowsTheCurrentTabsTexts) {
     fillTab(*current());
     wxString name, lyrics;
