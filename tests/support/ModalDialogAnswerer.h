@@ -7,9 +7,13 @@
 #include <functional>
 #include <utility>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/modalhook.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 namespace quarvel::test {
 
@@ -36,6 +40,22 @@ public:
         wxCommandEvent click(wxEVT_BUTTON, id);
         click.SetEventObject(button);
         button->ProcessWindowEvent(click);
+    }
+
+    // Answers a file dialog with path: GTK takes a path over in the background, so this
+    // waits until the dialog holds it, then confirms. A path the dialog did not take is
+    // cancelled instead, so that the code under test never writes elsewhere; the result
+    // says whether the path was taken.
+    static bool choosePath(wxFileDialog& dialog, const wxString& path) {
+        dialog.SetPath(path);
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
+        while (dialog.GetPath() != path && wxGetLocalTimeMillis() < deadline) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        const bool taken = dialog.GetPath() == path;
+        dialog.EndModal(taken ? wxID_OK : wxID_CANCEL);
+        return taken;
     }
 
 protected:

@@ -14,8 +14,6 @@
 #include <wx/listctrl.h>
 #include <wx/odcombo.h>
 #include <wx/radiobut.h>
-#include <wx/time.h>
-#include <wx/utils.h>
 
 #include "analyzer/MIDI_AnalyzerFrm.h"
 #include "analyzer/MIDI_Analyzer_GeneralFrm.h"
@@ -125,14 +123,7 @@ TEST_F(AnalyzerCommandTest, OpensFromTheMenuOnATabJustConverted) {
     answers.expect([song](wxDialog& dialog) {
         auto* files = dynamic_cast<wxFileDialog*>(&dialog);
         ASSERT_NE(files, nullptr);
-        files->SetPath(song);
-        // GTK takes the path in the background.
-        const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
-        while (files->GetPath() != song && wxGetLocalTimeMillis() < deadline) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        dialog.EndModal(wxID_OK);
+        EXPECT_TRUE(ModalDialogAnswerer::choosePath(*files, song)) << song;
     });
     answers.expect([](wxDialog&) {});  // the file dialog passes the hook twice
     answers.expect([](wxDialog& dialog) {

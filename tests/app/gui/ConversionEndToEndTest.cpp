@@ -14,8 +14,6 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/treectrl.h>
-#include <wx/time.h>
-#include <wx/utils.h>
 
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
@@ -77,15 +75,7 @@ protected:
         answerer.expect([path](wxDialog& dialog) {
             auto* files = dynamic_cast<wxFileDialog*>(&dialog);
             ASSERT_NE(files, nullptr);
-            files->SetPath(path);
-            const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
-            while (files->GetPath() != path && wxGetLocalTimeMillis() < deadline) {
-                wxTheApp->Yield(true);
-                wxMilliSleep(10);
-            }
-            // A path the dialog did not take is not confirmed.
-            EXPECT_EQ(files->GetPath(), path);
-            dialog.EndModal(files->GetPath() == path ? wxID_OK : wxID_CANCEL);
+            EXPECT_TRUE(ModalDialogAnswerer::choosePath(*files, path)) << path;
         });
         answerer.expect([](wxDialog&) {});
     }

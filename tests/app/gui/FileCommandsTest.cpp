@@ -167,15 +167,7 @@ protected:
                 dialog.EndModal(wxID_CANCEL);
                 return;
             }
-            files->SetPath(path);
-            const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
-            while (files->GetPath() != path && wxGetLocalTimeMillis() < deadline) {
-                wxTheApp->Yield(true);
-                wxMilliSleep(10);
-            }
-            // A path the dialog did not take is not confirmed: the command would write elsewhere.
-            EXPECT_EQ(files->GetPath(), path);
-            dialog.EndModal(files->GetPath() == path ? wxID_OK : wxID_CANCEL);
+            EXPECT_TRUE(ModalDialogAnswerer::choosePath(*files, path)) << path;
         });
         answerer.expect([](wxDialog&) {}); // the file dialog passes the hook twice
     }
