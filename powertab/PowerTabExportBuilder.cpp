@@ -1,7 +1,6 @@
 #include "powertab/PowerTabExportBuilder.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include <wx/arrstr.h>
@@ -159,7 +158,7 @@ private:
         return boundedLength(gap);
     }
 
-    bool hasTicks() const { return input_.timeDivision > 0 && input_.timeDivision != INT_MAX; }
+    bool hasTicks() const { return NoteValues::ticksPerQuarter(input_.timeDivision) > 0; }
     double wholeNotesAt(long tick) const { return hasTicks() ? static_cast<double>(tick) / (4.0 * input_.timeDivision) : 0.0; }
     // Where the export stands in the music, in whole notes from tick 0: the closed bars at
     // their meters' lengths (a bar closed on a sliver has used it up), then the open bar.

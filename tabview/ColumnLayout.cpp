@@ -1,7 +1,6 @@
 #include "tabview/ColumnLayout.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "tabview/MusicGlyphs.h"
@@ -364,11 +363,7 @@ void ColumnWalk::drawBarLine() {
     x_ += 26;
 }
 
-int ColumnWalk::ticksPerQuarter() const {
-    // Without a time division (none, or still unset) lengths have no ticks.
-    const int stored = doc_.getTimeDivision();
-    return stored > 0 && stored != INT_MAX ? stored : 0;
-}
+int ColumnWalk::ticksPerQuarter() const { return NoteValues::ticksPerQuarter(doc_.getTimeDivision()); }
 
 double ColumnWalk::barTick() const {
     // The new bar begins where the closed ones end; a change a little after it (less than

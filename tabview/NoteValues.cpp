@@ -111,8 +111,10 @@ float unTripletNote(float x) { return x * 3.0f / 2.0f; }
 int getNoteSymbol(float x) { return glyphOf(x, kNoteGlyphs); }
 int getRestSymbol(float x) { return glyphOf(x, kRestGlyphs); }
 
+int ticksPerQuarter(int timeDivision) { return timeDivision > 0 && timeDivision != INT_MAX ? timeDivision : 0; }
+
 float getRestLength(long fromTick, long toTick, int timeDivision) {
-    if (timeDivision <= 0 || timeDivision == INT_MAX) return 0.0f;
+    if (ticksPerQuarter(timeDivision) == 0) return 0.0f;
     return static_cast<float>(toTick - fromTick) / (4.0f * static_cast<float>(timeDivision));
 }
 

@@ -33,8 +33,12 @@ float unTripletNote(float x); // the plain value behind a triplet: 1/3 gives 1/2
 int getNoteSymbol(float x);
 int getRestSymbol(float x);
 
+// The ticks per quarter note of a time division; 0 when lengths have no ticks (a division
+// that is 0, negative or still unset, INT_MAX).
+int ticksPerQuarter(int timeDivision);
+
 // Length of the gap between two ticks as a fraction of a whole note; 0 when the time
-// division is 0, negative or still unset (INT_MAX).
+// division has no ticks.
 float getRestLength(long fromTick, long toTick, int timeDivision);
 
 // A note that sounds past cutTick (the start of the next column) as it is drawn and
