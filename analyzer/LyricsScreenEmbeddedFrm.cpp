@@ -8,6 +8,7 @@
 #include "analyzer/ExportFile.h"
 #include "analyzer/TextRowsView.h"
 #include "analyzer/format/AnalyzerRuns.h"
+#include "platform/TextFileBytes.h"
 
 wxBEGIN_EVENT_TABLE(LyricsScreenEmbeddedFrm, AnalyzerDialog)
     EVT_CLOSE(LyricsScreenEmbeddedFrm::OnClose)
@@ -44,7 +45,7 @@ void LyricsScreenEmbeddedFrm::CreateGUIControls() {
 }
 
 bool LyricsScreenEmbeddedFrm::exportTo(const wxString& path) const {
-    return quarvel::analyzer::exportBytes(path, quarvel::analyzer::textFileBytes(shown), "The text couldn't be saved.");
+    return quarvel::analyzer::exportBytes(path, quarvel::textFileBytes(shown), "The text couldn't be saved.");
 }
 
 void LyricsScreenEmbeddedFrm::OnClose(wxCloseEvent&) { finish(wxID_CANCEL); }

@@ -8,6 +8,7 @@
 #include "analyzer/ExportFile.h"
 #include "analyzer/TextRowsView.h"
 #include "analyzer/format/AnalyzerRuns.h"
+#include "platform/TextFileBytes.h"
 
 wxBEGIN_EVENT_TABLE(TextViewFrm, AnalyzerDialog)
     EVT_CLOSE(TextViewFrm::OnClose)
@@ -42,7 +43,7 @@ void TextViewFrm::CreateGUIControls() {
 }
 
 bool TextViewFrm::exportTo(const wxString& path) const {
-    return quarvel::analyzer::exportBytes(path, quarvel::analyzer::textFileBytes(text), "The text couldn't be saved.");
+    return quarvel::analyzer::exportBytes(path, quarvel::textFileBytes(text), "The text couldn't be saved.");
 }
 
 void TextViewFrm::OnClose(wxCloseEvent&) { finish(wxID_CANCEL); }

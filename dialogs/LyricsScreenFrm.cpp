@@ -13,7 +13,7 @@
 #include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/ScreenFit.h"
-#include "dialogs/TextExport.h"
+#include "platform/TextFileBytes.h"
 #include "music/MessageBoxes.h"
 #include "platform/FileIO.h"
 

@@ -72,24 +72,6 @@ std::string hexRun(const std::string& bytes, std::size_t first, std::size_t coun
     return run;
 }
 
-std::string textFileBytes(const wxString& text) {
-    const std::string utf8 = utf8Bytes(text);
-    std::string out;
-    out.reserve(utf8.size() + utf8.size() / 16);
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (c == '\r') {
-            if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string propDataReport(const wxString& path, const wxString& data) {
     const std::string file = utf8Bytes(path);
     if (data.empty()) return "No proprietary data found in " + file;

@@ -21,10 +21,6 @@ std::string utf8Bytes(const wxString& text);
 std::string hexRun(const std::string& bytes, std::size_t first, std::size_t count);
 inline std::string hexRun(const std::string& bytes) { return hexRun(bytes, 0, bytes.size()); }
 
-// A text as a text file holds it: UTF-8 without byte-order mark, every line break (CR LF,
-// LF or a lone CR) written as CR LF, nothing added at the end.
-std::string textFileBytes(const wxString& text);
-
 // The proprietary-data export of the MIDI file at path: a header line, the data's UTF-8
 // bytes in hexadecimal, then the data as text; or a single line saying there is none.
 std::string propDataReport(const wxString& path, const wxString& data);

@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 
 #include "analyzer/format/AnalyzerRuns.h"
+#include "platform/TextFileBytes.h"
 #include "platform/FileIO.h"
 #include "tests/support/TestPaths.h"
 
@@ -38,7 +39,7 @@ TEST(AnalyzerExport, TextFilesEndEveryLineWithCrLf) {
         {"", ""},
         {wxString::FromUTF8("\xF0\x9D\x84\x9E clef"), "\xF0\x9D\x84\x9E clef"},  // outside the BMP
     };
-    for (const Case& c : cases) EXPECT_EQ(textFileBytes(c.text), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(quarvel::textFileBytes(c.text), c.expected) << c.text;
 }
 
 TEST(AnalyzerExport, ProprietaryDataReport) {
@@ -61,7 +62,7 @@ TEST(AnalyzerExport, ProprietaryDataReport) {
 TEST(AnalyzerExport, WritesThroughATemporaryFile) {
     const wxString dir = wxString::FromUTF8(quarvel::test::makeTempDir());
     const wxString path = dir + "/lyrics.txt";
-    ASSERT_TRUE(writeExport(path, textFileBytes("one\ntwo")));
+    ASSERT_TRUE(writeExport(path, quarvel::textFileBytes("one\ntwo")));
     EXPECT_EQ(fileBytes(path), "one\r\ntwo");
     ASSERT_TRUE(writeExport(path, std::string()));  // replaced, and empty
     EXPECT_EQ(fileBytes(path), "");

@@ -13,7 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/LyricsScreenFrm.h"
-#include "dialogs/TextExport.h"
+#include "platform/TextFileBytes.h"
 #include "tests/dialogs/DialogDriving.h"
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"

@@ -1,4 +1,4 @@
-#include "dialogs/TextExport.h"
+#include "platform/TextFileBytes.h"
 
 namespace quarvel {
 
