@@ -172,7 +172,6 @@ void LumbrelFrm::CreateGUIControls() {
     currentTab->getContext()->setTuningName(settings->getDefaultInstrumentTuning());
     currentTab->Refresh(true);
 
-    loadedTransposition = 0;
     gaOptionsDialog = new GAOptionsDialogDlg(nullptr, wxID_ANY, "GA Options", wxDefaultPosition, wxDefaultSize,
                                              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxDIALOG_NO_PARENT);
     midiFile = nullptr;

@@ -308,7 +308,6 @@ private:
     // The tab notebook's place before full-screen view shortened it.
     wxRect tabNotebookBeforeFullscreen;
     MIDIFile* midiFile = nullptr;
-    int loadedTransposition = 0;
     QuarvelLoadingScreenFrm* loadingScreen = nullptr;
     QuarvelLoadingScreenDeepFrm* loadingScreenDeep = nullptr;
     DeepSearchSettings* deepSearchSettings = nullptr;

@@ -263,7 +263,6 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     }
     // The columns now sound at the tab's transposition.
     context->setContainedTransposition(context->getTranspositionValue());
-    if (context->getState() == STATE_TABLATURE) loadedTransposition = context->getTranspositionValue();
     midiFile = nullptr;
     file.reset();
 

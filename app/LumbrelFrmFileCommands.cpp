@@ -43,12 +43,10 @@ void LumbrelFrm::loadTablatureIntoCurrentTab(const wxString& path) {
     // its columns, its file name, its state and its label.
     if (!currentTab || !currentTab->loadFromFile(path)) return;
     // The file brings its own context: the MIDI file it came from, the instrument and the
-    // transposition its columns contain.
-    TablatureContext* context = currentTab->getContext();
+    // transposition its columns contain, which later conversions of the tab start from.
     setTabLabel(currentTab, currentTab->getTitle());
-    context->setState(STATE_TABLATURE);
+    currentTab->getContext()->setState(STATE_TABLATURE);
     setResultLabels(currentTab->getGlobalScore(), currentTab->getTablatureScore());
-    loadedTransposition = context->getTranspositionValue();
 }
 
 void LumbrelFrm::Mnuprint1163Click(wxCommandEvent&) {
