@@ -256,8 +256,14 @@ void LumbrelFrm::adjustWindow() {
     // column then widens to show the caption whole.
     constexpr int kCaptionMargin = 24;
     const int captionWidth = resultsBox->GetTextExtent(resultsBox->GetLabel()).x + kCaptionMargin;
-    const quarvel::MainWindowLayout scaled =
-        quarvel::widenLeftColumn(quarvel::scaleMainWindowLayout(current, screenWidth, screenHeight), captionWidth);
+    // The Deep Search page scales its own controls with the width factor; where its
+    // texts need more room than the scaled control notebook has, that notebook widens to
+    // the left to show them whole.
+    deepSearchPanel->AdjustControls(quarvel::screenFactors(screenWidth, screenHeight).fx);
+    const int pageWidth = controlNotebook->CalcSizeFromPage(wxSize(deepSearchPanel->requiredWidth(), 1)).x;
+    const quarvel::MainWindowLayout scaled = quarvel::widenRightColumn(
+        quarvel::widenLeftColumn(quarvel::scaleMainWindowLayout(current, screenWidth, screenHeight), captionWidth),
+        pageWidth);
 
     auto apply = [](wxWindow* w, const quarvel::LayoutRect& r) { w->SetSize(r.x, r.y, r.width, r.height, wxSIZE_AUTO); };
     treeCtrl->SetSize(scaled.tree.width, scaled.tree.height);
@@ -265,8 +271,6 @@ void LumbrelFrm::adjustWindow() {
     resultsBox->SetSize(scaled.resultsBox.width, scaled.resultsBox.height);
     apply(tabNotebook, scaled.tabNotebook);
     apply(controlNotebook, scaled.controlNotebook);
-    // The Deep Search page scales its own controls with the width factor.
-    deepSearchPanel->AdjustControls(quarvel::screenFactors(screenWidth, screenHeight).fx);
     exitFullscreenButton->Move(scaled.exitFullscreenButton.x, scaled.exitFullscreenButton.y);
     layoutResultTexts(); // the box has its final size now
 }

@@ -53,6 +53,16 @@ MainWindowLayout widenLeftColumn(const MainWindowLayout& layout, int boxWidth) {
     return out;
 }
 
+MainWindowLayout widenRightColumn(const MainWindowLayout& layout, int notebookWidth) {
+    const int extra = notebookWidth - layout.controlNotebook.width;
+    if (extra <= 0) return layout;
+    MainWindowLayout out = layout;
+    out.controlNotebook.x -= extra;
+    out.controlNotebook.width += extra;
+    out.tabNotebook.width -= extra;
+    return out;
+}
+
 MainWindowLayout designMainWindowLayout(int frameWidth, int frameHeight) {
     MainWindowLayout d;
     d.tree = {6, 27, 230, 380};

@@ -48,6 +48,11 @@ MainWindowLayout scaleMainWindowLayout(const MainWindowLayout& current, int scre
 // edge stays). Unchanged when the box is wide enough already.
 MainWindowLayout widenLeftColumn(const MainWindowLayout& layout, int boxWidth);
 
+// The layout with a control notebook at least notebookWidth wide: it widens to the left
+// (its right edge stays) and the tab notebook gives up the room. Unchanged when it is wide
+// enough already.
+MainWindowLayout widenRightColumn(const MainWindowLayout& layout, int notebookWidth);
+
 // The layout as the frame builds it, before scaling; the button stands where a frame of
 // frameWidth x frameHeight puts it.
 MainWindowLayout designMainWindowLayout(int frameWidth, int frameHeight);

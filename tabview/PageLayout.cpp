@@ -23,16 +23,18 @@ wxString tempoText(const TablatureDocument& document) {
     return wxString::Format("Tempo: %f BPM", double(bpm));
 }
 
-int headerRightColumnX(int pageWidth, size_t longestLine) {
+int headerRightColumnX(int pageWidth, size_t longestLeftLine, size_t longestRightLine) {
     // The instrument and tuning lines stand at 455 where the page is wide enough; on a
-    // narrow window they move left so that they end inside it (the header font's
-    // characters are taken as half its 15-pixel size wide, a little more than they are),
-    // but never onto the track and tempo lines.
+    // narrow window they move left so that they end inside it, but never onto the track
+    // and tempo lines. The header font's characters are taken as half its 15-pixel size
+    // wide, a little more than they are.
     constexpr int kDesignedX = 455;
-    constexpr int kLeftmostX = 250;
+    constexpr int kLeftX = 25;
+    constexpr int kGap = 20;
     constexpr int kRightMargin = 25;
-    const int estimatedWidth = static_cast<int>(std::min<size_t>(longestLine, 1000)) * 15 / 2;
-    return std::max(kLeftmostX, std::min(kDesignedX, pageWidth - kRightMargin - estimatedWidth));
+    auto estimatedWidth = [](size_t characters) { return static_cast<int>(std::min<size_t>(characters, 1000)) * 15 / 2; };
+    const int leftmost = kLeftX + estimatedWidth(longestLeftLine) + kGap;
+    return std::max(leftmost, std::min(kDesignedX, pageWidth - kRightMargin - estimatedWidth(longestRightLine)));
 }
 
 namespace {
@@ -44,11 +46,14 @@ void drawHeader(const RenderBand& band, const TablatureDocument& document) {
     canvas.setFont(FontRole::Title);
     if (band.visible(20)) canvas.drawText(title, w / 2 - 5 * static_cast<int>(title.length()), band.drawnY(20));
     canvas.setFont(FontRole::Header);
-    if (band.visible(70)) canvas.drawText("Track: " + document.getTrackName(), 25, band.drawnY(70));
-    if (band.visible(95)) canvas.drawText(tempoText(document), 25, band.drawnY(95));
+    const wxString track = "Track: " + document.getTrackName();
+    const wxString tempo = tempoText(document);
+    if (band.visible(70)) canvas.drawText(track, 25, band.drawnY(70));
+    if (band.visible(95)) canvas.drawText(tempo, 25, band.drawnY(95));
     const wxString instrument = "Instrument: " + document.getInstrumentName();
     const wxString tuning = "Tuning: " + document.getTuningName();
-    const int x = headerRightColumnX(w, std::max(instrument.length(), tuning.length()));
+    const int x = headerRightColumnX(w, std::max(track.length(), tempo.length()),
+                                     std::max(instrument.length(), tuning.length()));
     if (band.visible(70)) canvas.drawText(instrument, x, band.drawnY(70));
     if (band.visible(95)) canvas.drawText(tuning, x, band.drawnY(95));
 }

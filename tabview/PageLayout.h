@@ -62,8 +62,9 @@ void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to);
 // The header's tempo text: "Tempo: 120 BPM", "Tempo: 92.500000 BPM", or "Tempo:" without a map.
 wxString tempoText(const TablatureDocument& document);
 
-// Where the header's instrument and tuning lines start on a page of the given width, the
-// longer of the two lines having longestLine characters.
-int headerRightColumnX(int pageWidth, size_t longestLine);
+// Where the header's instrument and tuning lines start on a page of the given width: the
+// longer of the track and tempo lines has longestLeftLine characters, the longer of the
+// instrument and tuning lines longestRightLine.
+int headerRightColumnX(int pageWidth, size_t longestLeftLine, size_t longestRightLine);
 
 } // namespace quarvel

@@ -10,12 +10,14 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/GroupBoxFit.h"
+#include "platform/ClassicScrollbars.h"
 #include "dialogs/TransposeScreenFrm.h"
 #include "tabview/gui/TablatureControl.h"
 
@@ -52,6 +54,7 @@ void ControlPanel_DeepSearchFrm::CreateGUIControls() {
     const quarvel::DialogLayout& layout = kPageLayout;
     // The page's controls sit on one inner panel; it scrolls when the page is smaller.
     panel = new wxScrolledWindow(this, ID_PANEL, wxPoint(2, 0), wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
+    quarvel::showClassicScrollbars(panel);  // a page taller than the notebook shows that it scrolls
     auto box = [&](int id, const char* label, int x, int y, int w, int h) {
         return new wxStaticBox(panel, id, label, layout.pos(x, y), layout.size(w, h), 0, "groupBox");
     };
@@ -108,14 +111,22 @@ void ControlPanel_DeepSearchFrm::CreateGUIControls() {
     updateScrollArea();
 }
 
-void ControlPanel_DeepSearchFrm::updateScrollArea() {
+wxSize ControlPanel_DeepSearchFrm::contentSize() const {
     wxRect all;
     for (const wxWindow* child : panel->GetChildren()) all = all.IsEmpty() ? child->GetRect() : all.Union(child->GetRect());
     const int margin = 8;
-    panel->SetVirtualSize(all.GetRight() + 1 + margin, all.GetBottom() + 1 + margin);
+    return wxSize(all.GetRight() + 1 + margin, all.GetBottom() + 1 + margin);
+}
+
+void ControlPanel_DeepSearchFrm::updateScrollArea() {
+    panel->SetVirtualSize(contentSize());
     panel->SetScrollRate(8, 8);
     const wxSize client = GetClientSize();
     panel->SetSize(2, 0, std::max(1, client.x - 2), std::max(1, client.y));
+}
+
+int ControlPanel_DeepSearchFrm::requiredWidth() const {
+    return panel->GetPosition().x + contentSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, panel);
 }
 
 void ControlPanel_DeepSearchFrm::AdjustControls(float factor) {

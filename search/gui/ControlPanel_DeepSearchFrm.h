@@ -49,6 +49,8 @@ public:
     // Widens the five group boxes by the screen's width factor (truncated), never so far
     // that a control would stick out of its box.
     void AdjustControls(float factor);
+    // The page width that shows every control whole, with room for a vertical scroll bar.
+    int requiredWidth() const;
 
     // The settings the "Deep Search" button hands on: complexity and starting position from
     // the radio buttons, the chosen log file while "Log results to text file" is ticked.
@@ -70,6 +72,8 @@ private:
     void CreateGUIControls();
     // The scrolled area's virtual size follows its contents.
     void updateScrollArea();
+    // The extent of the controls on the inner panel, with a margin.
+    wxSize contentSize() const;
 
     LumbrelFrm* mainFrame;
     AppSettings* settings;

@@ -1,13 +1,13 @@
 #include "tabview/gui/TablatureControl.h"
 
 #include <climits>
-#include <dlfcn.h>  // the GTK scroll-bar mode, looked up at run time
 
 #include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/print.h>
 
 #include "music/MessageBoxes.h"
+#include "platform/ClassicScrollbars.h"
 #include "platform/ImageHandlers.h"
 #include "tabview/BandClipCanvas.h"
 #include "tabview/PageLayout.h"
@@ -32,21 +32,6 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// GTK 3 draws scroll bars as overlays that stay hidden until the pointer comes near, so a
-// tab would not show that it scrolls. The panel's window is a GtkScrolledWindow; its
-// overlay mode is switched off through the toolkit already loaded by wxWidgets (looked
-// up at run time: the program is not built against the GTK headers).
-void showClassicScrollbars(wxWindow* window) {
-#ifdef __WXGTK3__
-    using SetOverlay = void (*)(void* scrolledWindow, int overlay);
-    static const auto setOverlay =
-        reinterpret_cast<SetOverlay>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_set_overlay_scrolling"));
-    if (setOverlay && window->GetHandle()) setOverlay(window->GetHandle(), 0);
-#else
-    static_cast<void>(window);
-#endif
-}
-
 // Width used to lay out a tab that has not been shown yet.
 constexpr int kDefaultWidth = 800;
 
@@ -60,7 +45,7 @@ TablatureControl::TablatureControl(wxWindow* parent, int id, wxPoint pos, wxSize
     Bind(wxEVT_SIZE, &TablatureControl::OnSize, this);
     quarvel::ensureImageHandlers();
     SetScrollbar(wxVERTICAL, 0, 20, 100);
-    showClassicScrollbars(this);
+    quarvel::showClassicScrollbars(this);
 }
 
 TablatureControl::~TablatureControl() = default;

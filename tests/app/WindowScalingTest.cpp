@@ -75,3 +75,13 @@ TEST(WindowScaling, LeftColumnWidensForTheResultsCaptionOnSmallScreens) {
     EXPECT_EQ(wider.tabNotebook.x + wider.tabNotebook.width, at1024.tabNotebook.x + at1024.tabNotebook.width);
     EXPECT_EQ(wider.controlNotebook, at1024.controlNotebook);
 }
+
+TEST(WindowScaling, ControlNotebookWidensToTheLeftForItsPage) {
+    const MainWindowLayout at1024 =
+        quarvel::scaleMainWindowLayout(quarvel::designMainWindowLayout(1121, 650), 1024, 600);
+    EXPECT_EQ(quarvel::widenRightColumn(at1024, 221).controlNotebook, at1024.controlNotebook);
+    const MainWindowLayout wider = quarvel::widenRightColumn(at1024, 281);
+    EXPECT_EQ(wider.controlNotebook, (LayoutRect{738, 2, 281, 454}));
+    EXPECT_EQ(wider.tabNotebook, (LayoutRect{186, 2, 539, 454}));
+    EXPECT_EQ(wider.tree, at1024.tree);
+}

@@ -211,14 +211,16 @@ TEST(PageLayout, ANarrowWindowStillEnds) {
 }
 
 TEST(PageLayout, InstrumentAndTuningLinesEndInsideANarrowPage) {
-    // Wide pages keep the lines at 455; a narrow window moves them left, never past 250.
+    // Wide pages keep the lines at 455; a narrow window moves them left, never onto the
+    // track and tempo lines (here 14 characters: 25 + 105 + a gap of 20 = 150).
     const struct {
         int pageWidth;
-        size_t longestLine;
+        size_t left, right;
         int x;
-    } cases[] = {{800, 32, 455}, {827, 32, 455}, {585, 32, 320}, {585, 12, 455}, {300, 32, 250}, {200, 5000, 250}};
+    } cases[] = {{800, 14, 32, 455}, {827, 14, 32, 455}, {585, 14, 32, 320}, {585, 14, 12, 455},
+                 {445, 14, 32, 180}, {300, 14, 32, 150}, {300, 40, 32, 345}, {200, 14, 5000, 150}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pageWidth);
-        EXPECT_EQ(quarvel::headerRightColumnX(c.pageWidth, c.longestLine), c.x);
+        EXPECT_EQ(quarvel::headerRightColumnX(c.pageWidth, c.left, c.right), c.x);
     }
 }

@@ -26,6 +26,7 @@
 #include "app/PreferencesFrm.h"
 #include "app/WindowScaling.h"
 #include "platform/FileIO.h"
+#include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/gui/TablatureControl.h"
 #include "tests/support/CapturingMessageSink.h"
@@ -479,9 +480,15 @@ TEST_F(MainFrameTest, LayoutIsScaledToTheScreenAndResultTextsStayInsideTheirBox)
     // The box shows its caption whole; where the scaled box was too narrow for it the left
     // column widened by the difference.
     EXPECT_GT(resultsBox->GetSize().x, resultsBox->GetTextExtent(resultsBox->GetLabel()).x);
-    const quarvel::MainWindowLayout expected = quarvel::widenLeftColumn(
-        quarvel::scaleMainWindowLayout(quarvel::designMainWindowLayout(1121, 650), screenWidth, screenHeight),
-        resultsBox->GetSize().x);
+    // Likewise the control notebook widens to the left to show its Deep Search page whole.
+    wxNotebook* controls = frame->getControlNotebook();
+    EXPECT_GE(controls->GetSize().x,
+              controls->CalcSizeFromPage(wxSize(frame->getDeepSearchPanel()->requiredWidth(), 1)).x);
+    const quarvel::MainWindowLayout expected = quarvel::widenRightColumn(
+        quarvel::widenLeftColumn(
+            quarvel::scaleMainWindowLayout(quarvel::designMainWindowLayout(1121, 650), screenWidth, screenHeight),
+            resultsBox->GetSize().x),
+        frame->getControlNotebook()->GetSize().x);
     auto rectOf = [](const wxWindow* w) {
         const wxRect r = w->GetRect();
         return quarvel::LayoutRect{r.x, r.y, r.width, r.height};
