@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "dialogs/PTBWarningDlg.h"
+#include "dialogs/SavePath.h"
 #include "music/MessageBoxes.h"
 #include "tabview/gui/TablatureControl.h"
 
@@ -14,11 +15,12 @@ namespace {
 const char* const kQvlWildcard = "QVL files (*.qvl)|*.qvl";
 constexpr long kSaveStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
 
-// Asks for a file as every command of the File menu does; empty when cancelled.
+// Asks for a file as every command of the File menu does; empty when cancelled. A name
+// saved without an extension gets the one of the file type asked for.
 wxString askForFile(wxWindow* parent, const char* caption, const char* wildcard, long style) {
     wxFileDialog dialog(parent, wxGetTranslation(caption), "", "", wxGetTranslation(wildcard), style);
     if (dialog.ShowModal() != wxID_OK) return wxString();
-    return dialog.GetPath();
+    return (style & wxFD_SAVE) ? quarvel::confirmedSavePath(dialog) : dialog.GetPath();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
+#include "dialogs/SavePath.h"
 #include "dialogs/ScreenFit.h"
 #include "platform/TextFileBytes.h"
 #include "music/MessageBoxes.h"
@@ -102,7 +103,10 @@ void LyricsScreenFrm::OnClose(wxCloseEvent&) { finish(wxID_CANCEL); }
 void LyricsScreenFrm::WxButton2Click(wxCommandEvent&) {
     auto* chooser = new wxFileDialog(this, "Export lyrics to text file...", "", "", "Text Files (*.txt)|*.txt",
                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (chooser->ShowModal() == wxID_OK) exportText(chooser->GetPath());
+    if (chooser->ShowModal() == wxID_OK) {
+        const wxString path = quarvel::confirmedSavePath(*chooser);
+        if (!path.empty()) exportText(path);
+    }
     chooser->Destroy();
 }
 

@@ -230,6 +230,35 @@ TEST_F(FileCommandsTest, SaveThenLoadReadsTheTabBackInAnotherTab) {
         }
 }
 
+TEST_F(FileCommandsTest, ANameTypedWithoutExtensionGetsTheOneOfTheFileType) {
+    fillTab(*current());
+    frame->getSettings()->setDontShowPTBWarningAgain(true);
+    const struct {
+        int id;
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {LumbrelFrm::ID_MNU_SAVE_TABLATURE, "etude", "etude.qvl"},
+        {LumbrelFrm::ID_MNU_EXPORT_PDF, "sheet", "sheet.pdf"},
+        {LumbrelFrm::ID_MNU_EXPORT_JPEG, "picture", "picture.jpeg"},
+        {LumbrelFrm::ID_MNU_EXPORT_PTB, "song", "song.ptb"},
+        {LumbrelFrm::ID_MNU_SAVE_TABLATURE, "named.tab", "named.tab"}, // an extension of the user's own stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        answerFile(path(c.typed));
+        command(c.id);
+        EXPECT_TRUE(answerer.allAnswered());
+        EXPECT_TRUE(wxFileExists(path(c.written)));
+        if (wxString(c.typed) != c.written) {
+            EXPECT_FALSE(wxFileExists(path(c.typed)));
+        }
+    }
+    EXPECT_TRUE(capturedMessages().texts().empty());
+
+    EXPECT_TRUE(answerer.allAnswered());
+}
+
 TEST_F(FileCommandsTest, CancellingSaveOrLoadChangesNothingAndLeavesReady) {
     fillTab(*current());
     current()->setSaved(false);
