@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include "app/AppSettings.h"
+#include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
 
 wxBEGIN_EVENT_TABLE(PreferencesFrm, wxDialog)
@@ -54,6 +55,8 @@ void PreferencesFrm::CreateGUIControls() {
     const int index = settings->getInitialPositionIndex();
     WxChoice1->SetSelection(index >= 0 && index < 4 ? index : wxNOT_FOUND);
     layout.fit(this, panel, 306, 124);
+    // Its buttons have ids of their own, which the toolkit's Escape handling does not know.
+    quarvel::bindConfirmAndCancelKeys(this, ID_OK, ID_CANCEL);
 }
 
 int PreferencesFrm::confirm() {

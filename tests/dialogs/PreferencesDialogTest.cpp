@@ -3,6 +3,7 @@
 
 #include "app/AppSettings.h"
 #include "app/PreferencesFrm.h"
+#include "tests/dialogs/DialogDriving.h"
 #include "tests/support/ModalDialogAnswerer.h"
 
 using quarvel::test::ModalDialogAnswerer;
@@ -69,4 +70,29 @@ TEST(PreferencesDialog, AnIndexOutsideTheListSelectsNothingAndOkStoresMinusOne) 
     EXPECT_EQ(settings.getInitialPositionIndex(), -1);
     const int fret = settings.getInitialPosition();
     EXPECT_TRUE(fret >= 0 && fret <= 15);
+}
+
+TEST(PreferencesDialog, EscapeCancelsAndEnterConfirms) {
+    AppSettings settings;
+    settings.setInitialPositionIndex(2);
+    ModalDialogAnswerer answerer;
+    answerer.expect([](wxDialog& d) {
+        choose(d, 3);
+        quarvel::test::pressKey(d, WXK_ESCAPE);
+        if (d.IsModal()) d.EndModal(wxID_NONE); // the key did nothing
+    });
+    answerer.expect([](wxDialog& d) {
+        choose(d, 1);
+        quarvel::test::pressKey(d, WXK_RETURN);
+        if (d.IsModal()) d.EndModal(wxID_NONE);
+    });
+    auto* first = new PreferencesFrm(nullptr, &settings);
+    EXPECT_EQ(first->ShowModal(), wxID_CANCEL);
+    delete first;
+    EXPECT_EQ(settings.getInitialPositionIndex(), 2);
+    auto* second = new PreferencesFrm(nullptr, &settings);
+    EXPECT_EQ(second->ShowModal(), wxID_OK);
+    delete second;
+    EXPECT_EQ(settings.getInitialPositionIndex(), 1);
+    EXPECT_TRUE(answerer.allAnswered());
 }
