@@ -12,6 +12,11 @@ function(quarvel_add_test name)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${name} ${T_SOURCES})
+  # The code under test keeps the build's optimisation; optimising the test programs
+  # themselves (gtest's templates above all) would take most of the build's time.
+  if(CMAKE_BUILD_TYPE MATCHES "Rel")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   if(T_GUI)
     target_link_libraries(${name} PRIVATE ${T_LIBS} quarvel_gui_test_main)
     set(labels gui)
