@@ -150,6 +150,10 @@ void SelectPartFrm::selectPartButtonClick(wxCommandEvent&) {
     else
         partOfScore->SetLabel(wxString::Format("Select part of the score (%i-%i)", start + 1, end + 1));
     fitLabel(partOfScore);
+    // The button works before its option is chosen: the part just chosen is what Finish takes.
+    partOfScore->SetValue(true);
+    wxCommandEvent selected;
+    partRadioClick(selected);
 }
 
 void SelectPartFrm::selectPartsButtonClick(wxCommandEvent&) {
@@ -170,6 +174,9 @@ void SelectPartFrm::selectPartsButtonClick(wxCommandEvent&) {
     }
     equalParts->SetLabel(wxString::Format("Split score into equal parts (%i)", numParts));
     fitLabel(equalParts);
+    equalParts->SetValue(true);
+    wxCommandEvent selected;
+    equalPartsRadioClick(selected);
 }
 
 void SelectPartFrm::partRadioClick(wxCommandEvent&) {

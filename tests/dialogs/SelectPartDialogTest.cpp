@@ -127,6 +127,12 @@ TEST(SelectPartDialog, FinishWritesTheModeOfAValidChoice) {
              click(d, SelectPartFrm::ID_CHOOSE_PART);
          },
          wxID_OK, 1, 0, 99, -1, false, "Select part of the score (1-100)", "Split score into equal parts (-)", {}},
+        {"a part chosen before its option selects the option", {isolate(true, "0", "50")},
+         [](SelectPartFrm& d) { click(d, SelectPartFrm::ID_CHOOSE_PART); }, wxID_OK, 1, 0, 50, -1, true,
+         "Select part of the score (0%-50%)", "Split score into equal parts (-)", {}},
+        {"parts chosen before their option select the option", {split("3")},
+         [](SelectPartFrm& d) { click(d, SelectPartFrm::ID_CHOOSE_PARTS); }, wxID_OK, 2, -1, 88, 3, false,
+         "Select part of the score (-)", "Split score into equal parts (3)", {}},
         {"a cancelled part leaves start at -1", {cancelIt(PartSelectionFrm::ID_CANCEL)},
          [](SelectPartFrm& d) {
              selectRadio(d.partButton());
