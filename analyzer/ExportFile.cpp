@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 
 #include "analyzer/format/AnalyzerRuns.h"
+#include "dialogs/SavePath.h"
 #include "music/MessageBoxes.h"
 
 namespace quarvel::analyzer {
@@ -18,10 +19,12 @@ void setExportPathChooser(ExportPathChooser replacement) { chooser() = std::move
 
 wxString askExportPath(wxWindow* parent, const wxString& message, bool askBeforeReplacing) {
     if (chooser()) return chooser()(parent, message, askBeforeReplacing);
-    wxFileDialog dialog(parent, message, wxString(), wxString(), "Text Files (*.txt)|*.txt",
+    const wxString wildcard = "Text Files (*.txt)|*.txt";
+    wxFileDialog dialog(parent, message, wxString(), wxString(), wildcard,
                         wxFD_SAVE | (askBeforeReplacing ? wxFD_OVERWRITE_PROMPT : 0));
     if (dialog.ShowModal() != wxID_OK) return wxString();
-    return dialog.GetPath();
+    // A name typed without an extension gets ".txt", as the file type says.
+    return askBeforeReplacing ? confirmedSavePath(dialog) : withWildcardExtension(dialog.GetPath(), wildcard);
 }
 
 bool exportBytes(const wxString& path, const std::string& bytes, const wxString& failureText) {

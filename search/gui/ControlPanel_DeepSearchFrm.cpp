@@ -17,6 +17,7 @@
 #include "app/LumbrelFrm.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/GroupBoxFit.h"
+#include "dialogs/SavePath.h"
 #include "platform/ClassicScrollbars.h"
 #include "dialogs/TransposeScreenFrm.h"
 #include "tabview/gui/TablatureControl.h"
@@ -192,7 +193,9 @@ void ControlPanel_DeepSearchFrm::WxButton1Click(wxCommandEvent&) {
 void ControlPanel_DeepSearchFrm::WxButton3Click(wxCommandEvent&) {
     wxFileDialog dialog(this, wxGetTranslation("Log search results"), "", "", wxGetTranslation("Text files (*.txt)|*.txt"),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dialog.ShowModal() == wxID_OK) logPath = dialog.GetPath();
+    if (dialog.ShowModal() != wxID_OK) return;
+    const wxString chosen = quarvel::confirmedSavePath(dialog);  // "log" becomes "log.txt"
+    if (!chosen.empty()) logPath = chosen;
 }
 
 void ControlPanel_DeepSearchFrm::checkboxLogClick(wxCommandEvent&) { WxButton441->Enable(logToFile->GetValue()); }

@@ -159,6 +159,8 @@ TEST_F(DeepSearchPanelTest, LogFileOnlyWhileTickedAndChosen) {
     EXPECT_EQ(panel->currentSettings().getLogFilename(), chosen) << "ticking again reuses the file";
     chooseLog(answerer, dir + "/other.txt", false);
     EXPECT_EQ(panel->getLogPath(), chosen) << "a cancelled file dialog keeps the file";
+    chooseLog(answerer, dir + "/dslog", true);
+    EXPECT_EQ(wxFileName(panel->getLogPath()).GetFullName(), "dslog.txt") << "a name without extension gets .txt";
     EXPECT_EQ(answerer.unexpected(), 0);
 }
 
