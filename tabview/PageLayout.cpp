@@ -23,18 +23,29 @@ wxString tempoText(const TablatureDocument& document) {
     return wxString::Format("Tempo: %f BPM", double(bpm));
 }
 
+namespace {
+// The header font's characters are taken as half its 15-pixel size wide, a little more
+// than they are, so that what is estimated to fit does.
+int estimatedHeaderWidth(size_t characters) { return static_cast<int>(std::min<size_t>(characters, 1000)) * 15 / 2; }
+constexpr int kHeaderLeftX = 25;
+constexpr int kHeaderColumnGap = 20;
+} // namespace
+
 int headerRightColumnX(int pageWidth, size_t longestLeftLine, size_t longestRightLine) {
     // The instrument and tuning lines stand at 455 where the page is wide enough; on a
-    // narrow window they move left so that they end inside it, but never onto the track
-    // and tempo lines. The header font's characters are taken as half its 15-pixel size
-    // wide, a little more than they are.
+    // narrow window they move left so that they end inside it, but never onto the lines
+    // on the left.
     constexpr int kDesignedX = 455;
-    constexpr int kLeftX = 25;
-    constexpr int kGap = 20;
     constexpr int kRightMargin = 25;
-    auto estimatedWidth = [](size_t characters) { return static_cast<int>(std::min<size_t>(characters, 1000)) * 15 / 2; };
-    const int leftmost = kLeftX + estimatedWidth(longestLeftLine) + kGap;
-    return std::max(leftmost, std::min(kDesignedX, pageWidth - kRightMargin - estimatedWidth(longestRightLine)));
+    const int leftmost = kHeaderLeftX + estimatedHeaderWidth(longestLeftLine) + kHeaderColumnGap;
+    return std::max(leftmost, std::min(kDesignedX, pageWidth - kRightMargin - estimatedHeaderWidth(longestRightLine)));
+}
+
+wxString headerLineBefore(const wxString& line, int rightColumnX) {
+    const int room = rightColumnX - kHeaderColumnGap - kHeaderLeftX;
+    if (estimatedHeaderWidth(line.length()) <= room) return line;
+    const int characters = std::max(0, room * 2 / 15 - 1);  // one place for the ellipsis
+    return line.Left(static_cast<size_t>(characters)) + wxString::FromUTF8("\u2026");
 }
 
 namespace {
@@ -48,12 +59,13 @@ void drawHeader(const RenderBand& band, const TablatureDocument& document) {
     canvas.setFont(FontRole::Header);
     const wxString track = "Track: " + document.getTrackName();
     const wxString tempo = tempoText(document);
-    if (band.visible(70)) canvas.drawText(track, 25, band.drawnY(70));
-    if (band.visible(95)) canvas.drawText(tempo, 25, band.drawnY(95));
     const wxString instrument = "Instrument: " + document.getInstrumentName();
     const wxString tuning = "Tuning: " + document.getTuningName();
-    const int x = headerRightColumnX(w, std::max(track.length(), tempo.length()),
-                                     std::max(instrument.length(), tuning.length()));
+    // The tempo line is short; a track name too long for the room left of the instrument
+    // and tuning lines is shortened instead of running into them.
+    const int x = headerRightColumnX(w, tempo.length(), std::max(instrument.length(), tuning.length()));
+    if (band.visible(70)) canvas.drawText(headerLineBefore(track, x), 25, band.drawnY(70));
+    if (band.visible(95)) canvas.drawText(tempo, 25, band.drawnY(95));
     if (band.visible(70)) canvas.drawText(instrument, x, band.drawnY(70));
     if (band.visible(95)) canvas.drawText(tuning, x, band.drawnY(95));
 }

@@ -67,4 +67,8 @@ wxString tempoText(const TablatureDocument& document);
 // instrument and tuning lines longestRightLine.
 int headerRightColumnX(int pageWidth, size_t longestLeftLine, size_t longestRightLine);
 
+// A header line on the left as drawn before a right column at rightColumnX: whole where
+// it fits, else shortened and ended with an ellipsis.
+wxString headerLineBefore(const wxString& line, int rightColumnX);
+
 } // namespace quarvel

@@ -9,19 +9,19 @@ work=$(mktemp -d)
 trap 'kill $app $wm 2>/dev/null; rm -rf "$work"' EXIT
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
-# Polls a command for up to 15 seconds.
+# Polls a command for up to 30 seconds (a loaded machine is slow to start a program).
 wait_for() {
   i=0
   until "$@" >/dev/null 2>&1; do
     i=$((i + 1))
-    [ $i -gt 150 ] && return 1
+    [ $i -gt 300 ] && return 1
     sleep 0.1
   done
 }
 
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.txt" 2>&1 &
 wm=$!
-wait_for wmctrl -m || { echo "no window manager"; exit 1; }
+wait_for wmctrl -m || { echo "no window manager"; cat "$work/openbox.txt"; exit 1; }
 "$program" >"$work/stderr.txt" 2>&1 &
 app=$!
 # A first start says that there is no settings file yet; answer it.

@@ -224,3 +224,13 @@ TEST(PageLayout, InstrumentAndTuningLinesEndInsideANarrowPage) {
         EXPECT_EQ(quarvel::headerRightColumnX(c.pageWidth, c.left, c.right), c.x);
     }
 }
+
+TEST(PageLayout, ATrackNameTooLongForTheHeaderIsShortened) {
+    // Room before a right column at 455: 455 - 20 - 25 = 410 pixels, 54 characters of 7.5.
+    const wxString fits = "Track: " + wxString(' ', 40);
+    EXPECT_EQ(quarvel::headerLineBefore(fits, 455), fits);
+    const wxString shown = quarvel::headerLineBefore("Track: " + wxString('x', 100), 455);
+    EXPECT_EQ(shown.length(), 54u);
+    EXPECT_TRUE(shown.EndsWith(wxString::FromUTF8("\u2026")));
+    EXPECT_EQ(quarvel::headerLineBefore("Track: Solo", 40), wxString::FromUTF8("\u2026"));
+}
