@@ -339,8 +339,11 @@ wxTreeItemId LumbrelFrm::parentTreeNodeFor(const wxString& path, const Tablature
         if (!tab || tab == skip || tab->getContext()->getFilename() != path) continue;
         const wxTreeItemId node = tab->getTreeID();
         if (!node.IsOk()) continue;
+        // Only a converted track sits under a file node. A node right below the root
+        // (an isolated or split part, a loaded or empty tab) is that tab's own node and
+        // never groups others: closing it would take their nodes along.
         const wxTreeItemId parent = treeCtrl->GetItemParent(node);
-        return parent.IsOk() && parent != root ? parent : node;
+        if (parent.IsOk() && parent != root) return parent;
     }
     return root;
 }

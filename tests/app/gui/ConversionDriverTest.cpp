@@ -409,3 +409,65 @@ TEST_F(ConversionDriverTest, AFileThatLostTheTabsTrackIsNotConvertedFromAnotherT
     EXPECT_EQ(current()->getTrackName(), "Lead");
     EXPECT_EQ(steps->conversions, 1);
 }
+
+TEST_F(ConversionDriverTest, ADerivedTabsNodeNeverGroupsOtherTabs) {
+    // Every tab owns exactly one node and no tab's node has children.
+    auto treeMatchesTabs = [this] {
+        std::vector<wxTreeItemId> nodes;
+        for (size_t page = 0; page < tabs()->GetPageCount(); ++page) {
+            const wxTreeItemId node = tab(page)->getTreeID();
+            if (!node.IsOk() || tree()->GetChildrenCount(node, true) != 0) return false;
+            if (std::find(nodes.begin(), nodes.end(), node) != nodes.end()) return false;
+            nodes.push_back(node);
+        }
+        // Leaves of the tree are the tab nodes, and nothing else.
+        std::function<size_t(wxTreeItemId)> leaves = [&](wxTreeItemId item) -> size_t {
+            wxTreeItemIdValue cookie;
+            size_t count = 0;
+            for (wxTreeItemId child = tree()->GetFirstChild(item, cookie); child.IsOk();
+                 child = tree()->GetNextChild(item, cookie))
+                count += tree()->ItemHasChildren(child) ? leaves(child) : 1;
+            return count;
+        };
+        return leaves(tree()->GetRootItem()) == nodes.size();
+    };
+
+    openLead();
+    TablatureControl* source = current();
+    steps->isolateByPercentage = true;
+    steps->isolateStart = 0;
+    steps->isolateEnd = 50;
+    steps->isolateToNewTab = true;
+    command(LumbrelFrm::ID_MNU_ISOLATE);
+    ASSERT_EQ(tabs()->GetPageCount(), 2u);
+    TablatureControl* part = current();
+    EXPECT_EQ(parentText(part), "<root>");
+
+    // Another track of the same file in the source tab: the part's node is no file node.
+    tabs()->SetSelection(tabs()->FindPage(source));
+    ASSERT_EQ(current(), source);
+    steps->trackAnswers = {2};
+    command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
+    EXPECT_EQ(nodeText(source), "Bass");
+    EXPECT_EQ(parentText(source), "Song");
+    EXPECT_EQ(parentText(part), "<root>");
+    EXPECT_TRUE(treeMatchesTabs());
+
+    // A new tab for the same file again goes under the file node, not under the part.
+    frame->getSettings()->setOpenMIDIInNewTab(1);
+    steps->trackAnswers = {1};
+    frame->openMIDIFile(song, true);
+    ASSERT_EQ(tabs()->GetPageCount(), 3u);
+    EXPECT_EQ(parentText(current()), "Song");
+    EXPECT_TRUE(treeMatchesTabs());
+
+    // Closing the tabs one by one keeps the tree and the notebook in step.
+    for (int closing = 0; closing < 3; ++closing) {
+        command(LumbrelFrm::ID_MNU_CLOSE);
+        runIdle();
+        EXPECT_TRUE(treeMatchesTabs()) << "after closing " << closing + 1;
+    }
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(tree()->GetChildrenCount(tree()->GetRootItem(), true), 1u);
+    EXPECT_EQ(nodeText(current()), "Empty tablature");
+}
