@@ -204,8 +204,11 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     // the chosen track; then the tab's transposition.
     std::vector<MIDINote> notes;
     if (fromColumns) {
-        notes = quarvel::notesFromColumns(target->getTabEntities(), target->getNumEntities(), *context->getInstrument());
-        quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), -context->getContainedTransposition());
+        // The columns sound on the instrument they were made for: a command that already
+        // changed the instrument left the tab as it was in its restore point.
+        const TablatureDocument& made = restorePoint ? *restorePoint : target->document();
+        notes = quarvel::notesFromColumns(made.getTabEntities(), made.getNumEntities(), *made.getInstrument());
+        quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), -made.getContext()->getContainedTransposition());
     } else {
         const MIDITrack chosenTrack = file->getTrack(context->getTrackNum());
         notes.assign(chosenTrack.getNotes(), chosenTrack.getNotes() + chosenTrack.getNumNotes());

@@ -471,3 +471,43 @@ TEST_F(ConversionDriverTest, ADerivedTabsNodeNeverGroupsOtherTabs) {
     EXPECT_EQ(tree()->GetChildrenCount(tree()->GetRootItem(), true), 1u);
     EXPECT_EQ(nodeText(current()), "Empty tablature");
 }
+
+TEST_F(ConversionDriverTest, AnotherInstrumentOnADerivedTabKeepsItsNotes) {
+    openLead();
+    steps->isolateByPercentage = true;
+    steps->isolateStart = 0;
+    steps->isolateEnd = 50;
+    steps->isolateToNewTab = true;
+    command(LumbrelFrm::ID_MNU_ISOLATE);
+    TablatureControl* part = current();
+    ASSERT_EQ(part->getContext()->getState(), STATE_TABLATURE);
+    const auto before = soundingNotes(*part);
+    ASSERT_FALSE(before.empty());
+    // Same start and pitch class as the part's notes: octaves may move where the
+    // instrument cannot reach a note.
+    auto sameNotes = [&before](const std::vector<std::pair<long, int>>& notes) {
+        if (notes.size() != before.size()) return false;
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (notes[i].first != before[i].first || (notes[i].second - before[i].second) % 12 != 0) return false;
+        return true;
+    };
+
+    // A five-string bass (B E A D G): the guitar's frets read on its strings would sound
+    // other notes; the columns are read on the guitar they were placed on.
+    for (int strings : {5, 6}) {
+        steps->numStrings = strings;
+        command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);
+        EXPECT_TRUE(capturedMessages().texts().empty());
+        EXPECT_EQ(part->getInstrument()->getNumStrings(), strings);
+        EXPECT_TRUE(sameNotes(soundingNotes(*part))) << strings << " strings";
+    }
+
+    // A re-conversion that fails gives the tab back whole, instrument too.
+    steps->numStrings = 5;
+    steps->outcomes = {Outcome::OutOfRange};
+    const auto onGuitar = soundingNotes(*part);
+    command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);
+    EXPECT_EQ(part->getInstrument()->getNumStrings(), 6);
+    EXPECT_EQ(part->getInstrumentName(), "Guitar (6 strings)");
+    EXPECT_EQ(soundingNotes(*part), onGuitar);
+}

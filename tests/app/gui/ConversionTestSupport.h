@@ -126,7 +126,11 @@ public:
         if (answer == 5100) {
             auto* guitar = new Guitar(numStrings, 22);
             if (numStrings == 6) guitar->setTuning(40, 45, 50, 55, 59, 64);
-            else for (int s = 0; s < numStrings; ++s) guitar->setIndividualTuning(s, static_cast<char>(28 + 5 * s));
+            else {
+                // Basses in fourths; five strings start on the low B.
+                const int lowest = numStrings == 5 ? 23 : 28;
+                for (int s = 0; s < numStrings; ++s) guitar->setIndividualTuning(s, static_cast<char>(lowest + 5 * s));
+            }
             instrument = guitar;
             name = numStrings == 6 ? "Guitar (6 strings)" : "Bass guitar (4 strings)";
             tuning = numStrings == 6 ? "Standard tuning - EADGBE" : "Standard tuning - EADG";
