@@ -56,7 +56,8 @@ class ConversionSteps {
 public:
     virtual ~ConversionSteps() = default;
 
-    // The track dialog; 5100 when a track was chosen (written to track).
+    // The track dialog; 5100 when a track was chosen (written to track). A track of 0 or
+    // more on entry was chosen before ("Back" in the wizard) and is shown selected.
     virtual int chooseTrack(int& track, MIDIFile& file, AppSettings& settings, bool quick) = 0;
     // The instrument selector; 5100 (instrument created, names written), 5101 or 666 (Back).
     virtual int chooseInstrument(LumbrelFrm& frame, Instrument*& instrument, wxString& instrumentName,

@@ -9,6 +9,7 @@
 #include "dialogs/PartSelectionFrm.h"
 #include "dialogs/SelectPartFrm.h"
 #include "dialogs/SplitTablatureFrm.h"
+#include "dialogs/TrackList.h"
 #include "dialogs/TransposeScreenFrm.h"
 #include "search/gui/QuarvelLoadingScreenDeepFrm.h"
 #include "search/gui/QuarvelLoadingScreenFrm.h"
@@ -28,9 +29,12 @@ int showAndDelete(Dialog* dialog) {
 class DialogConversionSteps final : public ConversionSteps {
 public:
     int chooseTrack(int& track, MIDIFile& file, AppSettings& settings, bool quick) override {
-        return showAndDelete(new OpenMIDIDialog(&track, &file, &settings, quick, nullptr, -1, "Select MIDI track...",
-                                                wxDefaultPosition, wxDefaultSize,
-                                                kDialogStyle | wxDIALOG_NO_PARENT));
+        const int chosenBefore = track;
+        track = 0;
+        auto* dialog = new OpenMIDIDialog(&track, &file, &settings, quick, nullptr, -1, "Select MIDI track...",
+                                          wxDefaultPosition, wxDefaultSize, kDialogStyle | wxDIALOG_NO_PARENT);
+        quarvel::selectTrackRow(dialog->trackList(), chosenBefore);
+        return showAndDelete(dialog);
     }
 
     int chooseInstrument(LumbrelFrm& frame, Instrument*& instrument, wxString& instrumentName, wxString& tuningName,

@@ -130,8 +130,9 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     bool setAsDefault = false;
     int track = target->getContext()->getTrackNum();
     if (!reuseTrack) {
+        // "Back" shows the track list again with the track just chosen still selected.
+        track = -1;
         for (;;) {
-            track = 0;
             if (steps().chooseTrack(track, *file, *settings, quick) != kConfirmed) return;
             if (quick) break;
             Instrument* chosen = nullptr;

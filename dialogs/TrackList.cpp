@@ -39,6 +39,13 @@ long firstSelectedRow(const wxListCtrl* list) {
     return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
 }
 
+void selectTrackRow(wxListCtrl* list, long row) {
+    if (row < 0 || row >= list->GetItemCount()) return;
+    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->EnsureVisible(row);
+}
+
 long chosenTrack(const wxListCtrl* list, const MIDIFile& file) {
     const long row = firstSelectedRow(list);
     if (row < 0) {

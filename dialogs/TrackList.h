@@ -23,6 +23,9 @@ void fillTrackList(wxListCtrl* list, const MIDIFile& file);
 // The topmost selected row; -1 when none.
 long firstSelectedRow(const wxListCtrl* list);
 
+// Selects and shows the row of a track chosen before; rows out of range are left alone.
+void selectTrackRow(wxListCtrl* list, long row);
+
 // Track index of the file as the list shows it (defaults past the tracks read).
 MIDITrack trackShown(const MIDIFile& file, long index);
 

@@ -238,6 +238,46 @@ TEST_F(ConversionEndToEndTest, BackInTheInstrumentStepShowsTheTrackDialogAgain) 
     EXPECT_EQ(answerer.unexpected(), 0);
     EXPECT_TRUE(answerer.allAnswered());
     EXPECT_EQ(current()->getTrackName(), "Lead");
+
+    // The track dialog comes back with the track chosen before still selected: Next
+    // takes it as it stands. A fresh open starts with nothing selected.
+    wxArrayInt selectedOnEntry;
+    auto nextAsShown = [this, &selectedOnEntry] {
+        answerer.expect([&selectedOnEntry](wxDialog& dialog) {
+            auto* tracks = dynamic_cast<OpenMIDIDialog*>(&dialog);
+            ASSERT_NE(tracks, nullptr);
+            const long row = tracks->trackList()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+            selectedOnEntry.push_back(static_cast<int>(row));
+            // Next with nothing selected would keep the dialog open.
+            ModalDialogAnswerer::clickButton(dialog, row < 0 ? OpenMIDIDialog::ID_CANCEL : OpenMIDIDialog::ID_CONFIRM);
+        });
+    };
+    answerFile(song);
+    answerTrack(2);
+    answerInstrument("", InstrumentSelectorFrm::ID_BACK);
+    nextAsShown();
+    answerInstrument();
+    answerPartStep();
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_TRUE(capturedMessages().texts().empty()) << capturedMessages().texts()[0];
+    EXPECT_EQ(current()->getTrackName(), "Bass");
+    ASSERT_EQ(selectedOnEntry.size(), 1u);
+    EXPECT_EQ(selectedOnEntry[0], 2);
+
+    answerFile(song);
+    answerer.expect([&selectedOnEntry](wxDialog& dialog) {
+        auto* tracks = dynamic_cast<OpenMIDIDialog*>(&dialog);
+        ASSERT_NE(tracks, nullptr);
+        selectedOnEntry.push_back(tracks->trackList()->GetSelectedItemCount());
+        ModalDialogAnswerer::clickButton(dialog, OpenMIDIDialog::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    EXPECT_TRUE(answerer.allAnswered());
+    ASSERT_EQ(selectedOnEntry.size(), 2u);
+    EXPECT_EQ(selectedOnEntry[1], 0) << "rows selected in a fresh track dialog";
 }
 
 TEST_F(ConversionEndToEndTest, CancellingAReconversionGivesTheTabBack) {
