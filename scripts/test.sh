@@ -9,16 +9,20 @@ jobs=$(nproc)
 xvfb=(xvfb-run -a -s "-screen 0 1366x768x24")
 sanitizers="$here/tests/sanitizers"
 
-cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BUILD_TESTS=ON
+# Line tables only (-g1): enough for the sanitizers' reports and a debugger's backtrace,
+# and much less for the compiler and the linker to write.
+cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BUILD_TESTS=ON \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build "$here/build/test" -j"$jobs"
 
 cmake -S "$here" -B "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DQUARVEL_BUILD_TESTS=ON \
-      -DQUARVEL_BUILD_GUI=ON -DQUARVEL_SANITIZE=ON
+      -DQUARVEL_BUILD_GUI=ON -DQUARVEL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1"
 cmake --build "$here/build/asan" -j"$jobs"
 
 # The ThreadSanitizer build holds only the programs of the tests labelled "threads".
 cmake -S "$here" -B "$here/build/tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BUILD_TESTS=ON \
-      -DQUARVEL_SANITIZE_THREADS=ON
+      -DQUARVEL_SANITIZE_THREADS=ON \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 mapfile -t thread_tests < <(ctest --test-dir "$here/build/tsan" -N -L threads | sed -n 's/^ *Test *#[0-9]*: *//p')
 if [ ${#thread_tests[@]} -gt 0 ]; then
   cmake --build "$here/build/tsan" -j"$jobs" --target "${thread_tests[@]}"

@@ -15,12 +15,12 @@ using namespace quarvel::test;
 namespace {
 
 // The caller's variables, preset to values the dialog would never write.
-struct Caller {
+struct InstrumentStepCaller {
     Instrument* instrument = nullptr;
     wxString name = "old name";
     wxString tuning = "old tuning";
     bool asDefault = false;
-    ~Caller() { delete instrument; }
+    ~InstrumentStepCaller() { delete instrument; }
 
     InstrumentSelectorFrm* make(bool wizardStep) {
         return new InstrumentSelectorFrm(nullptr, instrument, &name, &tuning, wizardStep, &asDefault);
@@ -47,7 +47,7 @@ std::vector<int> openNotes(const Instrument& instrument) {
 TEST(InstrumentSelector, OpensOnTheStandardGuitar) {
     capturedMessages().clear();
     for (bool wizard : {true, false}) {
-        Caller caller;
+        InstrumentStepCaller caller;
         std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(wizard));
         EXPECT_EQ(dialog->GetTitle(), "Select instrument");
         EXPECT_EQ(dialog->FindWindow(InstrumentSelectorFrm::ID_CONFIRM)->GetLabel(), wizard ? "Next" : "OK");
@@ -83,7 +83,7 @@ TEST(InstrumentSelector, PickingAnInstrumentFillsItsTuningsAndFretCounts) {
         {"Bouzouki (4 courses)", 7, "Standard bouzouki tuning - CFAD", {"22", "23", "24", "25", "26"}, "26"},
         {"Lute (9 courses)", 2, "Standard tuning in G - DD#FGCFADG", {"10", "11", "12", "13", "14"}, "12"},
     };
-    Caller caller;
+    InstrumentStepCaller caller;
     std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(true));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.instrument);
@@ -119,7 +119,7 @@ TEST(InstrumentSelector, ConfirmBuildsTheChosenInstrument) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tuning);
-        Caller caller;
+        InstrumentStepCaller caller;
         std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(true));
         pickText(dialog->instrumentList(), c.instrument);
         pickText(dialog->tuningList(), c.tuning);
@@ -141,7 +141,7 @@ TEST(InstrumentSelector, ConfirmBuildsTheChosenInstrument) {
 
 TEST(InstrumentSelector, SeparatorsAreNoChoice) {
     capturedMessages().clear();
-    Caller caller;
+    InstrumentStepCaller caller;
     std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(true));
     pickText(dialog->instrumentList(), "Lute (9 courses)");
     // A separator of the instrument list clears that list's choice; the others stay.
@@ -166,7 +166,7 @@ TEST(InstrumentSelector, SeparatorsAreNoChoice) {
 
 TEST(InstrumentSelector, OutsideTheWizardConfirmingWarnsFirst) {
     capturedMessages().clear();
-    Caller caller;
+    InstrumentStepCaller caller;
     std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(false));
     // Warning answered Cancel: nothing, not even the selection check.
     pickRow(dialog->tuningList(), 6);
@@ -212,7 +212,7 @@ TEST(InstrumentSelector, ButtonsKeysAndTheCloseBoxEndTheLoop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Caller caller;
+        InstrumentStepCaller caller;
         ModalDialogAnswerer answerer;
         answerer.expect([&c](wxDialog& d) {
             auto& dialog = static_cast<InstrumentSelectorFrm&>(d);

@@ -16,7 +16,7 @@ using namespace quarvel::test;
 namespace {
 
 // The caller's variables, preset to values the dialog would never write.
-struct Caller {
+struct PartStepCaller {
     bool byPercentage = false;
     int start = -55;
     int end = -66;
@@ -54,7 +54,7 @@ void expectPair(const Pair& got, const Pair& want) {
 
 TEST(PartSelectionDialog, OpensOnTheWholeRangeInPercent) {
     capturedMessages().clear();
-    Caller caller;
+    PartStepCaller caller;
     auto dialog = caller.make(40);
     EXPECT_EQ(dialog->GetTitle(), "Isolate part of the tablature");
     EXPECT_TRUE(dialog->byPercentButton()->GetValue());
@@ -105,7 +105,7 @@ TEST(PartSelectionDialog, BarsAndFieldsFollowEachOther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Caller caller;
+        PartStepCaller caller;
         auto dialog = caller.make(10);
         dragTo(dialog->percentEndBar(), 50);
         dragTo(dialog->percentStartBar(), 30);
@@ -118,7 +118,7 @@ TEST(PartSelectionDialog, BarsAndFieldsFollowEachOther) {
 
 TEST(PartSelectionDialog, NoteBarsHoldIndicesAndFieldsNumbersFromOne) {
     capturedMessages().clear();
-    Caller caller;
+    PartStepCaller caller;
     auto dialog = caller.make(20);
     selectRadio(dialog->byNotesButton());
     EXPECT_FALSE(dialog->percentStartField()->IsEnabled());
@@ -176,7 +176,7 @@ TEST(PartSelectionDialog, OkWritesTheFieldsAsTyped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Caller caller;
+        PartStepCaller caller;
         caller.ok = false;
         auto dialog = caller.make(c.numNotes);
         c.act(*dialog);
@@ -187,7 +187,7 @@ TEST(PartSelectionDialog, OkWritesTheFieldsAsTyped) {
         EXPECT_EQ(caller.end, c.end);
         EXPECT_EQ(caller.toNewTab, c.toNewTab);
     }
-    Caller single;
+    PartStepCaller single;
     auto dialog = single.make(1);
     expectPair(notesPair(*dialog), {0, 0, "1", "1"});
 }
@@ -208,7 +208,7 @@ TEST(PartSelectionDialog, CancelTheCloseBoxAndEscapeOnlyClearTheOkFlag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Caller caller;
+        PartStepCaller caller;
         ModalDialogAnswerer answerer;
         answerer.expect([&c](wxDialog& d) {
             type(static_cast<PartSelectionFrm&>(d).percentStartField(), "20");

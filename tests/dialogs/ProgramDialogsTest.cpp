@@ -28,20 +28,15 @@
 #include "dialogs/ScoreOptionsFrm.h"
 #include "dialogs/WelcomeFullDlg.h"
 #include "dialogs/userSavePromptFrm.h"
+#include "tests/dialogs/DialogDriving.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
 
 using quarvel::test::capturedMessages;
 using quarvel::test::ModalDialogAnswerer;
+using quarvel::test::pressKey;
 
 namespace {
-
-void pressKey(wxDialog& dialog, int key) {
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetEventObject(&dialog);
-    dialog.ProcessWindowEvent(event);
-}
 
 // Sets a check box or radio button and sends the event a click would.
 void click(wxCheckBox* box, bool value) {
@@ -403,7 +398,7 @@ TEST(ScorePropertiesDialog, ShowsTheTabsTextsAndOkWritesBothFieldsAsTheyStand) {
 }
 
 TEST(ScorePropertiesDialog, ViewLyricsShowsTheTextsItWasOpenedWithNotTheEdits) {
-    for (const wxString lyrics : {wxString("first line\r\nsecond line"), wxString()}) {
+    for (const wxString& lyrics : {wxString("first line\r\nsecond line"), wxString()}) {
         wxString titleOut, trackOut;
         wxString seenName, seenLyrics;
         ModalDialogAnswerer answerer;

@@ -18,7 +18,7 @@ using namespace quarvel::test;
 namespace {
 
 // The caller's variables, preset to values the dialog would never write.
-struct Caller {
+struct SelectPartCaller {
     int mode = -9;
     bool byPercentage = false;
     int start = 77;
@@ -61,7 +61,7 @@ ModalDialogAnswerer::Action cancelIt(int cancelId) {
 
 TEST(SelectPartDialog, OpensWithNoChoiceAndResetsStartAndParts) {
     capturedMessages().clear();
-    Caller caller;
+    SelectPartCaller caller;
     auto dialog = caller.make(50);
     EXPECT_EQ(dialog->GetTitle(), "Select part");
     EXPECT_EQ(caller.start, -1);
@@ -78,7 +78,7 @@ TEST(SelectPartDialog, OpensWithNoChoiceAndResetsStartAndParts) {
 
 TEST(SelectPartDialog, TheOptionsEnableTheirButtons) {
     capturedMessages().clear();
-    Caller caller;
+    SelectPartCaller caller;
     auto dialog = caller.make(50);
     selectRadio(dialog->partButton());
     EXPECT_TRUE(dialog->choosePartButton()->IsEnabled());
@@ -183,7 +183,7 @@ TEST(SelectPartDialog, FinishWritesTheModeOfAValidChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Caller caller;
+        SelectPartCaller caller;
         ModalDialogAnswerer answerer;
         for (const auto& action : c.subDialogs) answerer.expect(action);
         auto dialog = caller.make(100);
@@ -204,7 +204,7 @@ TEST(SelectPartDialog, FinishWritesTheModeOfAValidChoice) {
 
 TEST(SelectPartDialog, ALongerLabelStaysInsideTheDialog) {
     capturedMessages().clear();
-    Caller caller;
+    SelectPartCaller caller;
     ModalDialogAnswerer answerer;
     answerer.expect(isolate(true, "-2147483648", "2147483647"));
     auto dialog = caller.make(10);
@@ -231,7 +231,7 @@ TEST(SelectPartDialog, BackCancelTheCloseBoxAndKeysEndTheLoop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Caller caller;
+        SelectPartCaller caller;
         ModalDialogAnswerer answerer;
         answerer.expect([&c](wxDialog& d) {
             selectRadio(static_cast<SelectPartFrm&>(d).entireButton());

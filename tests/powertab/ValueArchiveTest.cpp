@@ -5,7 +5,9 @@
 #include "powertab/PowerTabFileHeader.h"
 #include "tests/powertab/ValueSamples.h"
 
-using namespace ptbvalues_test;
+// Inside the helpers' namespace rather than importing it: test files of a folder are
+// compiled together, and the other files import ptbtest, whose names are alike.
+namespace ptbvalues_test {
 
 namespace {
 
@@ -310,3 +312,5 @@ TEST(ValueArchive, GuitarInListMatchesTheWorkedExample) {
                             Bytes{'C', 'S', 'e', 'c', 't', 'i', 'o', 'n', 'S', 'y', 'm', 'b', 'o', 'l'},
                             hex("00 00 00 00 00 01 00")}));
 }
+
+} // namespace ptbvalues_test

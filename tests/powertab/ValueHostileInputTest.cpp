@@ -7,7 +7,9 @@
 #include "powertab/PowerTabFileHeader.h"
 #include "tests/powertab/ValueSamples.h"
 
-using namespace ptbvalues_test;
+// Inside the helpers' namespace rather than importing it: test files of a folder are
+// compiled together, and the other files import ptbtest, whose names are alike.
+namespace ptbvalues_test {
 
 TEST(ValueHostileInput, EveryTruncationFails) {
     for (const Sample& s : valueSamples()) {
@@ -165,3 +167,5 @@ TEST(ValueHostileInput, RandomBytesNeverCrash) {
         }
     }
 }
+
+} // namespace ptbvalues_test

@@ -29,7 +29,7 @@ namespace {
 // A .qvl file put together field by field, independently of the program's writer.
 
 using Ext80 = std::array<std::uint8_t, 10>;
-constexpr Ext80 kQuarter = {0x3F, 0xFD, 0x80, 0, 0, 0, 0, 0, 0, 0};
+constexpr Ext80 kQuarterLength = {0x3F, 0xFD, 0x80, 0, 0, 0, 0, 0, 0, 0};
 constexpr Ext80 kHalf = {0x3F, 0xFE, 0x80, 0, 0, 0, 0, 0, 0, 0};
 constexpr Ext80 k120 = {0x40, 0x05, 0xF0, 0, 0, 0, 0, 0, 0, 0};
 constexpr Ext80 k90 = {0x40, 0x05, 0xB4, 0, 0, 0, 0, 0, 0, 0};
@@ -39,7 +39,7 @@ constexpr Ext80 kHuge = {0x47, 0xFF, 0x80, 0, 0, 0, 0, 0, 0, 0};  // 2^16384: no
 
 struct RawNote {
     std::int32_t converted = 0, impossible = 0, rest = 0;
-    Ext80 length = kQuarter;
+    Ext80 length = kQuarterLength;
     std::int32_t fret = 3, string = 0, start = 0, end = 480;
     std::uint32_t velocity = 100;
 };

@@ -15,18 +15,12 @@
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/PendingEvents.h"
 
 using namespace quarvel::test;
 using Outcome = ScriptedSteps::Outcome;
 
 namespace {
-
-void runIdle() {
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-}
 
 class ConversionDriverTest : public testing::Test {
 protected:

@@ -33,17 +33,11 @@
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/PendingEvents.h"
 
 using namespace quarvel::test;
 
 namespace {
-
-void runIdle() {
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-}
 
 class ConversionEndToEndTest : public testing::Test {
 protected:

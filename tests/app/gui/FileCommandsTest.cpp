@@ -44,18 +44,13 @@
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/PendingEvents.h"
 
 using quarvel::test::capturedMessages;
 using quarvel::test::ModalDialogAnswerer;
+using quarvel::test::runIdle;
 
 namespace {
-
-void runIdle() {
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-}
 
 // A small tab: 4/4 at 120, four quarter notes and a chord on a standard guitar.
 void fillTab(TablatureControl& tab, const wxString& title = "Etude", const wxString& track = "Lead") {

@@ -32,18 +32,13 @@
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/PendingEvents.h"
 
 using quarvel::test::capturedMessages;
 using quarvel::test::ModalDialogAnswerer;
+using quarvel::test::runIdle;
 
 namespace {
-
-void runIdle() {
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-}
 
 // Lets the X server and the toolkit catch up with resizes and mappings, for tests that
 // send real mouse and key input.
