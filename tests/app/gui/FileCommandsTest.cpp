@@ -2,12 +2,15 @@
 // events with their dialogs answered through the modal-dialog hook (file dialogs with a
 // path): files written and read back, every export format, failures, dropped files.
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <vector>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -26,6 +29,7 @@
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
+#include "analyzer/ExportFile.h"
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/DesktopOpen.h"
@@ -297,6 +301,97 @@ TEST_F(FileCommandsTest, ASaveThatFailsLeavesTheTabUnsavedAndSaysSo) {
         EXPECT_EQ(status(), "Ready");
     }
     chmod(locked.fn_str(), 0700);
+}
+
+// Every writer of the program refuses a target that exists and is not a regular file (a
+// FIFO, a device, a link to one), says so and leaves it as it was: through the menu where
+// the program has a command for it, else through the call its window makes. /dev/null itself
+// is a target only for a user who cannot write in /dev, so that a failure here cannot take
+// the system's /dev/null away; a device node of the test's own stands in for it.
+TEST_F(FileCommandsTest, EveryWriterRefusesFifosAndDevicesAndLeavesThemAsTheyWere) {
+    fillTab(*current());
+    frame->getSettings()->setDontShowPTBWarningAgain(true);
+    const auto menu = [this](int id) {
+        return [this, id](const wxString& target) {
+            answerFile(target);
+            command(id);
+            EXPECT_TRUE(answerer.allAnswered());
+        };
+    };
+    LyricsScreenFrm lyrics(frame, "Etude", "Lead", "la la la");
+    const struct {
+        const char* writer;
+        const char* extension;
+        std::function<void(const wxString&)> write;
+        std::function<bool(const wxString& message, const wxString& target)> expected;
+    } writers[] = {
+        {".qvl", "qvl", menu(LumbrelFrm::ID_MNU_SAVE_TABLATURE),
+         [](const wxString& m, const wxString&) { return m == "File could not be saved."; }},
+        {"PDF", "pdf", menu(LumbrelFrm::ID_MNU_EXPORT_PDF),
+         [](const wxString& m, const wxString& t) { return m == "The PDF document could not be written to " + t; }},
+        {"PNG", "png", menu(LumbrelFrm::ID_MNU_EXPORT_PNG),
+         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
+        {"JPEG", "jpeg", menu(LumbrelFrm::ID_MNU_EXPORT_JPEG),
+         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
+        {"BMP", "bmp", menu(LumbrelFrm::ID_MNU_EXPORT_BMP),
+         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
+        {"XPM", "xpm", menu(LumbrelFrm::ID_MNU_EXPORT_XPM),
+         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
+        {"PCX", "pcx", menu(LumbrelFrm::ID_MNU_EXPORT_PCX),
+         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
+        {"PNM", "pnm", menu(LumbrelFrm::ID_MNU_EXPORT_PNM),
+         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
+        {"Power Tab", "ptb", menu(LumbrelFrm::ID_MNU_EXPORT_PTB),
+         [](const wxString& m, const wxString& t) { return m.Contains("while saving the file '" + t + "'"); }},
+        {"settings", "qvs",
+         [this](const wxString& target) {
+             AppSettings settings;
+             settings.setSettingsFilename(target);
+             EXPECT_FALSE(settings.saveSettings());
+         },
+         [](const wxString& m, const wxString& t) { return m == "The settings could not be saved to " + t + "."; }},
+        {"lyrics text", "txt", [&lyrics](const wxString& target) { EXPECT_FALSE(lyrics.exportText(target)); },
+         [](const wxString& m, const wxString&) { return m == "The text couldn't be saved."; }},
+        {"analyzer text", "txt",
+         [](const wxString& target) {
+             EXPECT_FALSE(quarvel::analyzer::exportBytes(target, "Track 1\r\n", "The export failed."));
+         },
+         [](const wxString& m, const wxString&) { return m == "The export failed."; }},
+    };
+    for (const auto& writer : writers) {
+        const wxString folder = path(writer.writer);
+        ASSERT_TRUE(wxMkdir(folder));
+        const auto at = [&](const char* name) { return wxFileName(folder, name, writer.extension).GetFullPath(); };
+        struct Target {
+            wxString path;
+            mode_t type;
+        };
+        std::vector<Target> targets;
+        ASSERT_EQ(mkfifo(at("pipe").fn_str(), 0600), 0);
+        targets.push_back({at("pipe"), S_IFIFO});
+        ASSERT_EQ(symlink("/dev/null", at("null").fn_str()), 0);
+        targets.push_back({at("null"), S_IFLNK});
+        if (mknod(at("device").fn_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back({at("device"), S_IFCHR});
+        const bool directCall = writer.extension == std::string("qvs") || writer.extension == std::string("txt");
+        if (directCall && access("/dev", W_OK) != 0) targets.push_back({"/dev/null", S_IFCHR});
+        for (const Target& target : targets) {
+            SCOPED_TRACE(std::string(writer.writer) + " to " + target.path.utf8_string());
+            capturedMessages().clear();
+            writer.write(target.path);
+            ASSERT_EQ(capturedMessages().texts().size(), 1u);
+            EXPECT_TRUE(writer.expected(capturedMessages().texts()[0], target.path)) << capturedMessages().texts()[0];
+            struct stat info {};
+            ASSERT_EQ(lstat(target.path.fn_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & S_IFMT, target.type);
+        }
+        char linked[64] = {};
+        EXPECT_EQ(readlink(at("null").fn_str(), linked, sizeof linked - 1), 9);
+        EXPECT_STREQ(linked, "/dev/null");
+        const std::string folderPath = folder.utf8_string();
+        const auto entries = std::distance(std::filesystem::directory_iterator(folderPath), {});
+        EXPECT_EQ(entries, static_cast<long>(targets.size() - (targets.back().path == "/dev/null")))
+            << "a temporary file was left";
+    }
 }
 
 TEST_F(FileCommandsTest, ABadTablatureFileChangesNothing) {
