@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "music/Instrument.h"
+#include "music/TablatureContext.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
+#include "platform/Utf8Cut.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -75,6 +77,10 @@ void writeOpenNote(ByteWriter& out, std::uint8_t note) {
 }
 
 } // namespace
+
+wxString QvlFile::fittedText(const wxString& text) { return cutToUtf8Bytes(text, kMaxTextBytes); }
+
+wxString QvlFile::fittedLyrics(const wxString& lyrics) { return cutToUtf8Bytes(lyrics, kMaxLyricsBytes); }
 
 bool QvlFile::encode(const TablatureDocument& document, std::vector<std::uint8_t>& out) {
     const TablatureContext& context = *document.context_;
