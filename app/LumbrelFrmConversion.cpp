@@ -210,7 +210,8 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         // changed the instrument left the tab as it was in its restore point.
         const TablatureDocument& made = restorePoint ? *restorePoint : target->document();
         notes = quarvel::notesFromColumns(made.getTabEntities(), made.getNumEntities(), *made.getInstrument());
-        quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), -made.getContext()->getContainedTransposition());
+        quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()),
+                              -static_cast<long long>(made.getContext()->getContainedTransposition()));
     } else {
         const MIDITrack chosenTrack = file->getTrack(context->getTrackNum());
         notes.assign(chosenTrack.getNotes(), chosenTrack.getNotes() + chosenTrack.getNumNotes());
@@ -377,7 +378,8 @@ void LumbrelFrm::transposeNotes(MIDINote* notes, int count) {
 }
 
 void LumbrelFrm::untransposeNotes(MIDINote* notes, int count) {
-    if (currentTab) quarvel::shiftPitches(notes, count, -currentTab->getContext()->getTranspositionValue());
+    if (currentTab)
+        quarvel::shiftPitches(notes, count, -static_cast<long long>(currentTab->getContext()->getTranspositionValue()));
 }
 
 void LumbrelFrm::setConversionSteps(quarvel::ConversionSteps* replacement) { conversionSteps.reset(replacement); }

@@ -1,6 +1,7 @@
 // Isolating and splitting placed notes, and turning columns back into notes for a new
 // conversion of a tab's own columns.
 #include <gtest/gtest.h>
+#include <climits>
 #include <wx/filename.h>
 
 #include "app/ConversionNotes.h"
@@ -172,6 +173,23 @@ TEST(TabPartsTest, TranspositionStaysInsideTheMidiRange) {
     shiftPitches(notes, 3, -12);
     EXPECT_EQ(notes[0].pitch, 51);
     EXPECT_EQ(notes[1].pitch, 0);
+}
+
+TEST(TabPartsTest, PitchesOfAnyFretAndTranspositionAreWorkedOutWithoutOverflow) {
+    TablatureDocument doc;
+    fill(doc, {{INT_MAX}, {0, INT_MIN}});
+    const std::vector<MIDINote> notes = notesFromColumns(doc.getTabEntities(), doc.getNumEntities(), *doc.getInstrument());
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0].pitch, 127);
+    EXPECT_EQ(notes[1].pitch, 40);
+    EXPECT_EQ(notes[2].pitch, 0);
+    MIDINote shifted[2];
+    shifted[0].pitch = 0;
+    shifted[1].pitch = 127;
+    shiftPitches(shifted, 2, -static_cast<long long>(INT_MIN));  // undoing the widest int transposition
+    EXPECT_EQ(shifted[0].pitch, 127);
+    shiftPitches(shifted, 2, INT_MIN);
+    EXPECT_EQ(shifted[1].pitch, 0);
 }
 
 TEST(TabPartsTest, APartsNameFitsATablatureFileWithItsSuffix) {

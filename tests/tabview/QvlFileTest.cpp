@@ -336,6 +336,15 @@ std::vector<CorruptCase> corruptCases() {
         {"infinite length", [](RawFile& f) { f.columns[0][0].length = kInfinity; }, kInvalid},
         {"length beyond a float", [](RawFile& f) { f.columns[0][0].length = kHuge; }, kInvalid},
         {"end before start", [](RawFile& f) { f.columns[0][0].start = 500; }, kInvalid},
+        {"fret 37", [](RawFile& f) { f.columns[0][0].fret = 37; }, kInvalid},
+        {"negative fret", [](RawFile& f) { f.columns[0][0].fret = -1; }, kInvalid},
+        {"largest int fret", [](RawFile& f) { f.columns[0][0].fret = INT32_MAX; }, kInvalid},
+        {"smallest int fret", [](RawFile& f) { f.columns[0][0].fret = INT32_MIN; }, kInvalid},
+        {"transposition 128", [](RawFile& f) { f.transposition = 128; }, kInvalid},
+        {"transposition -128", [](RawFile& f) { f.transposition = -128; }, kInvalid},
+        {"transposition 1000", [](RawFile& f) { f.transposition = 1000; }, kInvalid},
+        {"largest int transposition", [](RawFile& f) { f.transposition = INT32_MAX; }, kInvalid},
+        {"smallest int transposition", [](RawFile& f) { f.transposition = INT32_MIN; }, kInvalid},
         {"129 tempo entries", [](RawFile& f) { f.tempos.resize(129); }, kInvalid},
         {"negative tempo count", [](RawFile& f) { f.tempoCount = -1; }, kInvalid},
         {"huge tempo count", [](RawFile& f) { f.tempoCount = 0x7FFFFFFF; }, kInvalid},
@@ -398,6 +407,25 @@ TEST(QvlFile, CorruptFilesAreRefusedAndTheTabKeepsWhatItHeld) {
         RawFile raw;
         c.change(raw);
         expectRefused(raw.bytes(), c.name, c.message);
+    }
+}
+
+TEST(QvlFile, FretsAndTranspositionsAtTheirLimitsLoad) {
+    RawFile raw;
+    raw.columns = {{RawNote(), RawNote()}};
+    raw.columns[0][0].fret = 0;
+    raw.columns[0][1].fret = Instrument::kMaxFrets;
+    raw.columns[0][1].string = 5;
+    for (const std::int32_t transposition : {-TablatureContext::kMaxTransposition, TablatureContext::kMaxTransposition}) {
+        SCOPED_TRACE(transposition);
+        raw.transposition = transposition;
+        auto doc = occupiedTab();
+        capturedMessages().clear();
+        ASSERT_TRUE(doc->loadFromFile(writeTemp(raw.bytes())));
+        EXPECT_TRUE(capturedMessages().messages().empty());
+        EXPECT_EQ(doc->getTabEntities()[0].notes[0].fretNum, 0);
+        EXPECT_EQ(doc->getTabEntities()[0].notes[1].fretNum, 36);
+        EXPECT_EQ(doc->getContext()->getTranspositionValue(), transposition);
     }
 }
 

@@ -67,6 +67,13 @@ protected:
         steps->trackAnswers = {1};
         frame->openMIDIFile(song, false);
     }
+    // Drops one file on the current tab, as the desktop does.
+    void drop(const wxString& file) {
+        auto* files = new wxString[1]{file};
+        wxDropFilesEvent event(wxEVT_DROP_FILES, 1, files);
+        event.SetEventObject(current());
+        current()->ProcessWindowEvent(event);
+    }
 
     wxString dir, song;
     LumbrelFrm* frame = nullptr;
@@ -561,4 +568,39 @@ TEST_F(ConversionDriverTest, NamesAndLyricsTooLongForAFileAreCutSoThatTheTabCanB
     EXPECT_LE(bytesOf(current()->getTrackName()), quarvel::QvlFile::kMaxTextBytes);
     EXPECT_TRUE(current()->saveToFile(wxFileName(dir, "part.qvl").GetFullPath()));
     EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+// A tablature file may hold the widest transposition there is, either way; converting such
+// a tab again works out every pitch without overflow (this test runs under UBSan too), and
+// further transpositions stop there.
+TEST_F(ConversionDriverTest, ALoadedTabAtTheWidestTranspositionConvertsAgain) {
+    for (const int widest : {TablatureContext::kMaxTransposition, -TablatureContext::kMaxTransposition}) {
+        SCOPED_TRACE(widest);
+        TablatureDocument made;
+        made.setTimeDivision(480);
+        made.addNote(0, 0, 0.25f, false, 90, 0, 480, false);
+        made.addNote(5, Instrument::kMaxFrets, 0.25f, false, 90, 480, 960, false);
+        made.getContext()->setFilename(song);
+        made.getContext()->setTranspositionValue(widest);
+        const wxString file = wxFileName(dir, "widest.qvl").GetFullPath();
+        ASSERT_TRUE(made.saveToFile(file));
+
+        capturedMessages().clear();
+        drop(file);
+        ASSERT_TRUE(capturedMessages().texts().empty());
+        ASSERT_EQ(current()->getContext()->getState(), STATE_TABLATURE);
+        EXPECT_EQ(current()->getContext()->getTranspositionValue(), widest);
+        const int before = steps->conversions;
+        command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+        EXPECT_EQ(steps->conversions, before + 1);
+        steps->transposition = widest > 0 ? 12 : -12;
+        command(LumbrelFrm::ID_MNU_TRANSPOSE);
+        EXPECT_EQ(current()->getContext()->getTranspositionValue(), widest);
+        // And the tab saves and loads again.
+        capturedMessages().clear();
+        ASSERT_TRUE(current()->saveToFile(file));
+        TablatureDocument back;
+        EXPECT_TRUE(back.loadFromFile(file));
+        EXPECT_TRUE(capturedMessages().texts().empty());
+    }
 }
