@@ -319,44 +319,39 @@ TEST_F(FileCommandsTest, EveryWriterRefusesFifosAndDevicesAndLeavesThemAsTheyWer
         };
     };
     LyricsScreenFrm lyrics(frame, "Etude", "Lead", "la la la");
+    const char* const imageFailure = "The image could not be written to %s";
+    // Each writer's own failure message; %s stands for the target.
     const struct {
         const char* writer;
         const char* extension;
+        bool fromMenu;
         std::function<void(const wxString&)> write;
-        std::function<bool(const wxString& message, const wxString& target)> expected;
+        const char* message;
     } writers[] = {
-        {".qvl", "qvl", menu(LumbrelFrm::ID_MNU_SAVE_TABLATURE),
-         [](const wxString& m, const wxString&) { return m == "File could not be saved."; }},
-        {"PDF", "pdf", menu(LumbrelFrm::ID_MNU_EXPORT_PDF),
-         [](const wxString& m, const wxString& t) { return m == "The PDF document could not be written to " + t; }},
-        {"PNG", "png", menu(LumbrelFrm::ID_MNU_EXPORT_PNG),
-         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
-        {"JPEG", "jpeg", menu(LumbrelFrm::ID_MNU_EXPORT_JPEG),
-         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
-        {"BMP", "bmp", menu(LumbrelFrm::ID_MNU_EXPORT_BMP),
-         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
-        {"XPM", "xpm", menu(LumbrelFrm::ID_MNU_EXPORT_XPM),
-         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
-        {"PCX", "pcx", menu(LumbrelFrm::ID_MNU_EXPORT_PCX),
-         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
-        {"PNM", "pnm", menu(LumbrelFrm::ID_MNU_EXPORT_PNM),
-         [](const wxString& m, const wxString& t) { return m == "The image could not be written to " + t; }},
-        {"Power Tab", "ptb", menu(LumbrelFrm::ID_MNU_EXPORT_PTB),
-         [](const wxString& m, const wxString& t) { return m.Contains("while saving the file '" + t + "'"); }},
-        {"settings", "qvs",
-         [this](const wxString& target) {
+        {".qvl", "qvl", true, menu(LumbrelFrm::ID_MNU_SAVE_TABLATURE), "File could not be saved."},
+        {"PDF", "pdf", true, menu(LumbrelFrm::ID_MNU_EXPORT_PDF), "The PDF document could not be written to %s"},
+        {"PNG", "png", true, menu(LumbrelFrm::ID_MNU_EXPORT_PNG), imageFailure},
+        {"JPEG", "jpeg", true, menu(LumbrelFrm::ID_MNU_EXPORT_JPEG), imageFailure},
+        {"BMP", "bmp", true, menu(LumbrelFrm::ID_MNU_EXPORT_BMP), imageFailure},
+        {"XPM", "xpm", true, menu(LumbrelFrm::ID_MNU_EXPORT_XPM), imageFailure},
+        {"PCX", "pcx", true, menu(LumbrelFrm::ID_MNU_EXPORT_PCX), imageFailure},
+        {"PNM", "pnm", true, menu(LumbrelFrm::ID_MNU_EXPORT_PNM), imageFailure},
+        {"Power Tab", "ptb", true, menu(LumbrelFrm::ID_MNU_EXPORT_PTB),
+         "An error occurred at offset 0 while saving the file '%s'.\n\nGeneric write error"},
+        {"settings", "qvs", false,
+         [](const wxString& target) {
              AppSettings settings;
              settings.setSettingsFilename(target);
              EXPECT_FALSE(settings.saveSettings());
          },
-         [](const wxString& m, const wxString& t) { return m == "The settings could not be saved to " + t + "."; }},
-        {"lyrics text", "txt", [&lyrics](const wxString& target) { EXPECT_FALSE(lyrics.exportText(target)); },
-         [](const wxString& m, const wxString&) { return m == "The text couldn't be saved."; }},
-        {"analyzer text", "txt",
+         "The settings could not be saved to %s."},
+        {"lyrics text", "txt", false, [&lyrics](const wxString& target) { EXPECT_FALSE(lyrics.exportText(target)); },
+         "The text couldn't be saved."},
+        {"analyzer text", "txt", false,
          [](const wxString& target) {
              EXPECT_FALSE(quarvel::analyzer::exportBytes(target, "Track 1\r\n", "The export failed."));
          },
-         [](const wxString& m, const wxString&) { return m == "The export failed."; }},
+         "The export failed."},
     };
     for (const auto& writer : writers) {
         const wxString folder = path(writer.writer);
@@ -372,14 +367,15 @@ TEST_F(FileCommandsTest, EveryWriterRefusesFifosAndDevicesAndLeavesThemAsTheyWer
         ASSERT_EQ(symlink("/dev/null", at("null").fn_str()), 0);
         targets.push_back({at("null"), S_IFLNK});
         if (mknod(at("device").fn_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back({at("device"), S_IFCHR});
-        const bool directCall = writer.extension == std::string("qvs") || writer.extension == std::string("txt");
-        if (directCall && access("/dev", W_OK) != 0) targets.push_back({"/dev/null", S_IFCHR});
+        // The menu's file dialog would add an extension to /dev/null.
+        if (!writer.fromMenu && access("/dev", W_OK) != 0) targets.push_back({"/dev/null", S_IFCHR});
         for (const Target& target : targets) {
             SCOPED_TRACE(std::string(writer.writer) + " to " + target.path.utf8_string());
             capturedMessages().clear();
             writer.write(target.path);
-            ASSERT_EQ(capturedMessages().texts().size(), 1u);
-            EXPECT_TRUE(writer.expected(capturedMessages().texts()[0], target.path)) << capturedMessages().texts()[0];
+            wxString expected(writer.message);
+            expected.Replace("%s", target.path);
+            EXPECT_EQ(capturedMessages().texts(), std::vector<wxString>{expected});
             struct stat info {};
             ASSERT_EQ(lstat(target.path.fn_str(), &info), 0);
             EXPECT_EQ(info.st_mode & S_IFMT, target.type);
