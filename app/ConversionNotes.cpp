@@ -7,6 +7,12 @@
 
 namespace quarvel {
 
+namespace {
+// Worked out wide enough for any fret and transposition an int holds, then kept inside
+// the MIDI range.
+std::uint8_t midiPitch(long long pitch) { return static_cast<std::uint8_t>(std::clamp(pitch, 0LL, 127LL)); }
+} // namespace
+
 std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns, const Instrument& instrument) {
     std::vector<MIDINote> notes;
     std::uint8_t group = 0;
@@ -21,8 +27,8 @@ std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns,
             note.velocity = static_cast<std::int32_t>(placed.velocity);
             note.startTick = placed.startTick;
             note.endTick = placed.endTick;
-            note.pitch = static_cast<std::uint8_t>(
-                std::clamp(instrument.getIndividualTuning(placed.stringNum) + placed.fretNum, 0, 127));
+            note.pitch = midiPitch(static_cast<long long>(instrument.getIndividualTuning(placed.stringNum)) +
+                                   placed.fretNum);
             note.chordGroup = group;
             notes.push_back(note);
         }
@@ -32,10 +38,9 @@ std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns,
     return notes;
 }
 
-void shiftPitches(MIDINote* notes, int count, int semitones) {
+void shiftPitches(MIDINote* notes, int count, long long semitones) {
     if (semitones == 0) return;
-    for (int i = 0; i < count; ++i)
-        notes[i].pitch = static_cast<std::uint8_t>(std::clamp(notes[i].pitch + semitones, 0, 127));
+    for (int i = 0; i < count; ++i) notes[i].pitch = midiPitch(notes[i].pitch + semitones);
 }
 
 } // namespace quarvel

@@ -5,11 +5,13 @@
 
 #include "app/LumbrelFrm.h"
 #include "platform/DialogMessageSink.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/MessageSink.h"
 
 LumbrelFrmApp::~LumbrelFrmApp() = default;
 
 bool LumbrelFrmApp::OnInit() {
+    quarvel::ignoreFileSizeSignal();
     static quarvel::DialogMessageSink messageBoxes;
     quarvel::setMessageSink(&messageBoxes);
     // The frame can be resized: the window manager ignores maximising a window that cannot.

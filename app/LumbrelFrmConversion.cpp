@@ -15,6 +15,7 @@
 #include "music/MIDIFile.h"
 #include "music/MessageBoxes.h"
 #include "search/gui/GAOptionsDialogDlg.h"
+#include "tabview/QvlFile.h"
 #include "tabview/gui/TablatureControl.h"
 
 namespace {
@@ -156,15 +157,15 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
 
         const MIDITrack chosenTrack = file->getTrack(track);
         SetTitle(path);
-        target->setTrackName(chosenTrack.getTrackName());
-        target->setTitle(file->getScoreTitle());
+        target->setTrackName(quarvel::QvlFile::fittedText(chosenTrack.getTrackName()));
+        target->setTitle(quarvel::QvlFile::fittedText(file->getScoreTitle()));
         setTabLabel(target, target->getTitle());
         target->setTimeDivision(file->getTimeDivision());
         if (needsFileNode) {
             // The tab's node becomes the file node, with the track below it.
             const wxTreeItemId fileNode = target->getTreeID();
             treeCtrl->SetItemText(fileNode, target->getTitle());
-            target->setTreeID(treeCtrl->AppendItem(fileNode, chosenTrack.getTrackName()));
+            target->setTreeID(treeCtrl->AppendItem(fileNode, target->getTrackName()));
         }
         treeCtrl->ExpandAll();
     } else if (!fromColumns) {
@@ -175,8 +176,8 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
             return;
         }
         SetTitle(path);
-        target->setTrackName(file->getTrack(track).getTrackName());
-        target->setTitle(file->getScoreTitle());
+        target->setTrackName(quarvel::QvlFile::fittedText(file->getTrack(track).getTrackName()));
+        target->setTitle(quarvel::QvlFile::fittedText(file->getScoreTitle()));
         target->setTimeDivision(file->getTimeDivision());
     }
 
@@ -209,7 +210,8 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         // changed the instrument left the tab as it was in its restore point.
         const TablatureDocument& made = restorePoint ? *restorePoint : target->document();
         notes = quarvel::notesFromColumns(made.getTabEntities(), made.getNumEntities(), *made.getInstrument());
-        quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), -made.getContext()->getContainedTransposition());
+        quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()),
+                              -static_cast<long long>(made.getContext()->getContainedTransposition()));
     } else {
         const MIDITrack chosenTrack = file->getTrack(context->getTrackNum());
         notes.assign(chosenTrack.getNotes(), chosenTrack.getNotes() + chosenTrack.getNumNotes());
@@ -261,7 +263,7 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     if (state != STATE_TABLATURE && !fromColumns && !deepIntoNewTab && file) {
         target->setTempoMap(file->getNumTempoChanges(), file->getTempoMap());
         target->setTimeSigMap(file->getNumTimeSigChanges(), file->getTimeSigMap());
-        target->setLyrics(file->getLyrics());
+        target->setLyrics(quarvel::QvlFile::fittedLyrics(file->getLyrics()));
         target->setTimeDivision(file->getTimeDivision());
         context->setState(STATE_MIDI);
     }
@@ -376,7 +378,8 @@ void LumbrelFrm::transposeNotes(MIDINote* notes, int count) {
 }
 
 void LumbrelFrm::untransposeNotes(MIDINote* notes, int count) {
-    if (currentTab) quarvel::shiftPitches(notes, count, -currentTab->getContext()->getTranspositionValue());
+    if (currentTab)
+        quarvel::shiftPitches(notes, count, -static_cast<long long>(currentTab->getContext()->getTranspositionValue()));
 }
 
 void LumbrelFrm::setConversionSteps(quarvel::ConversionSteps* replacement) { conversionSteps.reset(replacement); }

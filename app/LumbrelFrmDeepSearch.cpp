@@ -2,6 +2,7 @@
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "music/MessageBoxes.h"
+#include "platform/FileIO.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "tabview/gui/TablatureControl.h"
 
@@ -16,6 +17,14 @@ void LumbrelFrm::launchDeepSearch(DeepSearchSettings* searchSettings) {
         return;
     default:
         errorMessage("No MIDI file loaded");
+        return;
+    }
+    // Checked before anything starts: a FIFO as log would hold the search (and the
+    // window) until something read it, and a device or a folder takes no log.
+    const wxString log = searchSettings->getLogFilename();
+    if (!log.empty() && quarvel::isSpecialFile(log)) {
+        errorMessage(wxString::Format(
+            "The log file \"%s\" is not a regular file. Choose another file for the Deep Search log.", log));
         return;
     }
     deepSearchSettings = searchSettings;

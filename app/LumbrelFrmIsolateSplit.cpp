@@ -47,7 +47,8 @@ void LumbrelFrm::performIsolate(bool byPercentage, int start, int end, bool toNe
         return;
     }
     const quarvel::TabPart part = quarvel::collectPart(source->document(), range.first, range.last);
-    const wxString trackName = source->getTrackName() + quarvel::isolateSuffix(byPercentage, start, end, range);
+    const wxString trackName =
+        quarvel::partTrackName(source->getTrackName(), quarvel::isolateSuffix(byPercentage, start, end, range));
 
     TablatureControl* target = source;
     if (toNewTab) target = addTab();
@@ -80,7 +81,7 @@ void LumbrelFrm::performSplit(int numParts) {
         TablatureControl* target = addTab();
         target->setInstrument(source->getInstrument());
         quarvel::rebuildPart(part, target->document());
-        const wxString trackName = source->getTrackName() + wxString::Format(" (Part %i)", i + 1);
+        const wxString trackName = quarvel::partTrackName(source->getTrackName(), wxString::Format(" (Part %i)", i + 1));
         quarvel::copyPartIdentity(source->document(), target->document());
         target->setTrackName(trackName);
         target->normalise();

@@ -84,7 +84,7 @@ void LumbrelFrm::Mnutranspose1189Click(wxCommandEvent&) {
     TablatureDocument before;
     before.copyFrom(currentTab->document());
     TablatureContext* context = currentTab->getContext();
-    // Transpositions add up.
-    context->setTranspositionValue(context->getTranspositionValue() + semitones);
+    // Transpositions add up (to the widest one a tab can have).
+    context->addTransposition(semitones);
     runDriver(context->getFilename(), true, false, true, false, &before);
 }

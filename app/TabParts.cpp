@@ -1,5 +1,7 @@
 #include "app/TabParts.h"
 
+#include "platform/Utf8Cut.h"
+#include "tabview/QvlFile.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -58,6 +60,12 @@ NoteRange isolateRange(bool byPercentage, int start, int end, int numNotes) {
 wxString isolateSuffix(bool byPercentage, int start, int end, const NoteRange& range) {
     if (byPercentage) return wxString::Format(" (%i%%-%i%%)", start, end);
     return wxString::Format(" (%i-%i)", range.first + 1, range.last + 1);
+}
+
+wxString partTrackName(const wxString& sourceName, const wxString& suffix) {
+    const std::size_t suffixBytes = suffix.utf8_str().length();
+    const std::size_t room = QvlFile::kMaxTextBytes > suffixBytes ? QvlFile::kMaxTextBytes - suffixBytes : 0;
+    return QvlFile::fittedText(cutToUtf8Bytes(sourceName, room) + suffix);
 }
 
 NoteRange splitRange(int total, int numParts, int index) {

@@ -41,6 +41,10 @@ NoteRange isolateRange(bool byPercentage, int start, int end, int numNotes);
 // 1-based note numbers.
 wxString isolateSuffix(bool byPercentage, int start, int end, const NoteRange& range);
 
+// The track name of a part: the source's name and the suffix, the name shortened (between
+// characters) where both together would be longer than a tablature file holds.
+wxString partTrackName(const wxString& sourceName, const wxString& suffix);
+
 // The range of part index (0-based) of a split of total notes into numParts parts of
 // total / numParts notes each; the remainder belongs to no part.
 NoteRange splitRange(int total, int numParts, int index);

@@ -1,5 +1,6 @@
 #include "music/TablatureContext.h"
 
+#include <algorithm>
 #include <climits>
 
 TablatureContext::TablatureContext()
@@ -46,4 +47,9 @@ void TablatureContext::setInstrument(const Instrument* source) {
     Instrument* copy = quarvel::copyInstrument(*source);
     delete instrument;
     instrument = copy;
+}
+
+void TablatureContext::addTransposition(int semitones) {
+    const long sum = static_cast<long>(transpositionValue) + semitones;
+    transpositionValue = static_cast<int>(std::clamp<long>(sum, -kMaxTransposition, kMaxTransposition));
 }

@@ -26,8 +26,17 @@ public:
     // Makes the context's instrument a copy of source (source stays the caller's; it may
     // be the context's own instrument). The names are not touched. nullptr: nothing.
     void setInstrument(const Instrument* source);
+    // The widest transposition a tab can have: one step more moves every MIDI note
+    // (0..127) past the end of the range. Transpositions add up to at most this much
+    // either way, and a tablature file with a wider one is refused.
+    static constexpr int kMaxTransposition = 127;
+    static bool isTranspositionInRange(long semitones) {
+        return semitones >= -kMaxTransposition && semitones <= kMaxTransposition;
+    }
     int getTranspositionValue() const { return transpositionValue; }
     void setTranspositionValue(int semitones) { transpositionValue = semitones; }
+    // Adds semitones to the transposition value, stopping at +-kMaxTransposition.
+    void addTransposition(int semitones);
     // The transposition the tab's columns already sound at: the transposition value of the
     // conversion that placed them (a loaded tablature's stored value). Converting the
     // columns again starts from column pitch minus this.

@@ -97,6 +97,28 @@ bool readWholeFile(const wxString& path, std::vector<std::uint8_t>& out, std::si
     return ok;
 }
 
+int createRegularFile(const wxString& path) {
+    // O_NONBLOCK: opening a FIFO that has no reader fails at once instead of waiting for
+    // one. No O_TRUNC: the file is emptied only once it is known to be a regular file.
+    const int fd = ::open(fsPath(path).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool isSpecialFile(const wxString& path) {
+    struct stat info;
+    // A link that leads nowhere is no special file: it is replaced like any missing target.
+    return ::stat(fsPath(path).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
 bool isReadOnlyFile(const wxString& target) {
     const std::string path = fsPath(target);
     struct stat info;
@@ -105,7 +127,8 @@ bool isReadOnlyFile(const wxString& target) {
 }
 
 wxString temporaryPathFor(const wxString& target) {
-    if (isReadOnlyFile(target)) return wxString();
+    // A FIFO or a device must not become a regular file, nor a folder be replaced.
+    if (isReadOnlyFile(target) || isSpecialFile(target)) return wxString();
     wxFileName name(target);
     wxString dir = name.GetPath();
     if (dir.empty()) dir = ".";
@@ -126,7 +149,8 @@ wxString temporaryPathFor(const wxString& target) {
 
 bool commitTemporaryFile(const wxString& temporary, const wxString& target) {
     const std::string targetPath = fsPath(target);
-    if (isReadOnlyFile(target)) {
+    // Checked again: the target may have changed while the temporary file was written.
+    if (isReadOnlyFile(target) || isSpecialFile(target)) {
         discardTemporaryFile(temporary);
         return false;
     }

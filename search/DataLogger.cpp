@@ -2,6 +2,8 @@
 
 #include <wx/log.h>
 
+#include "platform/FileIO.h"
+
 DataLogger::DataLogger(const wxString& name) {
     Open(name);
 }
@@ -11,13 +13,15 @@ void DataLogger::Open(const wxString& name) {
     filename = name;
     reportedFailure = false;
     file = std::make_unique<wxFile>();
-    bool opened = false;
-    {
-        wxLogNull quiet;  // reported below, once, in our own words
-        // Created with the usual permissions (0666 less the process's umask).
-        opened = file->Create(name, true);
+    // Created with the usual permissions (0666 less the process's umask). A FIFO, a device
+    // or a folder is refused without waiting: opening a FIFO for writing would block until
+    // a reader came.
+    const int fd = quarvel::createRegularFile(name);
+    if (fd < 0) {
+        reportFailure();
+        return;
     }
-    if (!opened) reportFailure();
+    file->Attach(fd);
 }
 
 void DataLogger::Close() {

@@ -11,7 +11,8 @@
 class DataLogger {
 public:
     DataLogger() = default;
-    // Creates the file, or empties an existing one.
+    // Creates the file, or empties an existing one. A FIFO, a device or a folder is not
+    // opened (isOpen() is false) and the failure is logged once.
     explicit DataLogger(const wxString& filename);
     ~DataLogger() = default;
     DataLogger(const DataLogger&) = delete;

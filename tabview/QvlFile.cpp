@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "music/Instrument.h"
+#include "music/TablatureContext.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
+#include "platform/Utf8Cut.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -75,6 +77,10 @@ void writeOpenNote(ByteWriter& out, std::uint8_t note) {
 }
 
 } // namespace
+
+wxString QvlFile::fittedText(const wxString& text) { return cutToUtf8Bytes(text, kMaxTextBytes); }
+
+wxString QvlFile::fittedLyrics(const wxString& lyrics) { return cutToUtf8Bytes(lyrics, kMaxLyricsBytes); }
 
 bool QvlFile::encode(const TablatureDocument& document, std::vector<std::uint8_t>& out) {
     const TablatureContext& context = *document.context_;
@@ -188,7 +194,9 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
                 !in.i32(fret) || !in.i32(string) || !in.i32(start) || !in.i32(end) ||
                 !in.u32(velocity))
                 return ReadResult::Invalid;
-            if (string < 0 || start > end) return ReadResult::Invalid;
+            // A fret beyond any neck the file can describe would carry its size into every
+            // pitch worked out from it.
+            if (string < 0 || fret < 0 || fret > kMaxFrets || start > end) return ReadResult::Invalid;
             note.fretNum = fret;
             note.stringNum = string;
             note.startTick = start;
@@ -235,7 +243,7 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
     wxString filename, instrumentName, tuningName;
     if (!in.utf8String(filename, kMaxTextBytes) || !in.utf8String(instrumentName, kMaxTextBytes) ||
         !in.utf8String(tuningName, kMaxTextBytes) || !in.i32(trackNum) || !in.i32(transposition) ||
-        !in.i32(timeDivision))
+        !in.i32(timeDivision) || !TablatureContext::isTranspositionInRange(transposition))
         return ReadResult::Invalid;
     context.setFilename(filename);
     context.setInstrumentName(instrumentName);

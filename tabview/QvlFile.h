@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <wx/string.h>
+
 class TablatureDocument;
 
 namespace quarvel {
@@ -24,6 +26,12 @@ public:
     static constexpr std::size_t kMaxTextBytes = 64 * 1024;
     static constexpr std::size_t kMaxLyricsBytes = 1024 * 1024;
     static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
+
+    // A text cut (between characters) to what the file holds for it: texts taken into a tab
+    // from elsewhere (a MIDI file's names and lyrics) go through these, so that the tab
+    // can be saved.
+    static wxString fittedText(const wxString& text);
+    static wxString fittedLyrics(const wxString& lyrics);
 
     // Fails when a tick does not fit the file's 32-bit fields or a text is too long.
     static bool encode(const TablatureDocument& document, std::vector<std::uint8_t>& out);

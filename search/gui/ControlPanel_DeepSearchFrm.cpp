@@ -177,7 +177,7 @@ void ControlPanel_DeepSearchFrm::handleTransposeClick(wxCommandEvent&) {
     TablatureControl* tab = mainFrame ? mainFrame->getCurrentTab() : nullptr;
     if (tab) {
         TablatureContext* context = tab->getContext();
-        context->setTranspositionValue(context->getTranspositionValue() + semitones);
+        context->addTransposition(semitones);
     }
     transposeBy->SetLabel(wxString::Format("Transpose by: %i semitones", semitones));
     transposeBy->SetSize(transposeBy->GetBestSize().x > transposeBy->GetSize().x ? transposeBy->GetBestSize().x

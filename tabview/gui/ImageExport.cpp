@@ -21,10 +21,12 @@ namespace {
 constexpr int kStripOverlap = 400;
 } // namespace
 
-wxString tooLargeImageText(int width, int height) {
+int maxImageRows(wxBitmapType type) { return type == wxBITMAP_TYPE_JPEG ? kMaxJpegHeight : kMaxImageHeight; }
+
+wxString tooLargeImageText(int width, int height, int maxRows) {
     return wxString::Format("The tablature is too long for one image: it would be %d x %d pixels, and an image can "
                             "hold at most %d rows and %d million pixels. Export it as a PDF document instead.",
-                            width, height, kMaxImageHeight, static_cast<int>(kMaxImagePixels / 1000000));
+                            width, height, maxRows, static_cast<int>(kMaxImagePixels / 1000000));
 }
 
 bool writeTabImage(const TablatureDocument& document, int width, const wxString& file, wxBitmapType type,
@@ -38,8 +40,9 @@ bool writeTabImage(const TablatureDocument& document, int width, const wxString&
     // The content height is the y of the last tablature line: the line itself and the fret
     // numbers on it lie below that.
     height += kImageBottomMargin;
-    if (height > kMaxImageHeight || static_cast<long long>(width) * height > kMaxImagePixels) {
-        if (problem) *problem = tooLargeImageText(width, height);
+    const int maxRows = maxImageRows(type);
+    if (height > maxRows || static_cast<long long>(width) * height > kMaxImagePixels) {
+        if (problem) *problem = tooLargeImageText(width, height, maxRows);
         return false;
     }
 

@@ -12,10 +12,14 @@ constexpr int kImageStripHeight = 4096;
 // Room below the last tablature line: the fret numbers of the lowest string reach below it.
 constexpr int kImageBottomMargin = 25;
 
-// The largest image a tab is written as: the most rows that JPEG and PCX files can hold,
-// and about 200 MB of pixels.
+// The largest image a tab is written as: the most rows that PCX files can hold (the JPEG
+// library stops at fewer), and about 200 MB of pixels.
 constexpr int kMaxImageHeight = 65535;
+constexpr int kMaxJpegHeight = 65500;
 constexpr long long kMaxImagePixels = 64000000;
+
+// The most rows an image of the given format is written with.
+int maxImageRows(wxBitmapType type);
 
 // Renders the whole tab in screen mode at the given width into an image of that width and
 // the tab's content height plus the bottom margin, then saves it in the given format. The image is written
@@ -24,7 +28,7 @@ constexpr long long kMaxImagePixels = 64000000;
 bool writeTabImage(const TablatureDocument& document, int width, const wxString& file, wxBitmapType type,
                    wxString* problem = nullptr);
 
-// The reason given for an image larger than the limits.
-wxString tooLargeImageText(int width, int height);
+// The reason given for an image larger than the limits (maxRows those of its format).
+wxString tooLargeImageText(int width, int height, int maxRows = kMaxImageHeight);
 
 } // namespace quarvel

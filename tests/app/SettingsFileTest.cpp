@@ -297,16 +297,21 @@ TEST(SettingsFile, AFifoOrDeviceInPlaceOfTheFileGivesTheDefaults) {
     }
     alarm(0);
 
-    // Saving replaces the link with a file of the usual mode, not the device's 0666.
-    const mode_t mask = umask(022);
-    AppSettings settings;
-    settings.setSettingsFilename(wxString::FromUTF8(link));
-    EXPECT_TRUE(settings.saveSettings());
-    umask(mask);
+    // Saving does not write over them either: it says so, and the FIFO and the link stay.
+    for (const std::string& path : {fifo, link}) {
+        SCOPED_TRACE(path);
+        AppSettings settings;
+        settings.setSettingsFilename(wxString::FromUTF8(path));
+        capturedMessages().clear();
+        EXPECT_FALSE(settings.saveSettings());
+        EXPECT_EQ(capturedMessages().texts(),
+                  std::vector<wxString>{"The settings could not be saved to " + wxString::FromUTF8(path) + "."});
+    }
     struct stat info {};
+    ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
     ASSERT_EQ(lstat(link.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
 TEST(SettingsFile, AReadOnlyFileIsKeptAndTheFailureShown) {

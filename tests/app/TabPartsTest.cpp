@@ -1,11 +1,13 @@
 // Isolating and splitting placed notes, and turning columns back into notes for a new
 // conversion of a tab's own columns.
 #include <gtest/gtest.h>
+#include <climits>
 #include <wx/filename.h>
 
 #include "app/ConversionNotes.h"
 #include "app/TabParts.h"
 #include "music/Instrument.h"
+#include "tabview/QvlFile.h"
 #include "tabview/TablatureDocument.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/TestPaths.h"
@@ -171,6 +173,45 @@ TEST(TabPartsTest, TranspositionStaysInsideTheMidiRange) {
     shiftPitches(notes, 3, -12);
     EXPECT_EQ(notes[0].pitch, 51);
     EXPECT_EQ(notes[1].pitch, 0);
+}
+
+TEST(TabPartsTest, PitchesOfAnyFretAndTranspositionAreWorkedOutWithoutOverflow) {
+    TablatureDocument doc;
+    fill(doc, {{INT_MAX}, {0, INT_MIN}});
+    const std::vector<MIDINote> notes = notesFromColumns(doc.getTabEntities(), doc.getNumEntities(), *doc.getInstrument());
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0].pitch, 127);
+    EXPECT_EQ(notes[1].pitch, 40);
+    EXPECT_EQ(notes[2].pitch, 0);
+    MIDINote shifted[2];
+    shifted[0].pitch = 0;
+    shifted[1].pitch = 127;
+    shiftPitches(shifted, 2, -static_cast<long long>(INT_MIN));  // undoing the widest int transposition
+    EXPECT_EQ(shifted[0].pitch, 127);
+    shiftPitches(shifted, 2, INT_MIN);
+    EXPECT_EQ(shifted[1].pitch, 0);
+}
+
+TEST(TabPartsTest, APartsNameFitsATablatureFileWithItsSuffix) {
+    const std::string euro = "\xE2\x82\xAC";
+    std::string longName;
+    while (longName.size() < 70000) longName += euro;
+    const struct {
+        wxString source;
+        wxString suffix;
+        wxString expected;
+    } cases[] = {
+        {"Lead", " (Part 2)", "Lead (Part 2)"},
+        {"", " (1-4)", " (1-4)"},
+        // 65536 bytes less the suffix's 9 leave room for 21842 characters of three bytes.
+        {wxString::FromUTF8(longName), " (Part 2)", wxString::FromUTF8(longName).Left(21842) + " (Part 2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.Left(20).utf8_string());
+        const wxString name = partTrackName(c.source, c.suffix);
+        EXPECT_EQ(name, c.expected);
+        EXPECT_LE(name.utf8_str().length(), QvlFile::kMaxTextBytes);
+    }
 }
 
 TEST(TabPartsTest, ALoadedTablatureContainsItsStoredTransposition) {

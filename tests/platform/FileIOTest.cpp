@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -161,14 +162,17 @@ TEST(FileIO, ReadOnlyFilesAreKeptAndLinksBecomeOrdinaryFiles) {
     EXPECT_EQ(modeOf(locked) & 0777, 0440u);
     EXPECT_EQ(entries(dir), 1u);
 
-    // A replaced file keeps its mode; a new file and a file in place of a link to a device
-    // get the usual mode for new files, not the device's.
+    // A replaced file keeps its mode; a new file and a file in place of a link get the usual
+    // mode for new files, not that of the file the link led to.
     const mode_t previousMask = umask(027);
     const fs::path own = dir / "own.txt";
     { std::ofstream(own) << "x"; }
     fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const fs::path linked = dir / "linked.txt";
+    { std::ofstream(linked) << "y"; }
+    fs::permissions(linked, fs::perms::all);
     const fs::path link = dir / "link";
-    fs::create_symlink("/dev/zero", link);
+    fs::create_symlink(linked, link);
     const std::vector<std::uint8_t> bytes{1, 2};
     EXPECT_TRUE(writeFileAtomically(own.string(), bytes));
     EXPECT_TRUE(writeFileAtomically(link.string(), bytes));
@@ -178,4 +182,72 @@ TEST(FileIO, ReadOnlyFilesAreKeptAndLinksBecomeOrdinaryFiles) {
     EXPECT_TRUE(S_ISREG(modeOf(link)));
     EXPECT_EQ(modeOf(link) & 07777, 0640u);
     EXPECT_EQ(modeOf(dir / "new.txt") & 07777, 0640u);
+}
+
+namespace {
+
+struct SpecialTarget {
+    std::string name;
+    fs::path path;
+    mode_t type;  // of the target itself, links not followed
+};
+
+// Things that exist and are not regular files, each where a file would be written: a FIFO,
+// a folder, links to a FIFO and to /dev/null, and (where this user may make one) a device
+// node of its own. /dev/null itself is written over only by a user who cannot write in
+// /dev: a failure of this test must not take the system's /dev/null away.
+std::vector<SpecialTarget> specialTargets(const fs::path& dir) {
+    std::vector<SpecialTarget> targets;
+    const fs::path fifo = dir / "pipe";
+    EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    targets.push_back({"FIFO", fifo, S_IFIFO});
+    fs::create_directory(dir / "folder");
+    targets.push_back({"folder", dir / "folder", S_IFDIR});
+    fs::create_symlink(fifo, dir / "pipe-link");
+    targets.push_back({"link to a FIFO", dir / "pipe-link", S_IFLNK});
+    fs::create_symlink("/dev/null", dir / "null-link");
+    targets.push_back({"link to /dev/null", dir / "null-link", S_IFLNK});
+    if (mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        targets.push_back({"device node", dir / "null", S_IFCHR});
+    if (access("/dev", W_OK) != 0) targets.push_back({"/dev/null", "/dev/null", S_IFCHR});
+    return targets;
+}
+
+} // namespace
+
+TEST(FileIO, FifosDevicesAndFoldersAreNeverWrittenOver) {
+    const fs::path dir = test::makeTempDir();
+    const std::vector<SpecialTarget> targets = specialTargets(dir);
+    const std::size_t before = entries(dir);
+    withinSeconds(30, [&] {  // nothing may wait for a FIFO's reader
+        for (const SpecialTarget& target : targets) {
+            SCOPED_TRACE(target.name);
+            EXPECT_TRUE(isSpecialFile(target.path.string()));
+            EXPECT_FALSE(writeFileAtomically(target.path.string(), std::vector<std::uint8_t>{1, 2}));
+            EXPECT_TRUE(temporaryPathFor(target.path.string()).empty());
+            EXPECT_EQ(modeOf(target.path) & S_IFMT, target.type);
+        }
+    });
+    EXPECT_EQ(entries(dir), before) << "a temporary file was left";
+
+    // A target that became a FIFO while its temporary file was written is kept too.
+    const fs::path late = dir / "late";
+    const wxString temporary = temporaryPathFor(late.string());
+    ASSERT_FALSE(temporary.empty());
+    ASSERT_EQ(mkfifo(late.c_str(), 0600), 0);
+    EXPECT_FALSE(commitTemporaryFile(temporary, late.string()));
+    EXPECT_TRUE(S_ISFIFO(modeOf(late)));
+    EXPECT_EQ(entries(dir), before + 1);
+
+    // Regular files, also through a link, and new files are written as before; so is a
+    // link that leads nowhere.
+    { std::ofstream(dir / "plain") << "old"; }
+    fs::create_symlink(dir / "plain", dir / "plain-link");
+    fs::create_symlink(dir / "absent", dir / "dangling");
+    for (const char* name : {"plain", "plain-link", "new", "dangling"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(isSpecialFile((dir / name).string()));
+        EXPECT_TRUE(writeFileAtomically((dir / name).string(), std::vector<std::uint8_t>{'n'}));
+        EXPECT_EQ(contents(dir / name), "n");
+    }
 }

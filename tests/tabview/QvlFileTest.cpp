@@ -8,12 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "music/Instrument.h"
 #include "platform/FileIO.h"
+#include "platform/FileSizeSignal.h"
 #include "tabview/QvlFile.h"
 #include "tabview/TablatureDocument.h"
 #include "tests/support/CapturingMessageSink.h"
@@ -336,6 +340,15 @@ std::vector<CorruptCase> corruptCases() {
         {"infinite length", [](RawFile& f) { f.columns[0][0].length = kInfinity; }, kInvalid},
         {"length beyond a float", [](RawFile& f) { f.columns[0][0].length = kHuge; }, kInvalid},
         {"end before start", [](RawFile& f) { f.columns[0][0].start = 500; }, kInvalid},
+        {"fret 37", [](RawFile& f) { f.columns[0][0].fret = 37; }, kInvalid},
+        {"negative fret", [](RawFile& f) { f.columns[0][0].fret = -1; }, kInvalid},
+        {"largest int fret", [](RawFile& f) { f.columns[0][0].fret = INT32_MAX; }, kInvalid},
+        {"smallest int fret", [](RawFile& f) { f.columns[0][0].fret = INT32_MIN; }, kInvalid},
+        {"transposition 128", [](RawFile& f) { f.transposition = 128; }, kInvalid},
+        {"transposition -128", [](RawFile& f) { f.transposition = -128; }, kInvalid},
+        {"transposition 1000", [](RawFile& f) { f.transposition = 1000; }, kInvalid},
+        {"largest int transposition", [](RawFile& f) { f.transposition = INT32_MAX; }, kInvalid},
+        {"smallest int transposition", [](RawFile& f) { f.transposition = INT32_MIN; }, kInvalid},
         {"129 tempo entries", [](RawFile& f) { f.tempos.resize(129); }, kInvalid},
         {"negative tempo count", [](RawFile& f) { f.tempoCount = -1; }, kInvalid},
         {"huge tempo count", [](RawFile& f) { f.tempoCount = 0x7FFFFFFF; }, kInvalid},
@@ -398,6 +411,25 @@ TEST(QvlFile, CorruptFilesAreRefusedAndTheTabKeepsWhatItHeld) {
         RawFile raw;
         c.change(raw);
         expectRefused(raw.bytes(), c.name, c.message);
+    }
+}
+
+TEST(QvlFile, FretsAndTranspositionsAtTheirLimitsLoad) {
+    RawFile raw;
+    raw.columns = {{RawNote(), RawNote()}};
+    raw.columns[0][0].fret = 0;
+    raw.columns[0][1].fret = Instrument::kMaxFrets;
+    raw.columns[0][1].string = 5;
+    for (const std::int32_t transposition : {-TablatureContext::kMaxTransposition, TablatureContext::kMaxTransposition}) {
+        SCOPED_TRACE(transposition);
+        raw.transposition = transposition;
+        auto doc = occupiedTab();
+        capturedMessages().clear();
+        ASSERT_TRUE(doc->loadFromFile(writeTemp(raw.bytes())));
+        EXPECT_TRUE(capturedMessages().messages().empty());
+        EXPECT_EQ(doc->getTabEntities()[0].notes[0].fretNum, 0);
+        EXPECT_EQ(doc->getTabEntities()[0].notes[1].fretNum, 36);
+        EXPECT_EQ(doc->getContext()->getTranspositionValue(), transposition);
     }
 }
 
@@ -466,6 +498,44 @@ TEST(QvlFile, AFailedSaveReportsItAndKeepsTheOldFile) {
     EXPECT_EQ(capturedMessages().texts(), std::vector<wxString>{"File could not be saved."});
     EXPECT_EQ(readBack(path), good);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// The program ignores SIGXFSZ from its start: a save past the file-size limit then fails as
+// on a full disk instead of ending the program with a hidden temporary file left behind.
+// Run in a child process that starts with the signal as the system leaves it.
+TEST(QvlFile, ASavePastTheFileSizeLimitFailsLikeAFullDisk) {
+    const std::string dir = quarvel::test::makeTempDir();
+    const std::string path = dir + "/kept.qvl";
+    auto doc = smallTab();
+    ASSERT_TRUE(doc->saveToFile(path));
+    const Bytes good = readBack(path);
+    doc->setLyrics(wxString('w', 200000));  // far more than the limit below lets through
+
+    enum : int { kSaveSucceeded = 1, kWrongMessage = 2, kNoLimit = 4 };
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        quarvel::ignoreFileSizeSignal();
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = good.size() + 4096;
+        int result = setrlimit(RLIMIT_FSIZE, &limit) == 0 ? 0 : kNoLimit;
+        capturedMessages().clear();
+        if (doc->saveToFile(path)) result |= kSaveSucceeded;
+        if (capturedMessages().texts() != std::vector<wxString>{"File could not be saved."}) result |= kWrongMessage;
+        _exit(result);  // no clean-up of the parent's folders
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the save ended the program with signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status) & kNoLimit, 0) << "the limit could not be set";
+    EXPECT_EQ(WEXITSTATUS(status) & kSaveSucceeded, 0) << "the save said it succeeded";
+    EXPECT_EQ(WEXITSTATUS(status) & kWrongMessage, 0) << "the failure was not reported";
+    EXPECT_EQ(readBack(path), good);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a temporary file was left";
 }
 
 TEST(QvlFile, AFullTabSavesAndLoadsQuickly) {

@@ -11,6 +11,7 @@
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
+#include "tabview/QvlFile.h"
 #include "tests/app/gui/ConversionTestSupport.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
@@ -59,6 +60,13 @@ protected:
     void openLead() {
         steps->trackAnswers = {1};
         frame->openMIDIFile(song, false);
+    }
+    // Drops one file on the current tab, as the desktop does.
+    void drop(const wxString& file) {
+        auto* files = new wxString[1]{file};
+        wxDropFilesEvent event(wxEVT_DROP_FILES, 1, files);
+        event.SetEventObject(current());
+        current()->ProcessWindowEvent(event);
     }
 
     wxString dir, song;
@@ -504,4 +512,89 @@ TEST_F(ConversionDriverTest, AnotherInstrumentOnADerivedTabKeepsItsNotes) {
     EXPECT_EQ(part->getInstrument()->getNumStrings(), 6);
     EXPECT_EQ(part->getInstrumentName(), "Guitar (6 strings)");
     EXPECT_EQ(soundingNotes(*part), onGuitar);
+}
+
+// A MIDI file may hold names and lyrics longer than a tablature file takes: the tab gets
+// them cut between two characters, so that it (and every part made from it) can be saved.
+TEST_F(ConversionDriverTest, NamesAndLyricsTooLongForAFileAreCutSoThatTheTabCanBeSaved) {
+    const std::string euro = "\xE2\x82\xAC";  // three bytes: 65536 is no multiple of three
+    std::string title, name, lyrics;
+    while (title.size() < 70 * 1024) title += "T" + euro;
+    while (name.size() < 70 * 1024) name += euro;
+    while (lyrics.size() < 1200 * 1024) lyrics += euro;
+    TrackBuilder conductor;
+    conductor.text(0, 0x03, title).end();
+    TrackBuilder lead;
+    lead.text(0, 0x03, name).text(0, 0x05, lyrics);
+    for (int i = 0; i < 8; ++i) lead.noteOn(i ? 280 : 0, 52 + i).noteOff(200, 52 + i);
+    lead.end();
+    const Bytes bytes = smf(1, 480, {conductor, lead});
+    const wxString midi = wxFileName(dir, "long.mid").GetFullPath();
+    std::ofstream(midi.utf8_string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    steps->trackAnswers = {1};
+    frame->openMIDIFile(midi, false);
+    ASSERT_EQ(steps->conversions, 1);
+    TablatureControl* t = current();
+    const auto bytesOf = [](const wxString& text) { return text.utf8_str().length(); };
+    EXPECT_EQ(bytesOf(t->getTrackName()), 65535u);  // 21845 whole characters
+    EXPECT_EQ(t->getTrackName(), wxString::FromUTF8(name).Left(21845));
+    EXPECT_LE(bytesOf(t->getTitle()), quarvel::QvlFile::kMaxTextBytes);
+    EXPECT_TRUE(wxString::FromUTF8(title).StartsWith(t->getTitle()));
+    EXPECT_EQ(bytesOf(t->getLyrics()), 1048575u);
+
+    const wxString saved = wxFileName(dir, "long.qvl").GetFullPath();
+    ASSERT_TRUE(t->saveToFile(saved));
+    TablatureDocument back;
+    ASSERT_TRUE(back.loadFromFile(saved));
+    EXPECT_EQ(back.getTrackName(), t->getTrackName());
+    EXPECT_EQ(back.getTitle(), t->getTitle());
+    EXPECT_EQ(back.getLyrics(), t->getLyrics());
+
+    // Parts keep their suffix, and the name before it is shortened instead.
+    frame->performIsolate(false, 1, 4, true);
+    EXPECT_TRUE(current()->getTrackName().EndsWith(" (2-5)"));
+    EXPECT_LE(bytesOf(current()->getTrackName()), quarvel::QvlFile::kMaxTextBytes);
+    EXPECT_TRUE(current()->saveToFile(wxFileName(dir, "isolated.qvl").GetFullPath()));
+    frame->performSplit(2);
+    EXPECT_TRUE(current()->getTrackName().EndsWith(" (Part 2)"));
+    EXPECT_LE(bytesOf(current()->getTrackName()), quarvel::QvlFile::kMaxTextBytes);
+    EXPECT_TRUE(current()->saveToFile(wxFileName(dir, "part.qvl").GetFullPath()));
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+// A tablature file may hold the widest transposition there is, either way; converting such
+// a tab again works out every pitch without overflow (this test runs under UBSan too), and
+// further transpositions stop there.
+TEST_F(ConversionDriverTest, ALoadedTabAtTheWidestTranspositionConvertsAgain) {
+    for (const int widest : {TablatureContext::kMaxTransposition, -TablatureContext::kMaxTransposition}) {
+        SCOPED_TRACE(widest);
+        TablatureDocument made;
+        made.setTimeDivision(480);
+        made.addNote(0, 0, 0.25f, false, 90, 0, 480, false);
+        made.addNote(5, Instrument::kMaxFrets, 0.25f, false, 90, 480, 960, false);
+        made.getContext()->setFilename(song);
+        made.getContext()->setTranspositionValue(widest);
+        const wxString file = wxFileName(dir, "widest.qvl").GetFullPath();
+        ASSERT_TRUE(made.saveToFile(file));
+
+        capturedMessages().clear();
+        drop(file);
+        ASSERT_TRUE(capturedMessages().texts().empty());
+        ASSERT_EQ(current()->getContext()->getState(), STATE_TABLATURE);
+        EXPECT_EQ(current()->getContext()->getTranspositionValue(), widest);
+        const int before = steps->conversions;
+        command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+        EXPECT_EQ(steps->conversions, before + 1);
+        steps->transposition = widest > 0 ? 12 : -12;
+        command(LumbrelFrm::ID_MNU_TRANSPOSE);
+        EXPECT_EQ(current()->getContext()->getTranspositionValue(), widest);
+        // And the tab saves and loads again.
+        capturedMessages().clear();
+        ASSERT_TRUE(current()->saveToFile(file));
+        TablatureDocument back;
+        EXPECT_TRUE(back.loadFromFile(file));
+        EXPECT_TRUE(capturedMessages().texts().empty());
+    }
 }

@@ -2,6 +2,8 @@
 // dialog, the track dialog, the instrument step and the progress dialog, answered through
 // the modal-dialog hook as a user would answer them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -31,6 +33,7 @@
 #include "tabview/QvlFile.h"
 #include "tests/app/gui/ConversionTestSupport.h"
 #include "tests/support/CapturingMessageSink.h"
+#include "tests/support/FifoWatchdog.h"
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
@@ -355,6 +358,43 @@ TEST_F(ConversionEndToEndTest, DeepSearchFromEveryPositionWritesItsLogAndScores)
     EXPECT_EQ(soundingNotes(*tab), before);
     EXPECT_EQ(frame->getSettings()->getOpenMIDIInNewTab(), 1);
     frame->getSettings()->setOpenMIDIInNewTab(0);
+}
+
+// A log target that is not a regular file is refused before the search starts: a FIFO
+// would hold the window until something read it.
+TEST_F(ConversionEndToEndTest, ADeepSearchLogThatIsNotARegularFileStopsTheSearchBeforeItStarts) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    TablatureControl* tab = current();
+    const auto before = soundingNotes(*tab);
+    const int shownBefore = answerer.shown();
+
+    const std::string fifo = (dir + "/pipe.txt").utf8_string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const wxString link = dir + "/pipe-link.txt";
+    ASSERT_EQ(symlink(fifo.c_str(), link.fn_str()), 0);
+    for (const wxString& log : {wxString::FromUTF8(fifo), link, wxString("/dev/null"), dir}) {
+        SCOPED_TRACE(log.utf8_string());
+        capturedMessages().clear();
+        DeepSearchSettings search;
+        search.setLogFilename(log);
+        FifoWatchdog watchdog(fifo);
+        frame->launchDeepSearch(&search);
+        EXPECT_FALSE(watchdog.finish()) << "the search waited for a reader of its log";
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        EXPECT_EQ(capturedMessages().texts()[0], "The log file \"" + log +
+                                                     "\" is not a regular file. Choose another file for the Deep "
+                                                     "Search log.");
+        EXPECT_EQ(answerer.shown(), shownBefore) << "no progress dialog";
+        EXPECT_EQ(tabs()->GetPageCount(), 1u);
+        EXPECT_EQ(soundingNotes(*tab), before);
+        EXPECT_TRUE(tab->getSaved());
+    }
+    struct stat info {};
+    ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(ConversionEndToEndTest, ATrackOutOfRangeSaysSoAndLeavesAnEmptyTab) {

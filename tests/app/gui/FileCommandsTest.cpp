@@ -2,12 +2,15 @@
 // events with their dialogs answered through the modal-dialog hook (file dialogs with a
 // path): files written and read back, every export format, failures, dropped files.
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <vector>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -26,6 +29,7 @@
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
+#include "analyzer/ExportFile.h"
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/DesktopOpen.h"
@@ -292,6 +296,93 @@ TEST_F(FileCommandsTest, ASaveThatFailsLeavesTheTabUnsavedAndSaysSo) {
         EXPECT_EQ(status(), "Ready");
     }
     chmod(locked.fn_str(), 0700);
+}
+
+// Every writer of the program refuses a target that exists and is not a regular file (a
+// FIFO, a device, a link to one), says so and leaves it as it was: through the menu where
+// the program has a command for it, else through the call its window makes. /dev/null itself
+// is a target only for a user who cannot write in /dev, so that a failure here cannot take
+// the system's /dev/null away; a device node of the test's own stands in for it.
+TEST_F(FileCommandsTest, EveryWriterRefusesFifosAndDevicesAndLeavesThemAsTheyWere) {
+    fillTab(*current());
+    frame->getSettings()->setDontShowPTBWarningAgain(true);
+    const auto menu = [this](int id) {
+        return [this, id](const wxString& target) {
+            answerFile(target);
+            command(id);
+            EXPECT_TRUE(answerer.allAnswered());
+        };
+    };
+    LyricsScreenFrm lyrics(frame, "Etude", "Lead", "la la la");
+    const char* const imageFailure = "The image could not be written to %s";
+    // Each writer's own failure message; %s stands for the target.
+    const struct {
+        const char* writer;
+        const char* extension;
+        bool fromMenu;
+        std::function<void(const wxString&)> write;
+        const char* message;
+    } writers[] = {
+        {".qvl", "qvl", true, menu(LumbrelFrm::ID_MNU_SAVE_TABLATURE), "File could not be saved."},
+        {"PDF", "pdf", true, menu(LumbrelFrm::ID_MNU_EXPORT_PDF), "The PDF document could not be written to %s"},
+        {"PNG", "png", true, menu(LumbrelFrm::ID_MNU_EXPORT_PNG), imageFailure},
+        {"JPEG", "jpeg", true, menu(LumbrelFrm::ID_MNU_EXPORT_JPEG), imageFailure},
+        {"BMP", "bmp", true, menu(LumbrelFrm::ID_MNU_EXPORT_BMP), imageFailure},
+        {"XPM", "xpm", true, menu(LumbrelFrm::ID_MNU_EXPORT_XPM), imageFailure},
+        {"PCX", "pcx", true, menu(LumbrelFrm::ID_MNU_EXPORT_PCX), imageFailure},
+        {"PNM", "pnm", true, menu(LumbrelFrm::ID_MNU_EXPORT_PNM), imageFailure},
+        {"Power Tab", "ptb", true, menu(LumbrelFrm::ID_MNU_EXPORT_PTB),
+         "An error occurred at offset 0 while saving the file '%s'.\n\nGeneric write error"},
+        {"settings", "qvs", false,
+         [](const wxString& target) {
+             AppSettings settings;
+             settings.setSettingsFilename(target);
+             EXPECT_FALSE(settings.saveSettings());
+         },
+         "The settings could not be saved to %s."},
+        {"lyrics text", "txt", false, [&lyrics](const wxString& target) { EXPECT_FALSE(lyrics.exportText(target)); },
+         "The text couldn't be saved."},
+        {"analyzer text", "txt", false,
+         [](const wxString& target) {
+             EXPECT_FALSE(quarvel::analyzer::exportBytes(target, "Track 1\r\n", "The export failed."));
+         },
+         "The export failed."},
+    };
+    for (const auto& writer : writers) {
+        const wxString folder = path(writer.writer);
+        ASSERT_TRUE(wxMkdir(folder));
+        const auto at = [&](const char* name) { return wxFileName(folder, name, writer.extension).GetFullPath(); };
+        struct Target {
+            wxString path;
+            mode_t type;
+        };
+        std::vector<Target> targets;
+        ASSERT_EQ(mkfifo(at("pipe").fn_str(), 0600), 0);
+        targets.push_back({at("pipe"), S_IFIFO});
+        ASSERT_EQ(symlink("/dev/null", at("null").fn_str()), 0);
+        targets.push_back({at("null"), S_IFLNK});
+        if (mknod(at("device").fn_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back({at("device"), S_IFCHR});
+        // The menu's file dialog would add an extension to /dev/null.
+        if (!writer.fromMenu && access("/dev", W_OK) != 0) targets.push_back({"/dev/null", S_IFCHR});
+        for (const Target& target : targets) {
+            SCOPED_TRACE(std::string(writer.writer) + " to " + target.path.utf8_string());
+            capturedMessages().clear();
+            writer.write(target.path);
+            wxString expected(writer.message);
+            expected.Replace("%s", target.path);
+            EXPECT_EQ(capturedMessages().texts(), std::vector<wxString>{expected});
+            struct stat info {};
+            ASSERT_EQ(lstat(target.path.fn_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & S_IFMT, target.type);
+        }
+        char linked[64] = {};
+        EXPECT_EQ(readlink(at("null").fn_str(), linked, sizeof linked - 1), 9);
+        EXPECT_STREQ(linked, "/dev/null");
+        const std::string folderPath = folder.utf8_string();
+        const auto entries = std::distance(std::filesystem::directory_iterator(folderPath), {});
+        EXPECT_EQ(entries, static_cast<long>(targets.size() - (targets.back().path == "/dev/null")))
+            << "a temporary file was left";
+    }
 }
 
 TEST_F(FileCommandsTest, ABadTablatureFileChangesNothing) {

@@ -319,6 +319,27 @@ TEST_F(PanelFixture, AnImageTallerThanTheLimitIsRefusedAtOnce) {
     EXPECT_TRUE(capturedMessages().messages().empty());
 }
 
+TEST_F(PanelFixture, AJpegTallerThanTheJpegLibraryTakesIsRefusedAtOnce) {
+    // A high note (its ledger lines move the first system down) and 3430 whole notes: an
+    // image of 65,510 rows, within the 65,535 of the other formats, past the 65,500 of JPEG.
+    prepare(control->document());
+    addSingle(control->document(), {5, 26, 0, 4 * kTicksPerQuarter});
+    addRun(control->document(), 3430, 4 * kTicksPerQuarter, 4 * kTicksPerQuarter);
+    control->finalise();
+    const int width = control->GetClientSize().GetWidth();
+    ASSERT_EQ(control->getContentHeight() + quarvel::kImageBottomMargin, 65510);
+    const wxString path = wxString(makeTempDir()) + "/tall.jpg";
+    capturedMessages().clear();
+    EXPECT_FALSE(control->exportToImage(path, wxBITMAP_TYPE_JPEG));
+    ASSERT_EQ(capturedMessages().messages().size(), 1u);
+    EXPECT_EQ(capturedMessages().messages()[0].text,
+              wxString::Format("The tablature is too long for one image: it would be %d x 65510 pixels, and an "
+                               "image can hold at most 65500 rows and 64 million pixels. Export it as a PDF "
+                               "document instead.",
+                               width));
+    EXPECT_FALSE(wxFileName::FileExists(path));
+}
+
 TEST_F(PanelFixture, PowerTabExportWritesAFile) {
     fill(4);
     const wxString path = wxString(makeTempDir()) + "/study.ptb";
