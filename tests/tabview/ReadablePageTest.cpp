@@ -68,8 +68,8 @@ void twelveNoteChordThenQuarters(TablatureDocument& doc) {
 
 // A four-string bass in standard tuning (E1 A1 D2 G2): a line that walks the lowest notes
 // chromatically, with ledger lines far below the staff, sharps, triplets and ties over bar
-// lines. Twelve bars.
-void lowBassLine(TablatureDocument& doc) {
+// lines.
+void lowBassLine(TablatureDocument& doc, int bars = 12) {
     Guitar bass(4, 20);
     bass.setTuning(28, 33, 38, 43);
     doc.setInstrument(&bass);
@@ -77,7 +77,7 @@ void lowBassLine(TablatureDocument& doc) {
     doc.setTuningName("Standard - EADG");
     prepare(doc);
     long tick = 0;
-    for (int bar = 0; bar < 12; ++bar) {
+    for (int bar = 0; bar < bars; ++bar) {
         const int fret = bar % 5;  // E1 F1 F#1 G1 G#1 on the lowest string
         switch (bar % 3) {
         case 0:  // eighths up and down, sharps included
@@ -143,7 +143,7 @@ std::vector<Fixture> fixtures() {
         {"two-note chord at the print break", [](TablatureDocument& d) { chordAtThePrintBreak(d, 2); }, 10},
         {"twelve-note chord at the print break", [](TablatureDocument& d) { chordAtThePrintBreak(d, 12); }, 10},
         {"twelve-note chord, then quarters", twelveNoteChordThenQuarters, 2},
-        {"low bass line", lowBassLine, 12},
+        {"low bass line", [](TablatureDocument& d) { lowBassLine(d); }, 12},
         {"dense chords", denseChords, 40},
         {"sharp runs", sharpRuns, 16},
     };
@@ -268,21 +268,23 @@ TEST(ReadablePage, TheTabLinesOfALowBassLineMoveDownAndThePagesFollow) {
         EXPECT_GT(lowestTabLine, places.back().top + 215 + 40);
         EXPECT_EQ(height, lowestTabLine);
     }
-    // Every system is printed whole on one page.
+    // Every system of a longer line is printed whole on one page, above its footer.
+    TablatureDocument longer;
+    lowBassLine(longer, 90);
     std::vector<SystemPlace> places;
     NullCanvas measure;
     int height = 0;
-    renderBetweenCoords(measure, doc, 0, INT_MAX, RENDER_PRINT, kPrintWidth, 0, height, &places);
+    renderBetweenCoords(measure, longer, 0, INT_MAX, RENDER_PRINT, kPrintWidth, 0, height, &places);
     size_t printed = 0;
-    forEachPage(doc.getNumStrings(), height, places, [&](int, int from, int to) {
+    forEachPage(longer.getNumStrings(), height, places, [&](int, int from, int to) {
         RecordingCanvas page;
         int ignored = 0;
-        renderBetweenCoords(page, doc, from, to, RENDER_PRINT, kPrintWidth, 0, ignored);
+        renderBetweenCoords(page, longer, from, to, RENDER_PRINT, kPrintWidth, 0, ignored);
         for (const SystemCalls& system : bySystem(page)) {
             const RealInk ink = inkOf(system.tab, wxString());
             if (ink.bottom <= 0) continue;  // a system of an earlier page, above this one
             EXPECT_GE(ink.top, 0);
-            EXPECT_LE(ink.bottom, to - from);
+            EXPECT_LE(ink.bottom, std::min(kPrintedFooterY, kPdfFooterY));  // above the footer
             ++printed;
         }
     });
