@@ -1,6 +1,7 @@
 #include "tabview/ColumnLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "tabview/MusicGlyphs.h"
@@ -35,6 +36,15 @@ constexpr int kMaxLedgerLines = 72;
 constexpr int kSharedMarkShift = 11;
 // The smallest value that a segment can be drawn as (the triplet thirty-second).
 constexpr float kSmallestValue = 1.0f / 48.0f;
+// A sharp stands this far left of its note, and keeps this many columns free of whatever
+// stands before it (the staff's start, a bar line, the stem, flags, dots and ledger lines
+// of the column before).
+constexpr int kSharpDx = -10;
+constexpr int kSharpGap = 2;
+// Columns of a note head, when the value has no glyph of its own.
+constexpr int kHeadRight = 11;
+// A time-signature digit (bold serif of 22 pixels) is narrower than this.
+constexpr int kMeterDigitWidth = 13;
 
 bool same(float a, float b) { return NoteValues::sameLength(a, b); }
 
@@ -47,11 +57,41 @@ float barLengthOf(const TimeSignature& signature) {
     return (length > 0.0f && std::isfinite(length)) ? length : 1.0f;
 }
 
+// Ledger lines of a note whose glyph stands at noteY, on the staff's grid, 8 pixels apart:
+// above the top line (150), where the note heads of the glyph layer centre, or below the
+// staff; written middle C (147) stands on the first line below it. Returns their count.
+int ledgerLines(int noteY, int& firstY, int& step) {
+    int count = 0;
+    firstY = 0;
+    step = 0;
+    if (noteY < 115) {
+        count = (115 - noteY) / 8 - 1;
+        firstY = 142;
+        step = -8;
+    } else if (noteY >= 147) {
+        count = (noteY - 150 >= 0 ? (noteY - 150) / 8 : -1) + 2;
+        firstY = 190;
+        step = 8;
+    }
+    return std::min(count, kMaxLedgerLines);
+}
+
 } // namespace
 
+int fretNumberY(int strings, int string, RenderingMode mode) {
+    return 210 + 10 * (strings - string) - (mode == RENDER_PRINT ? 4 : 0);
+}
+
+int timeSignatureInkRight(int x, const TimeSignature& signature) {
+    const size_t digits = std::max(wxString::Format("%i", signature.numerator).length(),
+                                   wxString::Format("%i", signature.denominator).length());
+    return x + kMeterDigitWidth * static_cast<int>(digits) + 1;
+}
+
 ColumnWalk::ColumnWalk(const TablatureDocument& document, const RenderBand& band)
-    : doc_(document), band_(band), canvas_(band.canvas), strings_(document.getNumStrings()),
-      columns_(document.getNumEntities()), cutTicks_(document.getColumnCutTicks()), limit_(band.width - 50) {
+    : doc_(document), band_(band), canvas_(band.canvas), tabCanvas_(band.tabCanvas()),
+      strings_(document.getNumStrings()), columns_(document.getNumEntities()),
+      cutTicks_(document.getColumnCutTicks()), limit_(band.width - 50) {
     // The walk begins at tick 0 (a late first note follows rests): the signature in force
     // there is the last entry at or before it. Later ones are taken as the bars reach them.
     const TimeSignature* map = doc_.getTimeSigMap();
@@ -84,19 +124,71 @@ int ColumnWalk::noteColumnFrom(int column) const {
     return -1;
 }
 
-TabNote ColumnWalk::drawnNote(int column, int k) const {
-    // The walk asks for the notes of one column many times in a row.
-    if (column != drawnColumnIndex_) {
-        drawnColumn_ = NoteValues::drawnColumn(doc_.getTabEntities()[column], cutTicks_[static_cast<std::size_t>(column)]);
-        drawnColumnIndex_ = column;
+long ColumnWalk::firstStart(int column) const { return doc_.getTabEntities()[column].notes[0].startTick; }
+
+ColumnWalk::Moment ColumnWalk::buildMoment(int first) const {
+    Moment m;
+    m.first = first;
+    m.end = first + 1;
+    const TabEntity* entities = doc_.getTabEntities();
+    if (entities[first].getNumNotes() <= 0) return m;
+    // A chord of more than ten notes goes on in the columns after it at the same tick: they
+    // are the same moment of the music and take no time of their own.
+    const long start = firstStart(first);
+    for (int c = first + 1; c < columns_; ++c) {
+        if (entities[c].getNumNotes() <= 0) continue;
+        if (firstStart(c) != start) break;
+        m.end = c + 1;
     }
-    return drawnColumn_.notes[k];
+    for (int c = first; c < m.end; ++c) {
+        const TabEntity column = NoteValues::drawnColumn(entities[c], cutTicks_[static_cast<std::size_t>(c)]);
+        const int count = std::min(std::max(column.numNotes, 0), TabEntity::kMaxNotes);
+        m.notes.insert(m.notes.end(), column.notes, column.notes + count);
+    }
+    // One staff shows one duration per moment: its longest.
+    float length = m.notes.front().length;
+    long end = LONG_MIN;
+    for (const TabNote& note : m.notes) {
+        length = std::max(length, note.length);
+        end = std::max(end, note.endTick);
+    }
+    m.endTick = end;
+    m.stemTop = INT_MAX;
+    for (TabNote& note : m.notes) {
+        note.length = length;
+        note.endTick = end;
+        if (!note.impossible) m.playableStrings.push_back(note.stringNum);
+        if (note.stringNum < 0 || note.stringNum >= strings_) continue;
+        const int y = doc_.getNoteY(note, kNoteBaseY);
+        m.stemTop = std::min(m.stemTop, y);
+        m.sharp = m.sharp || doc_.isNoteSharp(note);
+        int firstY, step;
+        m.ledger = m.ledger || ledgerLines(y, firstY, step) > 0;
+    }
+    std::sort(m.playableStrings.begin(), m.playableStrings.end());
+    return m;
 }
 
-void ColumnWalk::layoutSystem(int sysY, int x) {
+const ColumnWalk::Moment& ColumnWalk::moment() const {
+    // The walk asks for the same moment many times in a row.
+    if (moment_.first != e_) moment_ = buildMoment(e_);
+    return moment_;
+}
+
+bool ColumnWalk::momentEndBefore(int column, long& end) const {
+    int first = noteColumnBefore(column);
+    if (first < 0) return false;
+    const long start = firstStart(first);
+    for (int c = noteColumnBefore(first); c >= 0 && firstStart(c) == start; c = noteColumnBefore(c)) first = c;
+    end = buildMoment(first).endTick;
+    return true;
+}
+
+void ColumnWalk::layoutSystem(int sysY, int x, int staffInkRight) {
     sysY_ = sysY;
     x_ = x;
-    // A break inside a note ends the system it happened in; the note resumes in this one.
+    reach_ = staffInkRight;
+    // A break inside a note or chord ends the system it happened in; it resumes in this one.
     breakPending_ = false;
     while (!breakPending_ && x_ < limit_ && e_ < columns_) {
         k_ = 0;
@@ -108,185 +200,172 @@ void ColumnWalk::layoutSystem(int sysY, int x) {
                 restDrawn_ = true;  // the same column again, now its notes
             } else {
                 restDrawn_ = false;
-                ++e_;
+                e_ = std::max(e_ + 1, moment().end);
             }
         }
     }
 }
 
 void ColumnWalk::layoutColumn() {
-    while (!breakPending_) {
-        xStart_ = x_;
-        if (resume_) {
-            e_ = resumeColumn_;
-            k_ = resumeNote_;
-        }
-        const TabEntity& column = doc_.getTabEntities()[e_];
-        const int notes = column.getNumNotes();
-        if (k_ >= notes) return;
-        if (!resume_) itemSegments_ = 0;
-        fretPending_ = true;
-        done_ = 0.0f;
+    const Moment& m = moment();
+    if (m.notes.empty()) return;  // a column without notes takes no room
+    if (!restDrawn_ && layoutRestBefore(m)) return;
+    layoutChord(m);
+}
+
+bool ColumnWalk::layoutRestBefore(const Moment& m) {
+    // A gap in front of the moment becomes a rest.
+    const bool resuming = resume_ && resumeRest_;
+    const long start = m.notes.front().startTick;
+    bool rest;
+    float gap = 0.0f;
+    const int division = ticksPerQuarter();
+    if (division > 0) {
+        // Values seldom match a length exactly (a tail too short for any value is left
+        // out): the gap is measured from where the walk stands to where the moment starts,
+        // so that the bars stay with the music. A rest cut by a system break is measured
+        // from where it began.
+        const double at = timeline() - (resuming ? resumeDone_ : 0.0f);
+        gap = static_cast<float>(std::max(0.0, double(start) / (4.0 * division) - at));
+        rest = gap * 4.0 * division >= 0.5;  // half a tick or more
+    } else {
+        long previousEnd = 0;
+        rest = momentEndBefore(e_, previousEnd) ? previousEnd < start : start > 0;
+        if (rest) gap = doc_.getRestLength(previousEnd, start);
+    }
+    if (!rest) {
+        if (resuming) resume_ = false;
+        return false;
+    }
+    item_ = TabNote();
+    item_.rest = true;
+    item_.stringNum = 0;
+    item_.length = gap;
+    done_ = resuming ? resumeDone_ : 0.0f;
+    itemSegments_ = resuming ? resumeSegments_ : 0;
+    continuing_ = resuming;
+    resume_ = false;
+    segments_ = 0;
+    fretPending_ = false;
+    if (drawSegments(true, -1)) {
+        resumeDone_ = done_;
+        resumeSegments_ = itemSegments_;
+        resumeRest_ = true;
+        resume_ = true;
+        breakPending_ = true;
+    }
+    return true;
+}
+
+void ColumnWalk::layoutChord(const Moment& m) {
+    // Every note of the chord starts where the chord starts, is cut into the same pieces at
+    // the same x, and redraws the same bar lines over each other. When the system is full in
+    // the middle of the chord, all its notes stop after the same piece and go on together
+    // on the next system: no note of it is left behind to draw a bar line of its own.
+    const bool resuming = resume_ && !resumeRest_;
+    resume_ = false;
+    const ChordStart start{barPosition_, barLength_, t_, closedBars_, x_, reach_};
+    const float startDone = resuming ? resumeDone_ : 0.0f;
+    const int startSegments = resuming ? resumeSegments_ : 0;
+    const int count = static_cast<int>(m.notes.size());
+    int cutAfter = -1;  // pieces drawn when the system's end cut the chord
+    for (k_ = 0; k_ < count; ++k_) {
+        barPosition_ = start.position;
+        barLength_ = start.length;
+        t_ = start.t;
+        closedBars_ = start.closedBars;
+        x_ = start.x;
+        reach_ = start.reach;
+        // The rest flag belongs to the gap items made here; a stored note that carries it
+        // (a damaged file) would be taken for one and the walk would stop advancing.
+        item_ = m.notes[static_cast<std::size_t>(k_)];
+        item_.rest = false;
+        done_ = startDone;
+        itemSegments_ = startSegments;
+        continuing_ = resuming;
         segments_ = 0;
-
-        // A gap in front of the column becomes a rest; only first notes take part.
-        bool rest = false;
-        long restFrom = 0;
-        const long start = column.notes[0].startTick;
-        if (!restDrawn_) {
-            const int previous = noteColumnBefore(e_);
-            if (previous < 0) {
-                rest = start > 0;
-            } else {
-                restFrom = firstNote(previous).endTick;
-                rest = restFrom < start;
-            }
+        fretPending_ = true;
+        if (drawSegments(k_ == count - 1, cutAfter) && cutAfter < 0) {
+            cutAfter = segments_;
+            resumeDone_ = done_;
+            resumeSegments_ = itemSegments_;
         }
-        float gap = rest ? doc_.getRestLength(restFrom, start) : 0.0f;
-        const int division = ticksPerQuarter();
-        if (!restDrawn_ && division > 0) {
-            // Values seldom match a length exactly (a tail too short for any value is left
-            // out): the gap is measured from where the walk stands to where the column starts,
-            // so that the bars stay with the music. A rest cut by a system break is measured
-            // from where it began.
-            const double at = timeline() - (resume_ ? resumeDone_ : 0.0f);
-            gap = static_cast<float>(std::max(0.0, double(start) / (4.0 * division) - at));
-            rest = gap * 4.0 * division >= 0.5;  // half a tick or more
-        }
-        if (rest) {
-            item_ = TabNote();
-            item_.rest = true;
-            item_.stringNum = 0;
-            item_.length = gap;
-        } else {
-            // The rest flag belongs to the gap items made here; a stored note that carries
-            // it (a damaged file) would be taken for one and the walk would stop advancing.
-            item_ = drawnNote(e_, k_);
-            item_.rest = false;
-        }
-
-        drawSegments();
-
-        if (!breakPending_ && !item_.rest && segments_ > 0 && k_ != notes - 1) x_ = xStart_;
-        if (item_.rest) return;
-        ++k_;
+    }
+    if (cutAfter >= 0) {
+        resumeRest_ = false;
+        resume_ = true;
+        breakPending_ = true;
     }
 }
 
-void ColumnWalk::drawSegments() {
-    const TabEntity& column = doc_.getTabEntities()[e_];
-    const bool lastOfColumn = item_.rest || k_ == column.getNumNotes() - 1;
+bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
     while (segmentLeft()) {
-        if (resume_) {
-            done_ = resumeDone_;
-            resume_ = false;
-        }
-        if (!item_.rest && done_ == 0.0f && k_ == 0) chordStart_ = {barPosition_, barLength_, t_, closedBars_};
-
+        if (stopAfter >= 0 && segments_ >= stopAfter) return false;
         const float remaining = item_.length - done_;
         const float room = barLength_ - barPosition_;
         const float wanted = remaining + barPosition_ > barLength_ ? room : remaining;
         const float segment = item_.rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
         const int allowed = tabSegments_ < kMaxSegmentsPerTab ? kMaxSegmentsPerItem : 1;
         if (!(segment > 0.0f) || itemSegments_ >= allowed) break;  // the walk always advances
+        if (!item_.rest) makeRoomForSharp();
         done_ += segment;
         barPosition_ += segment;
         ++segments_;
         ++itemSegments_;
         ++tabSegments_;
+        continuing_ = false;
 
         drawSegment(segment);
 
-        const bool barFull = same(barPosition_, barLength_);
-        if (barFull) {
+        if (same(barPosition_, barLength_)) {
             drawBarLine();
             closedBars_ += barLength_;
             // The other notes of a chord are drawn over the same bars again: they make the
             // same room for a new meter, whose digits the last of them draws.
-            takeSignaturesUpTo(barTick(), lastOfColumn);
-        }
-
-        if (!lastOfColumn) {
-            // A chord's notes all start at its start. A note is complete once nothing drawable
-            // is left: its last segment may be a value that only nearly equals what remained
-            // (a note a tick short of an eighth is drawn as an eighth).
-            if (barFull) barPosition_ = 0.0f;
-            if (!segmentLeft()) {
-                barPosition_ = chordStart_.position;
-                barLength_ = chordStart_.length;
-                t_ = chordStart_.t;
-                closedBars_ = chordStart_.closedBars;
-            }
-        } else if (barFull) {
+            takeSignaturesUpTo(barTick(), lastOfMoment);
             barPosition_ = 0.0f;
         }
 
-        if (x_ >= limit_ && segmentLeft()) {
-            resumeColumn_ = e_;
-            resumeNote_ = k_;
-            resumeDone_ = done_;
-            breakPending_ = true;
-            resume_ = true;
-            return;
-        }
+        if (stopAfter < 0 && x_ >= limit_ && segmentLeft()) return true;
     }
+    return false;
 }
 
 bool ColumnWalk::segmentLeft() const {
     const float left = item_.length - done_;
     if (!(left > 0.0f)) return false;
-    if (resume_ || (!item_.rest && done_ == 0.0f)) return true;  // a note always shows
+    if (continuing_ || (!item_.rest && done_ == 0.0f)) return true;  // a note always shows
     // A gap or overhang of a few ticks, as recorded and generated MIDI files have between
     // most notes, fits no value: it would draw as nothing yet take a segment's room and a tie.
+    // A note is complete once nothing drawable is left: its last segment may be a value that
+    // only nearly equals what remained (a note a tick short of an eighth is drawn as an eighth).
     return drawable(left);
 }
 
-int ColumnWalk::chordStemTop(int noteY) const {
-    // The notes of a chord that share a length are cut into the same segments: the highest of
-    // them carries the stem and flags, the others show their heads on its stem, so that an
-    // eighth-note chord does not read as a cluster of flags.
-    const TabEntity& column = doc_.getTabEntities()[e_];
-    int top = noteY;
-    for (int j = 0; j < column.getNumNotes(); ++j) {
-        const TabNote other = drawnNote(e_, j);
-        if (j == k_ || other.stringNum < 0 || other.stringNum >= strings_ || !same(other.length, item_.length)) continue;
-        const int y = doc_.getNoteY(other, kNoteBaseY);
-        if (y < top) top = y;
-    }
-    return top;
+void ColumnWalk::makeRoomForSharp() {
+    // The column that carries a sharp moves right until the sharp clears what stands before
+    // it. All notes of a chord move alike, whether or not each carries a sharp.
+    if (!moment().sharp) return;
+    const int sharpLeft = x_ + kSharpDx + MusicGlyphs::inkColumns(NoteValues::kSharpGlyph).left;
+    const int missing = reach_ + kSharpGap - sharpLeft;
+    if (missing > 0) x_ += missing;
 }
 
 bool ColumnWalk::sharesStringWithPlayableNote() const {
-    const TabEntity& column = doc_.getTabEntities()[e_];
-    for (int j = 0; j < column.getNumNotes(); ++j) {
-        const TabNote& other = column.notes[j];
-        if (j != k_ && !other.impossible && other.stringNum == item_.stringNum) return true;
-    }
-    return false;
+    const std::vector<int>& strings = moment().playableStrings;
+    return std::binary_search(strings.begin(), strings.end(), item_.stringNum);
 }
 
 void ColumnWalk::drawSegment(float segment) {
+    const Moment& m = moment();
     const bool onString = item_.stringNum >= 0 && item_.stringNum < strings_;
     const int noteY = item_.rest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
     if (onString) {
+        int right = 0;  // the last column of the staff that the piece covers, from x
         if (!item_.rest) {
             canvas_.setPen(PenRole::Grey);
-            int count = 0;
-            int firstY = 0;
-            int step = 0;
-            if (noteY < 115) {
-                // On the staff's grid, 8 pixels apart above its top line (150), where the
-                // note heads of the glyph layer centre.
-                count = (115 - noteY) / 8 - 1;
-                firstY = 142;
-                step = -8;
-            } else if (noteY >= 147) {
-                // Written middle C (147) stands on the first line below the staff, too.
-                count = (noteY - 150 >= 0 ? (noteY - 150) / 8 : -1) + 2;
-                firstY = 190;
-                step = 8;
-            }
-            count = std::min(count, kMaxLedgerLines);
+            int firstY, step;
+            const int count = ledgerLines(noteY, firstY, step);
             for (int i = 0; i < count; ++i) {
                 const int y = firstY + step * i;
                 if (visible(y)) canvas_.drawLine(x_ + kLedgerLeft, drawn(y), x_ + kLedgerRight, drawn(y));
@@ -302,23 +381,31 @@ void ColumnWalk::drawSegment(float segment) {
                 glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(segment));
             }
             if (visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
+            right = MusicGlyphs::inkColumns(glyph).right;
         } else {
+            // The notes of a chord are cut into the same segments: the highest of them carries
+            // the stem and flags, the others show their heads on its stem, so that an
+            // eighth-note chord does not read as a cluster of flags.
             int glyph = NoteValues::getNoteSymbol(segment);
-            const int stemTopY = chordStemTop(noteY);
-            if (stemTopY < noteY && MusicGlyphs::hasStem(glyph)) {
+            // The room a piece takes is the same for every note of a chord: its value's glyph
+            // with stem and flags, and ledger lines when any note of the chord has them.
+            right = std::max(MusicGlyphs::inkColumns(glyph).right, kHeadRight);
+            if (m.ledger) right = std::max(right, kLedgerRight);
+            if (m.stemTop < noteY && MusicGlyphs::hasStem(glyph)) {
                 glyph = MusicGlyphs::headOnly(glyph);
                 const int stemX = x_ + MusicGlyphs::kStemDx;
                 const int bottom = noteY + MusicGlyphs::kHeadCentreDy;
                 if (visible(bottom)) {
                     canvas_.setPen(PenRole::Black);
-                    canvas_.drawLine(stemX, drawn(stemTopY + MusicGlyphs::kHeadCentreDy), stemX, drawn(bottom));
+                    canvas_.drawLine(stemX, drawn(m.stemTop + MusicGlyphs::kHeadCentreDy), stemX, drawn(bottom));
                 }
             }
             if (visible(noteY)) canvas_.drawGlyph(glyph, x_, drawn(noteY));
             if (doc_.isNoteSharp(item_) && visible(noteY)) {
-                canvas_.drawGlyph(NoteValues::kSharpGlyph, x_ - 10, drawn(noteY));
+                canvas_.drawGlyph(NoteValues::kSharpGlyph, x_ + kSharpDx, drawn(noteY));
             }
         }
+        reach_ = std::max(reach_, x_ + right + 1);
         if (NoteValues::isNoteTriplet(segment) && k_ == 0) {
             canvas_.setFont(FontRole::Triplet);
             const int y = item_.rest ? 115 : noteY - 4;
@@ -330,22 +417,21 @@ void ColumnWalk::drawSegment(float segment) {
         if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, x_ + 10, drawn(noteY + 19));
     }
     if (!item_.rest && fretPending_) {
-        canvas_.setFont(FontRole::Fret);
-        int y = 210 + 10 * (strings_ - item_.stringNum);
-        if (band_.mode == RENDER_PRINT) y -= 4;
+        tabCanvas_.setFont(FontRole::Fret);
+        const int y = fretNumberY(strings_, item_.stringNum, band_.mode);
         wxString text;
         int x = x_;
         if (item_.impossible) {
-            canvas_.setTextColour(TextColour::Red);
+            tabCanvas_.setTextColour(TextColour::Red);
             text = "!";
             // A chord's note that no string can play is put on a string that another of its
             // notes may use: the mark then stands apart, left of that note's fret number.
             if (sharesStringWithPlayableNote()) x -= kSharedMarkShift;
         } else {
-            canvas_.setTextColour(item_.converted ? TextColour::Converted : TextColour::Black);
+            tabCanvas_.setTextColour(item_.converted ? TextColour::Converted : TextColour::Black);
             text.Printf("%i", item_.fretNum);
         }
-        if (visible(y)) canvas_.drawText(text, x, drawn(y));
+        if (visible(y)) tabCanvas_.drawText(text, x, drawn(y));
         fretPending_ = false;
     }
     x_ = static_cast<int>(x_ + 25 + 26.0 * double(segment));
@@ -358,8 +444,10 @@ void ColumnWalk::drawBarLine() {
     if (visible(tabBottom)) {
         canvas_.setPen(PenRole::Black);
         canvas_.drawLine(barX, drawn(kStaffTop), barX, drawn(kStaffBottom));
-        canvas_.drawLine(barX, drawn(kTabTop), barX, drawn(tabBottom));
+        tabCanvas_.setPen(PenRole::Black);
+        tabCanvas_.drawLine(barX, drawn(kTabTop), barX, drawn(tabBottom));
     }
+    reach_ = std::max(reach_, barX + 1);
     x_ += 26;
 }
 
@@ -391,6 +479,7 @@ void ColumnWalk::showSignature(int t, bool draw) {
         canvas_.drawText(wxString::Format("%i", map[t_].numerator), x_, drawn(141));
         canvas_.drawText(wxString::Format("%i", map[t_].denominator), x_, drawn(156));
     }
+    reach_ = std::max(reach_, timeSignatureInkRight(x_, map[t_]));
     barLength_ = barLengthOf(map[t_]);
     x_ += 52;
 }
@@ -398,24 +487,23 @@ void ColumnWalk::showSignature(int t, bool draw) {
 void ColumnWalk::testTimeSignatureChange() {
     const TimeSignature* map = doc_.getTimeSigMap();
     const int count = doc_.getNumTimeSigChanges();
-    if (!map || t_ >= count - 1 || e_ >= columns_ - 1) return;
+    if (!map || t_ >= count - 1) return;
+    const Moment& m = moment();
+    if (m.notes.empty()) return;
     const TimeSignature& next = map[t_ + 1];
     bool change = false;
     if (item_.rest) {
-        // After the rest in front of column e: the gap ends where the signature changes.
-        const int previous = noteColumnBefore(e_);
-        if (e_ > 0 && previous >= 0 && doc_.getTabEntities()[e_].getNumNotes() > 0) {
-            const long end = firstNote(previous).endTick;
-            const long start = firstNote(e_).startTick;
+        // After the rest in front of the moment: the gap ends where the signature changes.
+        long end = 0;
+        if (e_ < columns_ - 1 && momentEndBefore(e_, end)) {
+            const long start = m.notes.front().startTick;
             change = next.tick <= start && end <= next.tick && end != start;
         }
     } else {
-        const int current = doc_.getTabEntities()[e_].getNumNotes() > 0 ? e_ : -1;
-        const int following = noteColumnFrom(e_ + 1);
-        if (current >= 0 && following >= 0) {
-            const long end = firstNote(current).endTick;
-            const long start = firstNote(following).startTick;
-            change = next.tick <= start && end <= next.tick && end == start;
+        const int following = noteColumnFrom(m.end);
+        if (following >= 0) {
+            const long start = firstStart(following);
+            change = next.tick <= start && m.endTick <= next.tick && m.endTick == start;
         }
     }
     if (!change) return;

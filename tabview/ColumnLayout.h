@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "music/MidiMaps.h"
 #include "music/TabEntity.h"
 #include "music/TabNote.h"
 #include "tabview/RenderBand.h"
@@ -9,11 +10,20 @@ class TablatureDocument;
 
 namespace quarvel {
 
+// y of the fret numbers of a string, relative to the system's top: one row per string, the
+// lowest-sounding string at the bottom; raised a little on paper.
+int fretNumberY(int strings, int string, RenderingMode mode);
+
+// One past the rightmost column that a time signature's digits drawn at x can cover.
+int timeSignatureInkRight(int x, const TimeSignature& signature);
+
 // Lays the columns of a tab out inside the systems of one drawing pass, left to right:
 // rests for the gaps between columns, notes and rests cut into drawable values at bar ends
 // and tied across them, chords on one x, bar lines, time-signature changes, fret numbers,
-// ledger lines, and system breaks in the middle of a note, which then continues tied at
-// the start of the next system. The walk keeps its state from system to system.
+// ledger lines, and system breaks in the middle of a note or chord, which then continues
+// tied at the start of the next system. The walk keeps its state from system to system.
+// The tablature part (fret numbers, the lower part of bar lines) goes to the band's
+// tabCanvas().
 class ColumnWalk {
 public:
     ColumnWalk(const TablatureDocument& document, const RenderBand& band);
@@ -25,15 +35,50 @@ public:
     bool finished() const;
 
     // Lays out columns into the system whose top is at content y sysY, starting at x.
-    void layoutSystem(int sysY, int x);
+    // Nothing of the staff left of staffInkRight (the staff's start, or the clef and meter
+    // of the first system) may be covered by what the walk draws.
+    void layoutSystem(int sysY, int x, int staffInkRight);
 
 private:
+    // One moment of the music: a column and the columns after it at the same tick, which
+    // hold the notes of a chord beyond the tenth. Its notes are drawn as one chord, all as
+    // long as its longest note.
+    struct Moment {
+        int first = -1;  // its columns are first .. end - 1
+        int end = 0;
+        std::vector<TabNote> notes;  // as drawn
+        long endTick = 0;            // where its notes stop being drawn
+        int stemTop = 0;             // glyph y of its highest note on a string
+        bool sharp = false;          // a note on a string carries a sharp
+        bool ledger = false;         // a note on a string has ledger lines
+        std::vector<int> playableStrings;  // strings of its notes that can be played, sorted
+    };
+    // What a chord's notes start from: each of them is drawn from here again.
+    struct ChordStart {
+        float position;
+        float length;
+        int t;
+        double closedBars;
+        int x;
+        int reach;
+    };
+
+    Moment buildMoment(int first) const;
+    const Moment& moment() const;  // the moment that starts at column e_
+    // End tick of the moment before column; false when no column before it holds notes.
+    bool momentEndBefore(int column, long& end) const;
+
     void layoutColumn();
-    void drawSegments();
+    bool layoutRestBefore(const Moment& m);  // false when no rest stands in front of it
+    void layoutChord(const Moment& m);
+    // Draws pieces of the current item. stopAfter >= 0: at most that many pieces (the other
+    // notes of a chord that the system's end cut); otherwise returns true when the system
+    // is full with some of the item left.
+    bool drawSegments(bool lastOfMoment, int stopAfter);
     void drawSegment(float segment);
     bool segmentLeft() const;  // the current item has a remainder to draw
-    int chordStemTop(int noteY) const;  // glyph y of the highest note of the chord of this length
-    bool sharesStringWithPlayableNote() const;  // another note of the column has the current note's string
+    void makeRoomForSharp();
+    bool sharesStringWithPlayableNote() const;  // another note of the chord has the current note's string
     void testTimeSignatureChange();
     int ticksPerQuarter() const;  // the tab's time division, 0 when it has none
     double barTick() const;  // tick of the bar line just drawn
@@ -48,21 +93,18 @@ private:
 
     int noteColumnBefore(int column) const;  // nearest column below `column` holding notes, or -1
     int noteColumnFrom(int column) const;    // nearest column from `column` on holding notes, or -1
-    // Notes as they are drawn: ending at the start of the next column at the latest, all
-    // notes of a column as long as its longest.
-    TabNote drawnNote(int column, int k) const;
-    TabNote firstNote(int column) const { return drawnNote(column, 0); }
+    long firstStart(int column) const;       // start tick of the column's first note
     int drawn(int y) const { return band_.drawnY(sysY_ + y); }
     bool visible(int y) const { return band_.visible(sysY_ + y); }
 
     const TablatureDocument& doc_;
     RenderBand band_;
     Canvas& canvas_;
+    Canvas& tabCanvas_;
     int strings_;
     int columns_;
     std::vector<long> cutTicks_;  // per column, where its notes stop being drawn
-    mutable int drawnColumnIndex_ = -1;
-    mutable TabEntity drawnColumn_;  // column drawnColumnIndex_ as it is drawn
+    mutable Moment moment_;       // the moment at column moment_.first
     int limit_;  // right limit of the columns
 
     int sysY_ = 0;
@@ -70,18 +112,11 @@ private:
     int t_ = 0;
     float barLength_ = 1.0f;
     float barPosition_ = 0.0f;
-    // Where a chord's first note began: each note of the chord starts from there again,
-    // also after the meter changed at a bar line inside it.
-    struct BarState {
-        float position = 0.0f;
-        float length = 1.0f;
-        int t = 0;
-        double closedBars = 0.0;
-    };
-    BarState chordStart_;
     int k_ = 0;
     int x_ = 0;
-    int xStart_ = 0;
+    // One past the rightmost column of the staff that what this system drew so far covers:
+    // a sharp must stand right of it.
+    int reach_ = 0;
     TabNote item_;
     double closedBars_ = 0.0;
     float done_ = 0.0f;
@@ -91,10 +126,13 @@ private:
     bool fretPending_ = false;
     bool restDrawn_ = false;
     bool breakPending_ = false;
+    // Where the next system continues: the rest in front of the current moment, or the
+    // moment's chord, with resumeDone_ of it drawn (in resumeSegments_ pieces).
     bool resume_ = false;
-    int resumeColumn_ = 0;
-    int resumeNote_ = 0;
+    bool resumeRest_ = false;
     float resumeDone_ = 0.0f;
+    int resumeSegments_ = 0;
+    bool continuing_ = false;  // the current item is the remainder of one cut by a break
 };
 
 } // namespace quarvel

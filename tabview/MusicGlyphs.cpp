@@ -1,5 +1,6 @@
 #include "tabview/MusicGlyphs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -238,6 +239,28 @@ MusicGlyphs::InkRows MusicGlyphs::inkRows(int letter) {
     case Kind::Clef: return {14, 75};
     case Kind::Sharp: return {24, 63};
     case Kind::Tie: return {26, 36};
+    }
+    return {1, 0};
+}
+
+MusicGlyphs::InkColumns MusicGlyphs::inkColumns(int letter) {
+    // Found like the rows. Flags and dots reach furthest right; the sharp reaches left of its
+    // anchor; a tie in the bar-end font is the longest.
+    const LetterInfo info = infoFor(letter);
+    switch (info.kind) {
+    case Kind::None: return {1, 0};
+    case Kind::Note:
+        if (info.flags > 0) return {-1, 19};
+        if (info.codepoint == kWholeNote) return {-1, info.dotted ? 20 : 14};
+        return {-1, info.dotted ? 16 : 11};
+    case Kind::Rest: {
+        static constexpr int kRight[] = {24, 24, 11, 10, 13, 15};  // whole .. thirty-second
+        const int right = kRight[info.flags];
+        return {-2, info.dotted ? std::max(right, 18) : right};
+    }
+    case Kind::Clef: return {0, 22};
+    case Kind::Sharp: return {-7, 10};
+    case Kind::Tie: return {0, 39};
     }
     return {1, 0};
 }

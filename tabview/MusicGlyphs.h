@@ -40,6 +40,12 @@ public:
         int bottom;
     };
     static InkRows inkRows(int letter);
+    // The same for columns, from the anchor's x (a sharp reaches left of its anchor).
+    struct InkColumns {
+        int left;
+        int right;
+    };
+    static InkColumns inkColumns(int letter);
 
     // The Unicode symbol behind a letter, 0 when the letter is drawn as shapes only.
     static char32_t codepointFor(int letter);

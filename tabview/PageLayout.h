@@ -18,16 +18,29 @@ constexpr int kMinimumLayoutWidth = 200;
 constexpr int kHeaderGap = 2;
 constexpr int kSystemGap = 6;
 
+// Free rows kept between the lowest ink of a system's staff and the highest of its
+// tablature part: low notes' ledger lines, stems, sharps and ties that would come closer
+// move the tablature lines down, and everything below them.
+constexpr int kStaffTabGap = 1;
+
 // Where a laid-out system stands, in content y: its top (the origin of its staff and
-// tablature lines, moved down by any overflow) and the rows its ink covers.
+// tablature lines, moved down by any overflow), the rows its ink covers, and how far its
+// tablature lines stand below their place to clear the staff's lowest ink.
 struct SystemPlace {
     int top;
     int inkTop;
     int inkBottom;
+    int tabDrop = 0;
 };
 
+// The highest row that the tablature part of a system can cover (the fret numbers of the
+// highest string, the lines, the letters T A B), relative to the system's top, before any
+// move down.
+int tabPartTop(int strings, RenderingMode mode);
+
 // Lays the whole tab out as one tall page (a header, then systems of a five-line staff
-// above one tablature line per string) and draws the part that falls into the band.
+// above one tablature line per string) and draws the part that falls into the band. A
+// system whose staff reaches below its room moves its tablature part down (SystemPlace).
 // contentHeight grows to the largest tablature-line content y met, whether that line was
 // drawn or not. It never depends on the scroll offset: a pass drawn while scrolled
 // measures the same page.

@@ -16,7 +16,12 @@ struct RenderBand {
     RenderingMode mode;
     int width;         // the layout width: the client width, or the print width
     int scrollOffset;  // 0 or negative
+    // Where the tablature part of a system is drawn (its lines, the letters T A B, fret
+    // numbers, the lower part of bar lines), when the page wants it apart from the staff to
+    // move it down below the staff's lowest ink; the band's canvas when null.
+    Canvas* tabPart = nullptr;
 
+    Canvas& tabCanvas() const { return tabPart ? *tabPart : canvas; }
     int drawnY(int contentY) const { return contentY + scrollOffset - from; }
     bool visible(int contentY) const { return drawnY(contentY) < to; }
 };

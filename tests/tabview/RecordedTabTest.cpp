@@ -3,6 +3,7 @@
 // refused at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 
@@ -46,6 +47,19 @@ void addHighRuns(TablatureDocument& doc, int bars) {
     }
 }
 
+// A four-string bass walking its lowest notes: ledger lines and sharps far below the staff
+// move each system's tab lines down.
+void addLowRuns(TablatureDocument& doc, int bars) {
+    Guitar bass(4, 20);
+    bass.setTuning(28, 33, 38, 43);
+    doc.setInstrument(&bass);
+    prepare(doc);
+    long tick = 0;
+    for (int bar = 0; bar < bars; ++bar) {
+        for (int i = 0; i < 4; ++i, tick += kTicksPerQuarter) addSingle(doc, {i % 2, (bar + i) % 5, tick, tick + kTicksPerQuarter});
+    }
+}
+
 void expectSameBand(const TablatureDocument& doc, const RecordedTab& tab, RenderingMode mode, int width, int from,
                     int to) {
     RecordingCanvas expected, drawn;
@@ -61,12 +75,13 @@ void expectSameBand(const TablatureDocument& doc, const RecordedTab& tab, Render
 } // namespace
 
 TEST(RecordedTab, BandsDrawnFromOneLayoutMatchALayoutPerBand) {
-    TablatureDocument plain, high, damaged;
+    TablatureDocument plain, high, low, damaged;
     prepare(plain);
     addRun(plain, 99, 4 * kTicksPerQuarter);
     addHighRuns(high, 60);
+    addLowRuns(low, 60);
     addLongNotes(damaged, 6, 400);
-    for (const TablatureDocument* doc : {&plain, &high, &damaged}) {
+    for (const TablatureDocument* doc : {&plain, &high, &low, &damaged}) {
         // Print pages.
         const RecordedTab print = recordWholeTab(*doc, RENDER_PRINT, kPrintWidth);
         NullCanvas measure;
@@ -79,21 +94,33 @@ TEST(RecordedTab, BandsDrawnFromOneLayoutMatchALayoutPerBand) {
             EXPECT_EQ(print.places[s].top, places[s].top);
             EXPECT_EQ(print.places[s].inkTop, places[s].inkTop);
             EXPECT_EQ(print.places[s].inkBottom, places[s].inkBottom);
+            EXPECT_EQ(print.places[s].tabDrop, places[s].tabDrop);
         }
         const int pages = forEachPage(print.strings, print.contentHeight, print.places,
                                       [&](int, int from, int to) { expectSameBand(*doc, print, RENDER_PRINT, 0, from, to); });
         EXPECT_GE(pages, 2);
+        // Bands that end where a system (its tab lines moved down or not) just fits, and a
+        // row above.
+        for (const SystemPlace& place : print.places) {
+            const int bottom = place.top + place.tabDrop + 10 * print.strings + 210;
+            for (const int to : {bottom - 1, bottom}) expectSameBand(*doc, print, RENDER_PRINT, 0, std::max(0, to - 1000), to);
+        }
 
         // Image strips, and bands that start inside a system.
         const RecordedTab screen = recordWholeTab(*doc, RENDER_SCREEN, 800);
         for (int top = 0; top < screen.contentHeight + 25; top += 1000) expectSameBand(*doc, screen, RENDER_SCREEN, 800, top, 1400);
         expectSameBand(*doc, screen, RENDER_SCREEN, 800, 333, 77);
     }
-    // The high runs did move systems down: the recording holds them where they were drawn.
+    // The high runs did move systems down, the low ones tab lines: the recording holds them
+    // where they were drawn.
     const RecordedTab tab = recordWholeTab(high, RENDER_PRINT, kPrintWidth);
     int moved = 0;
     for (size_t s = 0; s < tab.systems.size(); ++s) moved += tab.places[s].top != tab.systems[s].layoutTop;
     EXPECT_GT(moved, 0);
+    const RecordedTab lowTab = recordWholeTab(low, RENDER_PRINT, kPrintWidth);
+    int dropped = 0;
+    for (const SystemPlace& place : lowTab.places) dropped += place.tabDrop > 0;
+    EXPECT_EQ(dropped, static_cast<int>(lowTab.places.size()));
 }
 
 TEST(RecordedTab, ATabOfThousandsOfPagesIsRefusedAtOnce) {

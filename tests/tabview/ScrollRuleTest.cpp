@@ -111,3 +111,22 @@ TEST(PagePlan, PageWalks) {
     EXPECT_EQ(bands[2].from - bands[1].from, 1020);
     EXPECT_EQ(walk(6, 275).size(), 2u);  // an empty tab: its header page and a footer page
 }
+
+TEST(PagePlan, ASystemWhoseTabLinesMovedDownFitsByItsLowestLine) {
+    // Six strings: the first page holds systems whose tab lines end by 1045 - 5. The fifth
+    // system (top 760) fits as laid out; with its tab lines 20 rows lower it opens page 2.
+    std::vector<SystemPlace> systems;
+    for (int top = 0; top <= 760; top += 190) systems.push_back({top, top + 150, top + 285});
+    const auto pagesFor = [&](int lastDrop) {
+        systems.back().tabDrop = lastDrop;
+        systems.back().inkBottom = 760 + 285 + lastDrop;
+        std::vector<int> starts;
+        forEachPage(6, 760 + 275 + lastDrop, systems, [&](int, int from, int) { starts.push_back(from); });
+        return starts;
+    };
+    EXPECT_EQ(pagesFor(0), (std::vector<int>{0, 1045}));
+    const std::vector<int> moved = pagesFor(20);
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_GE(moved[1], 570 + 285);  // nothing of the system before shows
+    EXPECT_LE(moved[1], 760 + 150);  // above this one's staff
+}

@@ -5,17 +5,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
-#include <tuple>
-
-#include <cairo.h>
-
-#include "tabview/CairoCanvas.h"
-#include "tabview/MusicFontProbe.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
 #include "tabview/PdfExport.h"
 #include "tabview/RecordingCanvas.h"
+#include "tests/tabview/RealInk.h"
 #include "tests/tabview/TabFixtures.h"
 
 using namespace quarvel;
@@ -43,50 +37,14 @@ void fillHighTune(TablatureDocument& doc, int bars) {
     }
 }
 
-// The rows a call really covers, drawn alone by the cairo canvas in the given music family
-// (empty: the drawn shapes), as offsets from its anchor.
 struct Rows {
     int top;
     int bottom;  // one past the last
 };
 
 Rows realRows(const Call& call, const wxString& family) {
-    static std::map<std::tuple<int, int, std::string, std::string>, Rows> cache;
-    if (call.kind == RecordingCanvas::Kind::Line) return {std::min(0, call.y2 - call.y), std::max(0, call.y2 - call.y) + 1};
-    const auto key = std::make_tuple(static_cast<int>(call.font), call.letter, std::string(call.text.utf8_str()),
-                                     std::string(family.utf8_str()));
-    const auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
-    constexpr int kSize = 400, kAnchorY = 200;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_set_source_rgb(cairo, 1, 1, 1);
-    cairo_paint(cairo);
-    {
-        CairoCanvas canvas(cairo, family);
-        canvas.setFont(call.font);
-        canvas.setTextColour(TextColour::Black);
-        if (call.kind == RecordingCanvas::Kind::Text) {
-            canvas.drawText(call.text, 50, kAnchorY);
-        } else {
-            canvas.drawGlyph(call.letter, 50, kAnchorY);
-        }
-    }
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    Rows rows{INT_MAX, INT_MIN};
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            if (data[y * stride + 4 * x + 1] < 250) {  // any ink, antialiased edges included
-                rows.top = std::min(rows.top, y - kAnchorY);
-                rows.bottom = std::max(rows.bottom, y - kAnchorY + 1);
-            }
-        }
-    }
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
-    return cache[key] = rows;
+    const RealInk ink = realInk(call, family);
+    return {ink.top, ink.bottom};
 }
 
 // The real ink rows of the header and of each system, in drawing order. A system begins
@@ -110,13 +68,6 @@ std::vector<Rows> inkByPart(const RecordingCanvas& canvas, const wxString& famil
     return parts;
 }
 
-std::vector<wxString> families() {
-    std::vector<wxString> out{wxString()};
-    if (!installedMusicFamily().empty()) out.push_back(installedMusicFamily());
-    if (installedMusicFamily() != "FreeSerif") out.push_back("FreeSerif");
-    return out;
-}
-
 } // namespace
 
 TEST(SystemRoom, VeryHighNotesOverlapNeitherTheHeaderNorTheSystemAbove) {
@@ -127,7 +78,7 @@ TEST(SystemRoom, VeryHighNotesOverlapNeitherTheHeaderNorTheSystemAbove) {
         int height = 0;
         std::vector<SystemPlace> places;
         renderBetweenCoords(canvas, doc, 0, INT_MAX, mode, 800, 0, height, &places);
-        for (const wxString& family : families()) {
+        for (const wxString& family : inkFamilies()) {
             SCOPED_TRACE(std::string(mode == RENDER_PRINT ? "print, " : "screen, ") +
                          (family.empty() ? "shapes" : family.utf8_str().data()));
             std::vector<int> staffTops;

@@ -1,0 +1,143 @@
+// Converts tracks of real MIDI files with the normal engine, as the program's open command
+// does, and lays each converted track out as the program shows it: one endless system,
+// windows 980, 1024 and 1920 pixels wide, and paper. Reports per track the bar lines of each
+// layout (they should all be the endless one's), the systems whose staff ink runs into the
+// tablature lines, and the sharps that stand on or left of the staff's start or over what
+// comes before them (both measured with real ink in the installed music font).
+// Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
+// onto a four-string bass (E1 A1 D2 G2), "--guitar" onto a standard guitar again (the
+// default). With "-o OUTDIR" each converted track is also written there as PDF.
+// Usage: page_bars [-o OUTDIR] [--bass|--guitar] FILE.mid[:TRACK]...
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include "music/Instrument.h"
+#include "music/MIDIFile.h"
+#include "platform/RandomSource.h"
+#include "search/BatchSearch.h"
+#include "search/TablatureDocumentReport.h"
+#include "tabview/MusicFontProbe.h"
+#include "tabview/PageLayout.h"
+#include "tabview/PagePlan.h"
+#include "tabview/PdfExport.h"
+#include "tabview/RecordingCanvas.h"
+#include "tabview/TablatureDocument.h"
+#include "tests/tabview/PageReading.h"
+
+namespace {
+
+struct Measure {
+    int bars = 0;
+    int systems = 0;
+    int staffInTab = 0;  // systems
+    int sharps = 0;
+    int crowdedSharps = 0;
+};
+
+Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, bool ink) {
+    quarvel::RecordingCanvas canvas;
+    int height = 0;
+    quarvel::renderBetweenCoords(canvas, tab, 0, INT_MAX, mode, width, 0, height);
+    const std::vector<quarvel::test::SystemCalls> systems = quarvel::test::bySystem(canvas);
+    Measure m;
+    m.bars = static_cast<int>(quarvel::test::barLines(systems).size());
+    m.systems = static_cast<int>(systems.size());
+    if (!ink) return m;
+    const wxString family = quarvel::installedMusicFamily();
+    for (const quarvel::test::SystemCalls& system : systems) {
+        m.staffInTab += quarvel::test::staffRunsIntoTab(system, family) ? 1 : 0;
+        m.crowdedSharps += quarvel::test::crowdedSharps(system, family, &m.sharps);
+    }
+    return m;
+}
+
+bool convert(const MIDIFile& midi, MIDITrack& track, TablatureDocument& tab) {
+    quarvel::ConversionInput input;
+    input.numNotes = track.getNumNotes();
+    input.notes = track.getNotes();
+    input.instrument = tab.getInstrument();
+    input.timeDivision = midi.getTimeDivision();
+    quarvel::RandomSource random(1);
+    quarvel::TablatureDocumentReport report(tab);
+    quarvel::ConversionEngine engine(input, report, random);
+    engine.run();
+    tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
+    tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
+    return report.outcome().code == GA_SUCCESS && tab.getNumEntities() > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    wxInitializer initializer;
+    if (!initializer.IsOk()) return 2;
+    std::string outDir;
+    bool bass = false;
+    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s | %6s %6s | %6s %6s %6s\n", "file", "track", "inst", "notes",
+                "endls", "w980", "w1024", "w1920", "print", "inTabP", "inTab9", "sharps", "crowdP", "crowd9");
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-o" && i + 1 < argc) {
+            outDir = argv[++i];
+            continue;
+        }
+        if (arg == "--bass" || arg == "--guitar") {
+            bass = arg == "--bass";
+            continue;
+        }
+        std::string path = arg;
+        int only = -1;
+        const size_t colon = arg.rfind(':');
+        if (colon != std::string::npos && colon + 1 < arg.size() && arg.find('/', colon) == std::string::npos) {
+            path = arg.substr(0, colon);
+            only = std::stoi(arg.substr(colon + 1));
+        }
+        MIDIFile midi;
+        if (!midi.open(wxString::FromUTF8(path)) || !midi.parse()) {
+            std::printf("%-36s cannot be read\n", path.c_str());
+            continue;
+        }
+        const std::string base = wxFileName(wxString::FromUTF8(path)).GetName().ToStdString();
+        for (int t = 0; t < midi.getNumTracksRead(); ++t) {
+            if (only >= 0 && t != only) continue;
+            MIDITrack track = midi.getTrack(static_cast<unsigned>(t));
+            if (track.getNumNotes() == 0) continue;
+            TablatureDocument tab;  // the default instrument: six strings, 22 frets, E A D G B E
+            if (bass) {
+                Guitar instrument(4, 20);
+                instrument.setTuning(28, 33, 38, 43);
+                tab.setInstrument(&instrument);
+                tab.setInstrumentName("Bass (4 strings)");
+                tab.setTuningName("Standard - EADG");
+            }
+            tab.setTimeDivision(midi.getTimeDivision());
+            tab.setTitle(wxString::FromUTF8(base));
+            tab.setTrackName(track.getTrackName());
+            if (!convert(midi, track, tab)) {
+                std::printf("%-36s %5d %6s %6d   not converted\n", base.c_str(), t, bass ? "bass" : "guitar",
+                            track.getNumNotes());
+                continue;
+            }
+            const Measure endless = measure(tab, RENDER_SCREEN, 1 << 30, false);
+            const Measure w980 = measure(tab, RENDER_SCREEN, 980, true);
+            const Measure w1024 = measure(tab, RENDER_SCREEN, 1024, false);
+            const Measure w1920 = measure(tab, RENDER_SCREEN, 1920, false);
+            const Measure print = measure(tab, RENDER_PRINT, quarvel::kPrintWidth, true);
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d | %6d %6d | %6d %6d %6d\n", base.c_str(), t,
+                        bass ? "bass" : "guitar", track.getNumNotes(), endless.bars, w980.bars, w1024.bars, w1920.bars,
+                        print.bars, print.staffInTab, w980.staffInTab, print.sharps, print.crowdedSharps,
+                        w980.crowdedSharps);
+            std::fflush(stdout);
+            if (!outDir.empty()) {
+                const std::string stem = outDir + "/" + base + "-t" + std::to_string(t) + (bass ? "-bass" : "");
+                quarvel::exportTabToPdf(tab, wxString::FromUTF8(stem + ".pdf"));
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// Reading a recorded tab page as a reader looks at it: its systems, each split into the
+// staff and the tablature part, its bar lines, and where real ink of the staff runs into
+// the tablature lines or a sharp into what stands before it. Used by the layout tests and
+// by the page benchmark on real music.
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "tabview/RecordingCanvas.h"
+#include "tests/tabview/RealInk.h"
+
+namespace quarvel::test {
+
+// A grey line across the page: a staff line or a tablature line.
+inline bool isAcross(const RecordingCanvas::Call& c) {
+    return c.kind == RecordingCanvas::Kind::Line && c.pen == PenRole::Grey && c.y == c.y2 && c.x == 25 &&
+           c.x2 - c.x > 100;
+}
+
+// The calls of each system, split into its staff part and its tablature part (the lines
+// below the staff, fret numbers, the letters T A B, the lower part of bar lines). A system
+// begins with its top staff line; the bracket belongs to neither.
+struct SystemCalls {
+    int staffTop = 0;  // y of the top staff line
+    std::vector<RecordingCanvas::Call> staff;
+    std::vector<RecordingCanvas::Call> tab;
+};
+
+inline std::vector<SystemCalls> bySystem(const RecordingCanvas& canvas) {
+    using Kind = RecordingCanvas::Kind;
+    std::vector<SystemCalls> systems;
+    int lines = 0;  // lines across the page met in the current system
+    int firstTabLineY = INT_MIN;
+    bool inFrame = false;
+    for (const RecordingCanvas::Call& c : canvas.calls()) {
+        const bool across = isAcross(c);
+        if (across && !inFrame) {
+            systems.emplace_back();
+            systems.back().staffTop = c.y;
+            lines = 0;
+        }
+        inFrame = across;
+        if (systems.empty()) continue;  // the header
+        SystemCalls& system = systems.back();
+        if (across) {
+            if (++lines == 6) firstTabLineY = c.y;
+            (lines <= 5 ? system.staff : system.tab).push_back(c);
+            continue;
+        }
+        const bool bracket = c.kind == Kind::Line && c.x == 25 && c.x2 == 25;
+        if (bracket) continue;
+        const bool tabText = c.kind == Kind::Text && (c.font == FontRole::Fret || c.font == FontRole::TabLetter ||
+                                                      c.font == FontRole::TabLetterPrint);
+        const bool tabBarLine = c.kind == Kind::Line && c.pen == PenRole::Black && c.x == c.x2 && c.y == firstTabLineY;
+        (tabText || tabBarLine ? system.tab : system.staff).push_back(c);
+    }
+    return systems;
+}
+
+// A bar line: a black line down the staff, from its top line to its bottom, and one at the
+// same x down the tablature lines (a chord's stem can span the staff too).
+inline bool isBarLine(const RecordingCanvas::Call& c, const SystemCalls& system) {
+    using Kind = RecordingCanvas::Kind;
+    if (!(c.kind == Kind::Line && c.pen == PenRole::Black && c.x == c.x2 && c.y == system.staffTop &&
+          c.y2 == system.staffTop + 32))
+        return false;
+    return std::any_of(system.tab.begin(), system.tab.end(), [&](const RecordingCanvas::Call& t) {
+        return t.kind == Kind::Line && t.pen == PenRole::Black && t.x == c.x && t.x2 == c.x;
+    });
+}
+
+// Bar lines as the reader sees them, once per place (the notes of a chord draw theirs over
+// each other), as (system, x).
+inline std::set<std::pair<size_t, int>> barLines(const std::vector<SystemCalls>& systems) {
+    std::set<std::pair<size_t, int>> out;
+    for (size_t s = 0; s < systems.size(); ++s) {
+        for (const RecordingCanvas::Call& c : systems[s].staff) {
+            if (isBarLine(c, systems[s])) out.insert({s, c.x});
+        }
+    }
+    return out;
+}
+
+inline std::set<std::pair<size_t, int>> barLines(const RecordingCanvas& canvas) { return barLines(bySystem(canvas)); }
+
+inline RealInk inkOf(const std::vector<RecordingCanvas::Call>& calls, const wxString& family) {
+    RealInk all;
+    for (const RecordingCanvas::Call& c : calls) {
+        const RealInk ink = realInkOnPage(c, family);
+        if (ink.empty()) continue;
+        all.left = std::min(all.left, ink.left);
+        all.right = std::max(all.right, ink.right);
+        all.top = std::min(all.top, ink.top);
+        all.bottom = std::max(all.bottom, ink.bottom);
+    }
+    return all;
+}
+
+inline bool overlap(const RealInk& a, const RealInk& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether ink of the system's staff shares a row with ink of its tablature part.
+inline bool staffRunsIntoTab(const SystemCalls& system, const wxString& family) {
+    const RealInk staff = inkOf(system.staff, family);
+    const RealInk tab = inkOf(system.tab, family);
+    return !staff.empty() && !tab.empty() && staff.bottom > tab.top;
+}
+
+// Sharps of the system that stand on or left of the staff's start (x 25) or over what
+// earlier columns drew (notes, rests, stems, flags, ledger lines, bar lines, meters; ties
+// reach on to the next note by design). Counts the sharps into *sharps.
+inline int crowdedSharps(const SystemCalls& system, const wxString& family, int* sharps = nullptr) {
+    using Kind = RecordingCanvas::Kind;
+    int crowded = 0;
+    for (const RecordingCanvas::Call& sharp : system.staff) {
+        if (sharp.kind != Kind::Glyph || sharp.letter != 'B') continue;
+        if (sharps) ++*sharps;
+        const RealInk ink = realInkOnPage(sharp, family);
+        bool clear = ink.left > 25;
+        for (const RecordingCanvas::Call& before : system.staff) {
+            // The sharp's own note stands 10 right of it, its ledger lines from 3 left of that.
+            const bool earlier = before.kind == Kind::Line ? std::max(before.x, before.x2) < sharp.x + 7 : before.x < sharp.x;
+            if (!earlier || isAcross(before) || (before.kind == Kind::Glyph && before.letter == 'U')) continue;
+            if (overlap(ink, realInkOnPage(before, family))) clear = false;
+        }
+        crowded += clear ? 0 : 1;
+    }
+    return crowded;
+}
+
+} // namespace quarvel::test
