@@ -15,8 +15,6 @@ using Call = RecordingCanvas::Call;
 
 namespace {
 
-constexpr long kWhole = 4 * kTicksPerQuarter;
-constexpr long kQuarter = kTicksPerQuarter;
 
 RecordingCanvas render(const TablatureDocument& doc, RenderingMode mode = RENDER_SCREEN, int width = 800) {
     RecordingCanvas canvas;
@@ -51,7 +49,7 @@ std::vector<Call> frets(const RecordingCanvas& canvas) {
 }
 
 // x of the staff part of every bar line (black, from 150 to 182 of its system).
-std::vector<int> barLines(const RecordingCanvas& canvas) {
+std::vector<int> barLineXs(const RecordingCanvas& canvas) {
     std::vector<int> out;
     for (const Call& c : canvas.lines()) {
         if (c.pen == PenRole::Black && c.x == c.x2 && c.x != 25 && c.y2 - c.y == 32) out.push_back(c.x);
@@ -133,7 +131,7 @@ TEST(ColumnLayout, ANoteAcrossABarIsCutAndTied) {
     EXPECT_EQ(tied[0].font, FontRole::BarTie);
     EXPECT_EQ(tied[0].x, 154);
     EXPECT_EQ(tied[0].y, glyphs[1].y + 19);
-    EXPECT_EQ(barLines(canvas), (std::vector<int>{197, 274}));
+    EXPECT_EQ(barLineXs(canvas), (std::vector<int>{197, 274}));
     // The fret number is written once, under the first piece.
     ASSERT_EQ(frets(canvas).size(), 2u);
     EXPECT_EQ(frets(canvas)[1].x, 144);
@@ -147,7 +145,7 @@ TEST(ColumnLayout, FiveQuartersFromABarStart) {
     const auto glyphs = music(canvas);
     EXPECT_EQ(letters(glyphs), "wq");
     EXPECT_EQ(glyphs[1].x, 106 + 51 + 26);
-    EXPECT_EQ(barLines(canvas).front(), 172);
+    EXPECT_EQ(barLineXs(canvas).front(), 172);
     ASSERT_EQ(ties(canvas).size(), 1u);
     EXPECT_EQ(ties(canvas)[0].font, FontRole::BarTie);
 }
@@ -214,7 +212,7 @@ TEST(ColumnLayout, ChordNotesATickShortOfAValueStillShareTheBar) {
     const RecordingCanvas canvas = render(doc);
     EXPECT_EQ(letters(music(canvas)), "**q**q**q**q**q");
     // After the fourth chord, once for every note that fills the bar, over each other.
-    EXPECT_EQ(barLines(canvas), std::vector<int>(3, 106 + 4 * 31 + 15));
+    EXPECT_EQ(barLineXs(canvas), std::vector<int>(3, 106 + 4 * 31 + 15));
 }
 
 TEST(ColumnLayout, GapsBecomeRests) {
@@ -382,7 +380,7 @@ TEST(ColumnLayout, PrintLineEndsAndBreaks) {
         ASSERT_EQ(glyphs.size(), 17u);
         EXPECT_EQ(glyphs[16].letter, 'w');
         EXPECT_EQ(glyphs[16].x, 706);
-        EXPECT_EQ(barLines(canvas).back(), 736);
+        EXPECT_EQ(barLineXs(canvas).back(), 736);
         EXPECT_TRUE(ties(canvas).empty());
     }
     // From bar position 0.5 near the line's end it is cut: a half note, the bar line at 736,
@@ -399,7 +397,7 @@ TEST(ColumnLayout, PrintLineEndsAndBreaks) {
         EXPECT_EQ(glyphs[8].x, 683);
         EXPECT_EQ(glyphs[9].x, 28);
         EXPECT_EQ(glyphs[9].y, glyphs[8].y + 190);
-        EXPECT_EQ(barLines(canvas).back(), 736);
+        EXPECT_EQ(barLineXs(canvas).back(), 736);
         ASSERT_EQ(ties(canvas).size(), 1u);
         const auto numbers = frets(canvas);
         ASSERT_EQ(numbers.size(), 10u);
@@ -426,7 +424,7 @@ TEST(ColumnLayout, TimeSignatureChange) {
     EXPECT_EQ(digits[1].text, "4");
     EXPECT_EQ(digits[1].y, 156);
     // Bars of 4/4, 4/4, then 3/4 after the change.
-    EXPECT_EQ(barLines(canvas), (std::vector<int>{245, 395, 566}));
+    EXPECT_EQ(barLineXs(canvas), (std::vector<int>{245, 395, 566}));
 }
 
 TEST(ColumnLayout, AMeterChangeInsideABarClosesItAndDrawingGoesOn) {
@@ -452,7 +450,7 @@ TEST(ColumnLayout, AMeterChangeInsideABarClosesItAndDrawingGoesOn) {
         ASSERT_EQ(digits.size(), 2u);
         EXPECT_EQ(digits[0].text, wxString::Format("%i", c.numerator));
         // The closing bar line stands before the new meter, and bars of the new length follow.
-        const std::vector<int> bars = barLines(canvas);
+        const std::vector<int> bars = barLineXs(canvas);
         ASSERT_FALSE(bars.empty());
         EXPECT_LT(bars[0], digits[0].x);
         EXPECT_EQ(bars, c.bars);

@@ -25,8 +25,6 @@ using Kind = RecordingCanvas::Kind;
 
 namespace {
 
-constexpr long kQuarter = kTicksPerQuarter;
-constexpr long kWhole = 4 * kQuarter;
 constexpr int kEndless = 1 << 30;  // one system holds the whole tab
 
 // ---------------------------------------------------------------------------------------

@@ -18,7 +18,6 @@ using Call = RecordingCanvas::Call;
 
 namespace {
 
-constexpr long kQuarter = kTicksPerQuarter;
 
 // Bars that alternate ordinary notes with runs of very high triplet eighths and
 // thirty-seconds on the top string's last frets (written up to D7, far above the staff).

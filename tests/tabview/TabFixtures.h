@@ -7,6 +7,8 @@
 namespace quarvel::test {
 
 constexpr int kTicksPerQuarter = 480;
+constexpr long kQuarter = kTicksPerQuarter;
+constexpr long kWhole = 4 * kQuarter;
 
 // One note to place: string (0 lowest), fret, start and end tick.
 struct PlacedNote {
