@@ -461,8 +461,10 @@ TEST_F(ConversionDriverTest, ADerivedTabsNodeNeverGroupsOtherTabs) {
     EXPECT_EQ(parentText(current()), "Song");
     EXPECT_TRUE(treeMatchesTabs());
 
-    // Closing the tabs one by one keeps the tree and the notebook in step.
+    // Closing the tabs one by one keeps the tree and the notebook in step (each counts as
+    // saved, so that "Close" asks nothing).
     for (int closing = 0; closing < 3; ++closing) {
+        current()->setSaved(true);
         command(LumbrelFrm::ID_MNU_CLOSE);
         runIdle();
         EXPECT_TRUE(treeMatchesTabs()) << "after closing " << closing + 1;
