@@ -32,10 +32,13 @@ std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns,
     return notes;
 }
 
-void shiftPitches(MIDINote* notes, int count, int semitones) {
+void shiftPitches(MIDINote* notes, int count, long semitones) {
     if (semitones == 0) return;
+    // Beyond a full MIDI range every pitch ends at the same edge; the bound keeps the sum
+    // from overflowing.
+    const long amount = std::clamp(semitones, -256L, 256L);
     for (int i = 0; i < count; ++i)
-        notes[i].pitch = static_cast<std::uint8_t>(std::clamp(notes[i].pitch + semitones, 0, 127));
+        notes[i].pitch = static_cast<std::uint8_t>(std::clamp(notes[i].pitch + amount, 0L, 127L));
 }
 
 } // namespace quarvel

@@ -202,19 +202,21 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     setTabLabel(target, target->getTrackName());
 
     // The notes: the columns' pitches without the transposition they already contain, or
-    // the chosen track; then the tab's transposition.
+    // the chosen track; then the tab's transposition (one shift, so that nothing is clamped
+    // to the MIDI range halfway).
     std::vector<MIDINote> notes;
+    long shift = context->getTranspositionValue();
     if (fromColumns) {
         // The columns sound on the instrument they were made for: a command that already
         // changed the instrument left the tab as it was in its restore point.
         const TablatureDocument& made = restorePoint ? *restorePoint : target->document();
         notes = quarvel::notesFromColumns(made.getTabEntities(), made.getNumEntities(), *made.getInstrument());
-        quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), -made.getContext()->getContainedTransposition());
+        shift -= made.getContext()->getContainedTransposition();
     } else {
         const MIDITrack chosenTrack = file->getTrack(context->getTrackNum());
         notes.assign(chosenTrack.getNotes(), chosenTrack.getNotes() + chosenTrack.getNumNotes());
     }
-    quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), context->getTranspositionValue());
+    quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), shift);
 
     // A Deep Search may write into a new tab that starts as a copy of this one.
     const bool deepIntoNewTab = deep && settings->getOpenMIDIInNewTab() != 0;
@@ -376,7 +378,7 @@ void LumbrelFrm::transposeNotes(MIDINote* notes, int count) {
 }
 
 void LumbrelFrm::untransposeNotes(MIDINote* notes, int count) {
-    if (currentTab) quarvel::shiftPitches(notes, count, -currentTab->getContext()->getTranspositionValue());
+    if (currentTab) quarvel::shiftPitches(notes, count, -static_cast<long>(currentTab->getContext()->getTranspositionValue()));
 }
 
 void LumbrelFrm::setConversionSteps(quarvel::ConversionSteps* replacement) { conversionSteps.reset(replacement); }

@@ -29,8 +29,9 @@ public:
     int getTranspositionValue() const { return transpositionValue; }
     void setTranspositionValue(int semitones) { transpositionValue = semitones; }
     // The transposition the tab's columns already sound at: the transposition value of the
-    // conversion that placed them (a loaded tablature's stored value). Converting the
-    // columns again starts from column pitch minus this.
+    // conversion that placed them (for a loaded tablature, what its file says they hold).
+    // Converting the columns again starts from column pitch minus this; the transposition
+    // value may have moved on since (the Deep Search panel changes it at once).
     int getContainedTransposition() const { return containedTransposition; }
     void setContainedTransposition(int semitones) { containedTransposition = semitones; }
     int getTimeDivision() const { return timeDivision; }

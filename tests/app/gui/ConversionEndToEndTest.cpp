@@ -18,6 +18,7 @@
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
+#include "platform/FileIO.h"
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
 #include "dialogs/PartSelectionFrm.h"
@@ -120,6 +121,33 @@ protected:
         answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenFrm*>(&dialog), nullptr); });
     }
 
+    // The Deep Search page of the control notebook and a click on one of its buttons.
+    wxWindow* deepSearchPanel() const { return frame->getControlNotebook()->GetPage(0); }
+    void clickPanelButton(int id) {
+        wxWindow* button = deepSearchPanel()->FindWindow(id);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+    // "Transpose by" on the Deep Search page, with the amount chosen in its dialog.
+    void transposeOnThePanel(int amount) {
+        auto* transposeBy =
+            dynamic_cast<wxRadioButton*>(deepSearchPanel()->FindWindow(ControlPanel_DeepSearchFrm::ID_TRANSPOSE_BY));
+        ASSERT_NE(transposeBy, nullptr);
+        transposeBy->SetValue(true);
+        wxCommandEvent picked(wxEVT_RADIOBUTTON, transposeBy->GetId());
+        picked.SetEventObject(transposeBy);
+        picked.SetInt(1);
+        transposeBy->ProcessWindowEvent(picked);
+        answerer.expect([amount](wxDialog& dialog) {
+            auto* transpose = dynamic_cast<TransposeScreenFrm*>(&dialog);
+            ASSERT_NE(transpose, nullptr);
+            transpose->amountChoice()->SetSelection(12 - amount);
+            ModalDialogAnswerer::clickButton(dialog, TransposeScreenFrm::ID_OK);
+        });
+        clickPanelButton(ControlPanel_DeepSearchFrm::ID_SELECT_TRANSPOSITION);
+    }
     wxString dir, song;
     LumbrelFrm* frame = nullptr;
     ModalDialogAnswerer answerer;
@@ -521,4 +549,58 @@ TEST_F(ConversionEndToEndTest, CancelWhilePausedLeavesAnEmptyTabOrGivesTheTabBac
     command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
     EXPECT_EQ(soundingNotes(*current()), before);
     EXPECT_EQ(answerer.unexpected(), 0);
+}
+
+TEST_F(ConversionEndToEndTest, APanelTranspositionSurvivesSavingAndLoading) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    TablatureControl* original = current();
+    transposeOnThePanel(2);
+    EXPECT_EQ(original->getContext()->getTranspositionValue(), 2);
+    EXPECT_EQ(soundingNotes(*original), leadNotes()) << "the columns stay until the next conversion";
+
+    const wxString saved = wxFileName(dir, "pending.qvl").GetFullPath();
+    answerFile(saved);
+    command(LumbrelFrm::ID_MNU_SAVE_TABLATURE);
+    command(LumbrelFrm::ID_MNU_NEW);
+    answerFile(saved);
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    TablatureControl* loaded = current();
+    ASSERT_NE(loaded, original);
+    EXPECT_EQ(loaded->getContext()->getTranspositionValue(), 2);
+    EXPECT_EQ(soundingNotes(*loaded), leadNotes());
+
+    // A re-conversion of the loaded tab gives what one of the tab before saving gives.
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*loaded), shifted(leadNotes(), 2));
+    tabs()->SetSelection(tabs()->FindPage(original));
+    runIdle();
+    ASSERT_EQ(current(), original);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*original), shifted(leadNotes(), 2));
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+
+    // The same file as the program wrote it before it kept the transposition still to
+    // apply (the int after the version tag was always 0): it loads as it always did, its
+    // columns taken to sound at the stored transposition.
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(quarvel::readWholeFile(saved, bytes));
+    ASSERT_GT(bytes.size(), 15u);
+    const std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 15);
+    EXPECT_EQ(header, (std::vector<std::uint8_t>{3, 0, 0, 0, 'Q', 'V', 'L', 2, 0, 0, 0, 9, 0, 0, 0}));
+    std::fill(bytes.begin() + 7, bytes.begin() + 11, 0);
+    const wxString older = wxFileName(dir, "older.qvl").GetFullPath();
+    ASSERT_TRUE(quarvel::writeFileAtomically(older, bytes));
+    answerFile(older);
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_EQ(current()->getContext()->getTranspositionValue(), 2);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*current()), leadNotes());
+    EXPECT_TRUE(capturedMessages().texts().empty());
 }
