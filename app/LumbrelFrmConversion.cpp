@@ -12,6 +12,7 @@
 #include "app/ConversionNotes.h"
 #include "app/ConversionSteps.h"
 #include "app/LumbrelFrm.h"
+#include "dialogs/TrackList.h"
 #include "music/MIDIFile.h"
 #include "music/MessageBoxes.h"
 #include "search/gui/GAOptionsDialogDlg.h"
@@ -215,6 +216,9 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     } else {
         const MIDITrack chosenTrack = file->getTrack(context->getTrackNum());
         notes.assign(chosenTrack.getNotes(), chosenTrack.getNotes() + chosenTrack.getNumNotes());
+        // The track dialog told of notes left out when the track was chosen; a conversion
+        // that reads the track again tells it once more.
+        if (reuseTrack) quarvel::tellNotesLeftOut(chosenTrack);
     }
     quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), shift);
 

@@ -148,6 +148,19 @@ protected:
         });
         clickPanelButton(ControlPanel_DeepSearchFrm::ID_SELECT_TRANSPOSITION);
     }
+    // Writes a format-0 file of one track named "Long" with count notes.
+    wxString writeLongTrack(const wxString& name, int count) {
+        TrackBuilder lengthy;
+        lengthy.text(0, 0x03, "Long");
+        for (int i = 0; i < count; ++i) lengthy.noteOn(i ? 20 : 0, 50 + i % 12).noteOff(100, 50 + i % 12);
+        lengthy.end();
+        const Bytes bytes = smf(0, 96, {lengthy});
+        const wxString path = wxFileName(dir, name).GetFullPath();
+        std::ofstream(path.utf8_string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
     wxString dir, song;
     LumbrelFrm* frame = nullptr;
     ModalDialogAnswerer answerer;
@@ -602,5 +615,47 @@ TEST_F(ConversionEndToEndTest, APanelTranspositionSurvivesSavingAndLoading) {
     letConversionRun();
     command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
     EXPECT_EQ(soundingNotes(*current()), leadNotes());
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+TEST_F(ConversionEndToEndTest, ATrackTooLongForATabSaysHowManyNotesAreLeftOut) {
+    const wxString path = writeLongTrack("long.mid", 9000);
+    const wxString notice = "The track holds 9000 notes, more than the 8192 that a tablature can hold: "
+                            "its last 808 notes are left out.";
+    // Chosen in the track dialog: the notice comes before the conversion.
+    answerFile(path);
+    answerer.expect([this, notice](wxDialog& dialog) {
+        auto* tracks = dynamic_cast<OpenMIDIDialog*>(&dialog);
+        ASSERT_NE(tracks, nullptr);
+        tracks->trackList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        ModalDialogAnswerer::clickButton(dialog, OpenMIDIDialog::ID_CONFIRM);
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        EXPECT_EQ(capturedMessages().texts()[0], notice);
+    });
+    auto cancel = [](wxDialog& dialog) {
+        ASSERT_NE(dynamic_cast<ConversionProgressDialog*>(&dialog), nullptr);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+    };
+    answerer.expect(cancel);
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+
+    // Converted again from the file, without the track dialog: the notice once more.
+    capturedMessages().clear();
+    answerer.expect(cancel);
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(capturedMessages().texts()[0], notice);
+    EXPECT_EQ(capturedMessages().messages()[0].caption, "Warning");
+
+    // A track that fits says nothing.
+    capturedMessages().clear();
+    answerFile(writeLongTrack("full.mid", 8192));
+    answerTrack(0);
+    answerer.expect(cancel);
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
