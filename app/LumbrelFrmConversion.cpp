@@ -147,6 +147,10 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         }
         const bool needsFileNode = placeTabInTree(target, path);
         target = currentTab;
+        // Another piece: the Deep Search scores of the one the tab showed are not its own.
+        target->setGlobalScore(-1);
+        target->setTablatureScore(-1);
+        setResultLabels(-1, -1);
         if (freshOpen) {
             // The tab that receives the conversion (this one, or a new one) starts over.
             target->getContext()->setTranspositionValue(0);
@@ -224,8 +228,8 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
 
     // A Deep Search may write into a new tab that starts as a copy of this one.
     const bool deepIntoNewTab = deep && settings->getOpenMIDIInNewTab() != 0;
+    TablatureControl* const source = target;
     if (deepIntoNewTab) {
-        TablatureControl* source = target;
         target = addTab();
         target->copyFrom(source);
         context = target->getContext();
@@ -254,6 +258,13 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     job.deepSearchSettings = deep ? deepSearchSettings : nullptr;
     const quarvel::ConversionEnd end = steps().convert(*this, job);
 
+    if (deepIntoNewTab && !end.succeeded()) {
+        // The new tab held a copy of the source only for the search: it goes, and the
+        // source tab, which the search never touched, is shown again.
+        removeTab(target);
+        selectTab(source);
+        return;
+    }
     if (reuseTrack && !end.succeeded() && restorePoint) {
         target->document().copyFrom(*restorePoint);
         target->setSaved(savedBefore);

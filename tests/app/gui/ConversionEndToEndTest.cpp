@@ -659,3 +659,37 @@ TEST_F(ConversionEndToEndTest, ATrackTooLongForATabSaysHowManyNotesAreLeftOut) {
     command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
+
+TEST_F(ConversionEndToEndTest, ACancelledDeepSearchIntoANewTabLeavesNoTabBehind) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    TablatureControl* source = current();
+    const auto before = soundingNotes(*source);
+    const wxString node = tree()->GetItemText(source->getTreeID());
+    source->setGlobalScore(37);
+    source->setTablatureScore(7);
+    frame->setResultLabels(37, 7);
+
+    auto* newTab = dynamic_cast<wxCheckBox*>(deepSearchPanel()->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    newTab->SetValue(true);
+    answerer.expect([](wxDialog& dialog) {
+        ASSERT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+    });
+    clickPanelButton(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
+    frame->getSettings()->setOpenMIDIInNewTab(0);
+    runIdle();
+    EXPECT_EQ(answerer.unexpected(), 0);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(tabs()->GetPage(0), source);
+    EXPECT_EQ(current(), source);
+    EXPECT_EQ(tree()->GetChildrenCount(tree()->GetRootItem(), true), 2u) << "the file node and its track";
+    EXPECT_EQ(tree()->GetItemText(source->getTreeID()), node);
+    EXPECT_EQ(soundingNotes(*source), before);
+    EXPECT_EQ(source->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(frame->getGlobalScoreValue()->GetLabel(), "37");
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
