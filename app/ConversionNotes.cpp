@@ -38,9 +38,12 @@ std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns,
     return notes;
 }
 
-void shiftPitches(MIDINote* notes, int count, long long semitones) {
+void shiftPitches(MIDINote* notes, int count, long semitones) {
     if (semitones == 0) return;
-    for (int i = 0; i < count; ++i) notes[i].pitch = midiPitch(notes[i].pitch + semitones);
+    // Beyond a full MIDI range every pitch ends at the same edge; the bound keeps the sum
+    // from overflowing.
+    const long amount = std::clamp(semitones, -256L, 256L);
+    for (int i = 0; i < count; ++i) notes[i].pitch = midiPitch(notes[i].pitch + amount);
 }
 
 } // namespace quarvel

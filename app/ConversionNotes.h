@@ -16,8 +16,8 @@ namespace quarvel {
 // (the instrument was changed to one with fewer strings) has no pitch and is left out.
 std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns, const Instrument& instrument);
 
-// Moves every pitch by semitones, kept inside the MIDI range 0..127. Wide enough that
-// the negation of any int transposition can be passed.
-void shiftPitches(MIDINote* notes, int count, long long semitones);
+// Moves every pitch by semitones, kept inside the MIDI range 0..127 (any amount, however
+// far out of that range).
+void shiftPitches(MIDINote* notes, int count, long semitones);
 
 } // namespace quarvel

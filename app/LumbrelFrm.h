@@ -262,7 +262,8 @@ private:
     void selectTabOfTreeNode(const wxTreeItemId& node);
     void showCurrentTabInTree();
     void treeItemDeleted(wxTreeEvent& event);
-    // Asked before the window closes with unsaved tabs; true lets it close.
+    // Asked before unsaved tabs are discarded (quitting, Close, Close all); true when the
+    // user lets them go.
     bool confirmCloseWithUnsaved(const wxArrayString& names);
     // Loads a .qvl file into the current tab (menu and drop); a file that does not load
     // changes nothing.
@@ -284,6 +285,11 @@ private:
     void setTabLabel(TablatureControl* tab, const wxString& label);
     // A new tab that becomes the current one.
     TablatureControl* addTab();
+    // Deletes tab's page and its tree node (a file node with its last track); a fresh tab
+    // takes the place of the last one. Asks nothing.
+    void removeTab(TablatureControl* tab);
+    // Makes tab the selected page and the current tab.
+    void selectTab(TablatureControl* tab);
     quarvel::ConversionSteps& steps();
 
     AppSettings* settings = nullptr;

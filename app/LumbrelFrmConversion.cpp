@@ -12,6 +12,7 @@
 #include "app/ConversionNotes.h"
 #include "app/ConversionSteps.h"
 #include "app/LumbrelFrm.h"
+#include "dialogs/TrackList.h"
 #include "music/MIDIFile.h"
 #include "music/MessageBoxes.h"
 #include "search/gui/GAOptionsDialogDlg.h"
@@ -147,6 +148,10 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         }
         const bool needsFileNode = placeTabInTree(target, path);
         target = currentTab;
+        // Another piece: the Deep Search scores of the one the tab showed are not its own.
+        target->setGlobalScore(-1);
+        target->setTablatureScore(-1);
+        setResultLabels(-1, -1);
         if (freshOpen) {
             // The tab that receives the conversion (this one, or a new one) starts over.
             target->getContext()->setTranspositionValue(0);
@@ -203,25 +208,29 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     setTabLabel(target, target->getTrackName());
 
     // The notes: the columns' pitches without the transposition they already contain, or
-    // the chosen track; then the tab's transposition.
+    // the chosen track; then the tab's transposition (one shift, so that nothing is clamped
+    // to the MIDI range halfway).
     std::vector<MIDINote> notes;
+    long shift = context->getTranspositionValue();
     if (fromColumns) {
         // The columns sound on the instrument they were made for: a command that already
         // changed the instrument left the tab as it was in its restore point.
         const TablatureDocument& made = restorePoint ? *restorePoint : target->document();
         notes = quarvel::notesFromColumns(made.getTabEntities(), made.getNumEntities(), *made.getInstrument());
-        quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()),
-                              -static_cast<long long>(made.getContext()->getContainedTransposition()));
+        shift -= made.getContext()->getContainedTransposition();
     } else {
         const MIDITrack chosenTrack = file->getTrack(context->getTrackNum());
         notes.assign(chosenTrack.getNotes(), chosenTrack.getNotes() + chosenTrack.getNumNotes());
+        // The track dialog told of notes left out when the track was chosen; a conversion
+        // that reads the track again tells it once more.
+        if (reuseTrack) quarvel::tellNotesLeftOut(chosenTrack);
     }
-    quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), context->getTranspositionValue());
+    quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), shift);
 
     // A Deep Search may write into a new tab that starts as a copy of this one.
     const bool deepIntoNewTab = deep && settings->getOpenMIDIInNewTab() != 0;
+    TablatureControl* const source = target;
     if (deepIntoNewTab) {
-        TablatureControl* source = target;
         target = addTab();
         target->copyFrom(source);
         context = target->getContext();
@@ -250,6 +259,13 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     job.deepSearchSettings = deep ? deepSearchSettings : nullptr;
     const quarvel::ConversionEnd end = steps().convert(*this, job);
 
+    if (deepIntoNewTab && !end.succeeded()) {
+        // The new tab held a copy of the source only for the search: it goes, and the
+        // source tab, which the search never touched, is shown again.
+        removeTab(target);
+        selectTab(source);
+        return;
+    }
     if (reuseTrack && !end.succeeded() && restorePoint) {
         target->document().copyFrom(*restorePoint);
         target->setSaved(savedBefore);
@@ -378,8 +394,7 @@ void LumbrelFrm::transposeNotes(MIDINote* notes, int count) {
 }
 
 void LumbrelFrm::untransposeNotes(MIDINote* notes, int count) {
-    if (currentTab)
-        quarvel::shiftPitches(notes, count, -static_cast<long long>(currentTab->getContext()->getTranspositionValue()));
+    if (currentTab) quarvel::shiftPitches(notes, count, -static_cast<long>(currentTab->getContext()->getTranspositionValue()));
 }
 
 void LumbrelFrm::setConversionSteps(quarvel::ConversionSteps* replacement) { conversionSteps.reset(replacement); }

@@ -63,16 +63,28 @@ void LumbrelFrm::notebookPageChanged(wxBookCtrlEvent& event) {
     event.Skip();
 }
 
-void LumbrelFrm::Mnuclose1171Click(wxCommandEvent& event) {
+void LumbrelFrm::Mnuclose1171Click(wxCommandEvent&) {
     const int selected = tabNotebook->GetSelection();
     auto* closing = dynamic_cast<TablatureControl*>(selected == wxNOT_FOUND ? nullptr : tabNotebook->GetPage(selected));
     if (!closing) return;
-    const wxTreeItemId node = closing->getTreeID();
+    // Unsaved work goes only when the user says so, as when quitting.
+    if (!closing->getSaved()) {
+        wxArrayString name;
+        name.Add(closing->getTrackName());
+        if (!confirmCloseWithUnsaved(name)) return;
+    }
+    removeTab(closing);
+}
+
+void LumbrelFrm::removeTab(TablatureControl* tab) {
+    const int page = tabNotebook->FindPage(tab);
+    if (page == wxNOT_FOUND) return;
+    const wxTreeItemId node = tab->getTreeID();
     if (tabNotebook->GetPageCount() < 2) {
-        Mnunew1167Click(event);
+        addTab();
         tabNotebook->DeletePage(0);
     } else {
-        tabNotebook->DeletePage(selected);
+        tabNotebook->DeletePage(page);
     }
     // The notebook has selected a neighbour; the toolkit does not always say so.
     takeSelectedPageAsCurrent();
@@ -87,7 +99,16 @@ void LumbrelFrm::Mnuclose1171Click(wxCommandEvent& event) {
     showCurrentTabInTree();
 }
 
+void LumbrelFrm::selectTab(TablatureControl* tab) {
+    const int page = tabNotebook->FindPage(tab);
+    if (page == wxNOT_FOUND) return;
+    if (page != tabNotebook->GetSelection()) tabNotebook->ChangeSelection(page);
+    takeSelectedPageAsCurrent();
+}
+
 void LumbrelFrm::Mnucloseall1172Click(wxCommandEvent& event) {
+    const wxArrayString unsaved = unsavedTablatureNames();
+    if (!unsaved.empty() && !confirmCloseWithUnsaved(unsaved)) return;
     for (int page = static_cast<int>(tabNotebook->GetPageCount()) - 1; page >= 1; --page) tabNotebook->DeletePage(page);
     treeCtrl->DeleteChildren(treeCtrl->GetRootItem());
     Mnunew1167Click(event);

@@ -59,6 +59,15 @@ long chosenTrack(const wxListCtrl* list, const MIDIFile& file) {
     return row;
 }
 
+void tellNotesLeftOut(const MIDITrack& track) {
+    const int leftOut = track.getNumNotesLeftOut();
+    if (leftOut <= 0) return;
+    const wxString text = wxString::Format(
+        "The track holds %d notes, more than the %d that a tablature can hold: its last %d notes are left out.",
+        track.getNumNotes() + leftOut, static_cast<int>(MIDITrack::kMaxNotes), leftOut);
+    infoMessage(text.utf8_str());
+}
+
 int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab, int* trackOut,
                        AppSettings* settings) {
     if (!file) {
@@ -69,6 +78,7 @@ int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab
     if (track < 0) return wxID_NONE;
     if (trackOut) *trackOut = static_cast<int>(track);
     if (settings) settings->setOpenMIDIInNewTab(newTab ? 1 : 0);
+    tellNotesLeftOut(trackShown(*file, track));
     return wxID_OK;
 }
 

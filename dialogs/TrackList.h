@@ -33,9 +33,14 @@ MIDITrack trackShown(const MIDIFile& file, long index);
 // gives -1, or gives the chosen track index.
 long chosenTrack(const wxListCtrl* list, const MIDIFile& file);
 
+// For a track whose file holds more notes than a track can keep: a notice of how many
+// are left out. Nothing for a track that holds all of its notes.
+void tellNotesLeftOut(const MIDITrack& track);
+
 // What confirming a track dialog does: with a track of notes chosen, writes its index
-// through trackOut and the new-tab choice into the settings and gives wxID_OK; otherwise
-// shows why and gives wxID_NONE (the dialog stays open). Null outputs are left out.
+// through trackOut and the new-tab choice into the settings, tells of notes left out and
+// gives wxID_OK; otherwise shows why and gives wxID_NONE (the dialog stays open). Null
+// outputs are left out.
 int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab, int* trackOut,
                        AppSettings* settings);
 

@@ -241,7 +241,9 @@ bool MIDIFile::handleChannelEvent(SmfCursor& in, std::uint8_t kind, std::uint8_t
 void MIDIFile::addNote(std::uint8_t key, std::uint8_t velocity, unsigned int trackIndex) {
     MIDITrack& track = tracks[trackIndex];
     if (track.isFull()) {
-        // Past the track's capacity the note is dropped; its note-off will pair with it.
+        // Past the track's capacity the note is dropped (and counted, so that the user can
+        // be told); its note-off will pair with it.
+        track.leaveOutNote();
         ++droppedOpenNotes[key];
         return;
     }

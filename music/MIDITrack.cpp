@@ -4,6 +4,7 @@ void MIDITrack::reset() {
     length = 0;
     notes.clear();
     numNotes = 0;
+    numNotesLeftOut = 0;
     trackName = "Untitled";
     numProgramChanges = 0;
     numAftertouches = 0;
@@ -17,7 +18,10 @@ void MIDITrack::setTrackName(wxString name) {
 }
 
 bool MIDITrack::addNote(MIDINote note) {
-    if (isFull()) return false;
+    if (isFull()) {
+        leaveOutNote();
+        return false;
+    }
     notes.push_back(note);
     ++numNotes;
     return true;

@@ -18,9 +18,13 @@ public:
     void reset();
     // An empty name leaves the current one.
     void setTrackName(wxString name);
-    // Stores the note after the last one. A full track (kMaxNotes) keeps what it has and
-    // returns false.
+    // Stores the note after the last one. A full track (kMaxNotes) keeps what it has,
+    // counts the note as left out and returns false.
     bool addNote(MIDINote note);
+    // Counts a note of the file that the full track could not take.
+    void leaveOutNote() { ++numNotesLeftOut; }
+    // Notes of the file past the track's capacity: nowhere in this track.
+    int getNumNotesLeftOut() const { return numNotesLeftOut; }
     void calculatePitches();
 
     void addAftertouch() { ++numAftertouches; }
@@ -51,6 +55,7 @@ private:
     long length = 0;
     std::vector<MIDINote> notes;
     std::uint32_t numNotes = 0;
+    int numNotesLeftOut = 0;
     wxString trackName;
     MIDINote highestPitch;
     MIDINote lowestPitch;

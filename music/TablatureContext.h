@@ -38,8 +38,9 @@ public:
     // Adds semitones to the transposition value, stopping at +-kMaxTransposition.
     void addTransposition(int semitones);
     // The transposition the tab's columns already sound at: the transposition value of the
-    // conversion that placed them (a loaded tablature's stored value). Converting the
-    // columns again starts from column pitch minus this.
+    // conversion that placed them (for a loaded tablature, what its file says they hold).
+    // Converting the columns again starts from column pitch minus this; the transposition
+    // value may have moved on since (the Deep Search panel changes it at once).
     int getContainedTransposition() const { return containedTransposition; }
     void setContainedTransposition(int semitones) { containedTransposition = semitones; }
     int getTimeDivision() const { return timeDivision; }

@@ -1,9 +1,9 @@
 #include "search/DeepSearchEngine.h"
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <thread>
+#include <time.h>
 
 #include "music/Instrument.h"
 #include "platform/RandomSource.h"
@@ -13,9 +13,10 @@
 
 namespace quarvel {
 
-double steadySeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+double threadCpuSeconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0.0;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 namespace {
@@ -241,10 +242,23 @@ bool DeepSearchEngine::run() {
             for (int r = 1; r < runs; ++r) threads.emplace_back(execute, r);
             execute(0);
             for (std::thread& t : threads) t.join();
+            // A stop reaches the runs wherever they are, and some may have finished before it:
+            // each of those is logged, in run order, as one run after the other would have
+            // logged them. A stopped search reports nothing.
             for (int r = 0; r < runs; ++r) {
-                evaluations += results[static_cast<std::size_t>(r)].evaluations;
-                if (!takeRun(r, results[static_cast<std::size_t>(r)], stopped)) return !stopped;
+                const RunResult& result = results[static_cast<std::size_t>(r)];
+                evaluations += result.evaluations;
+                if (result.end == RunEnd::Stopped) {
+                    stopped = true;
+                } else if (!stopped) {
+                    if (!takeRun(r, result, stopped)) return true; // gave up: its outcome is reported
+                } else if (result.end == RunEnd::Completed) {
+                    logRun(r, result);
+                } else {
+                    break; // a run that gave up ends the search; the runs after it do not count
+                }
             }
+            if (stopped) return false;
         } else {
             for (int r = 0; r < runs; ++r) {
                 searches[static_cast<std::size_t>(r)]->execute(kRunFrets[r], clock, results[static_cast<std::size_t>(r)]);
@@ -274,12 +288,17 @@ bool DeepSearchEngine::takeRun(int r, const RunResult& result, bool& stopped) {
     case RunEnd::Completed:
         break;
     }
-    const bool fourRuns = getNumRuns() == 4;
     numBatches = result.numBatches;
-    if (fourRuns && result.score < resultScore) {
+    if (getNumRuns() == 4 && result.score < resultScore) {
         bestNotes = result.notes;
         resultScore = result.score;
     }
+    logRun(r, result);
+    return true;
+}
+
+void DeepSearchEngine::logRun(int r, const RunResult& result) {
+    const bool fourRuns = getNumRuns() == 4;
     const int n = r + 1;
     log(wxString::Format("Solution %i: ", n) + startingFretWord(fourRuns ? kRunFrets[r] : input.initialFret));
     log(wxString::Format("Solution %i score: %i", n, result.score));
@@ -287,7 +306,6 @@ bool DeepSearchEngine::takeRun(int r, const RunResult& result, bool& stopped) {
     log(wxString::Format("Solution %i total calculation time: ", n) + wxString::FromCDouble(result.seconds, 6) +
         " seconds");
     log(wxString());
-    return true;
 }
 
 void DeepSearchEngine::displayResults(const Population& population, const MIDINote* batch) {

@@ -24,8 +24,11 @@ struct TabIdentity {
     int transpositionValue = 0;
 };
 
-// Seconds on a steady clock (the default clock of a Deep Search's run times).
-double steadySeconds();
+// Processor time used by the calling thread, in seconds: the default clock of a Deep
+// Search's run times. A run works on one thread, so this is the run's own time, whether the
+// runs share the processors with each other or run one after the other, and without the
+// time it spent paused.
+double threadCpuSeconds();
 
 // A Deep Search: the batch search with the population and generation count of a complexity
 // preset, run once from the preferred starting fret (each batch written as it is placed) or
@@ -37,13 +40,13 @@ double steadySeconds();
 // side on four threads and give the same placements as one after the other. Their results
 // are taken in run order: the log lists them in that order, the lowest score wins and a tie
 // keeps the earlier run; a run that gives up ends the search as if the runs after it had
-// never started.
+// never started. A stop logs every run that had finished before it.
 class DeepSearchEngine : public BatchSearch {
 public:
     // Writes the head and the settings of the log when the settings name a log file.
     DeepSearchEngine(const ConversionInput& input, const DeepSearchSettings& settings, const TabIdentity& tab,
                      ConversionReport& report, RandomSource& random, WorkerCheckpoint* checkpoint = nullptr,
-                     std::function<double()> clock = steadySeconds);
+                     std::function<double()> clock = threadCpuSeconds);
 
     void setVariables();
     // The whole search. False when it was stopped (nothing more is reported then).
@@ -71,6 +74,8 @@ private:
     // Logs one finished run and keeps it when it beats the best so far; false with the
     // outcome reported when it gave up, or without one when it was stopped.
     bool takeRun(int r, const RunResult& result, bool& stopped);
+    // The log's lines of one finished run.
+    void logRun(int r, const RunResult& result);
 
     DeepSearchSettings settings;
     TabIdentity tab;

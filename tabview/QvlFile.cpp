@@ -95,8 +95,12 @@ bool QvlFile::encode(const TablatureDocument& document, std::vector<std::uint8_t
     writer.bytes().reserve(256 + static_cast<std::size_t>(document.getNumNotes()) * kNoteBytes +
                            static_cast<std::size_t>(numColumns) * 4 + document.lyrics_.size() * 4);
 
+    // The transposition still to apply beyond what the columns contain (see QvlFile.h).
+    const long pending = static_cast<long>(context.getTranspositionValue()) - context.getContainedTransposition();
+    if (!fitsInt32(pending)) return false;
+
     writer.utf8String(kMagic);
-    writer.i32(0);
+    writer.i32(static_cast<std::int32_t>(pending));
     writer.i32(kVersion);
     writer.utf8String(document.title_);
     writer.utf8String(document.trackName_);
@@ -165,8 +169,8 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
 
     wxString magic;
     if (!in.utf8String(magic, 64) || magic != kMagic) return ReadResult::Invalid;
-    std::int32_t first, version;
-    if (!in.i32(first) || !in.i32(version)) return ReadResult::Invalid;
+    std::int32_t pending, version;
+    if (!in.i32(pending) || !in.i32(version)) return ReadResult::Invalid;
     if (!isSupportedVersion(version)) return ReadResult::Deprecated;
 
     wxString text;
@@ -249,9 +253,11 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
     context.setInstrumentName(instrumentName);
     context.setTuningName(tuningName);
     context.setTrackNum(trackNum);
+    // The stored columns sound at the stored transposition less what was still to apply.
+    const long contained = static_cast<long>(transposition) - pending;
+    if (!fitsInt32(contained)) return ReadResult::Invalid;
     context.setTranspositionValue(transposition);
-    // The stored columns were placed at the stored transposition.
-    context.setContainedTransposition(transposition);
+    context.setContainedTransposition(static_cast<int>(contained));
     context.setTimeDivision(timeDivision);  // the second copy of the time division wins
 
     int numStrings, numFrets;

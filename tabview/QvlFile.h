@@ -9,9 +9,17 @@ class TablatureDocument;
 
 namespace quarvel {
 
-// The tablature file (.qvl): magic "QVL", 0, version, then the tab's texts, columns,
+// The tablature file (.qvl): magic "QVL", an int32, version, then the tab's texts, columns,
 // maps, scores and context in the toolkit's data-stream layout (little-endian int32,
 // big-endian 80-bit extended floats, u32-length UTF-8 strings).
+//
+// Transposition: the context's field holds the transposition the tab applies to its next
+// conversion. The columns contain the transposition of the conversion that placed them,
+// which is the same value unless it was changed afterwards (the Deep Search panel changes
+// it without converting). The int32 before the version, which every reader skips and
+// which was always written as 0, holds the difference, the transposition still to apply:
+// the columns contain the stored value minus it. So a file written with nothing pending
+// is byte for byte what it always was, and every older file reads as it always did.
 class QvlFile {
 public:
     static constexpr std::int32_t kVersion = 9;

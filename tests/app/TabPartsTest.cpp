@@ -1,7 +1,9 @@
 // Isolating and splitting placed notes, and turning columns back into notes for a new
 // conversion of a tab's own columns.
-#include <gtest/gtest.h>
 #include <climits>
+#include <cstdint>
+
+#include <gtest/gtest.h>
 #include <wx/filename.h>
 
 #include "app/ConversionNotes.h"
@@ -173,6 +175,11 @@ TEST(TabPartsTest, TranspositionStaysInsideTheMidiRange) {
     shiftPitches(notes, 3, -12);
     EXPECT_EQ(notes[0].pitch, 51);
     EXPECT_EQ(notes[1].pitch, 0);
+    // Amounts far outside any range (stored transpositions minus what columns contain).
+    shiftPitches(notes, 3, 2L * INT32_MAX);
+    EXPECT_EQ(notes[0].pitch, 127);
+    shiftPitches(notes, 3, 2L * INT32_MIN);
+    EXPECT_EQ(notes[2].pitch, 0);
 }
 
 TEST(TabPartsTest, PitchesOfAnyFretAndTranspositionAreWorkedOutWithoutOverflow) {
@@ -214,7 +221,7 @@ TEST(TabPartsTest, APartsNameFitsATablatureFileWithItsSuffix) {
     }
 }
 
-TEST(TabPartsTest, ALoadedTablatureContainsItsStoredTransposition) {
+TEST(TabPartsTest, ALoadedTablatureKeepsWhatItsColumnsContainAndWhatItWillApply) {
     capturedMessages().clear();
     TablatureDocument doc;
     fill(doc, {{3}, {5}});
@@ -228,5 +235,5 @@ TEST(TabPartsTest, ALoadedTablatureContainsItsStoredTransposition) {
     TablatureDocument loaded;
     ASSERT_TRUE(loaded.loadFromFile(path));
     EXPECT_EQ(loaded.getContext()->getTranspositionValue(), 5);
-    EXPECT_EQ(loaded.getContext()->getContainedTransposition(), 5);
+    EXPECT_EQ(loaded.getContext()->getContainedTransposition(), 1);
 }

@@ -57,14 +57,18 @@ TEST(MIDITrack, PitchSummaryPrefersTheEarliestNote) {
 TEST(MIDITrack, HoldsAtMost8192NotesAndCopiesThem) {
     MIDITrack track;
     for (unsigned i = 0; i < MIDITrack::kMaxNotes; ++i) ASSERT_TRUE(track.addNote(noteOf(40 + i % 40, i)));
+    EXPECT_EQ(track.getNumNotesLeftOut(), 0);
     EXPECT_FALSE(track.addNote(noteOf(60, 9000)));
     EXPECT_EQ(track.getNumNotes(), 8192);
+    EXPECT_EQ(track.getNumNotesLeftOut(), 1);
     MIDITrack copy(track);
+    EXPECT_EQ(copy.getNumNotesLeftOut(), 1);
     track.getNotes()[0].pitch = 100;
     EXPECT_EQ(copy.getNotes()[0].pitch, 40);
     EXPECT_EQ(copy.getNotes()[8191].startTick, 8191);
     track.reset();
     EXPECT_EQ(track.getNumNotes(), 0);
+    EXPECT_EQ(track.getNumNotesLeftOut(), 0);
     EXPECT_TRUE(track.addNote(noteOf(60, 0)));
 }
 

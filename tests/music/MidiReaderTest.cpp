@@ -182,6 +182,7 @@ TEST(MidiReader, NotesPastTheTrackCapacityAreDropped) {
     EXPECT_TRUE(midi.isValid());
     const MIDITrack track = midi.getTrack(0);
     ASSERT_EQ(track.getNumNotes(), 8192);
+    EXPECT_EQ(track.getNumNotesLeftOut(), 8202 - 8192);
     EXPECT_EQ(track.getNotes()[0].endTick, track.getLength());
     EXPECT_EQ(track.getNotes()[8191].endTick, 2 * 8191);
     expectNotesClosed(midi);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
+#include <regex>
+#include <sched.h>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <time.h>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -12,6 +18,7 @@
 #include "platform/FileIO.h"
 #include "platform/RandomSource.h"
 #include "search/Chromosome.h"
+#include "search/WorkerCheckpoint.h"
 #include "search/DeepSearchEngine.h"
 #include "search/DeepSearchWords.h"
 #include "search/RecordingReport.h"
@@ -396,6 +403,120 @@ TEST(DeepSearchLog, FourRunsAndAStopWithAnError) {
         EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
         EXPECT_EQ(text.find("Best tablature"), std::string::npos);
     }
+}
+
+namespace {
+
+// Stops the run carried by one thread (the one that calls run(), which takes the first
+// starting position); the runs on the other threads go on to their end, as runs do that
+// finish before the user cancels.
+class StopOneThread final : public WorkerCheckpoint {
+public:
+    explicit StopOneThread(std::thread::id stopped) : stopped_(stopped) {}
+    bool proceed() override { return std::this_thread::get_id() != stopped_; }
+
+private:
+    std::thread::id stopped_;
+};
+
+// A clock of its own for each thread: it stands at 0 at a thread's first reading and has
+// moved on by step at every later one.
+std::function<double()> clockPerThread(double step) {
+    struct Readings {
+        std::mutex mutex;
+        std::map<std::thread::id, int> count;
+    };
+    auto readings = std::make_shared<Readings>();
+    return [readings, step] {
+        std::lock_guard<std::mutex> lock(readings->mutex);
+        return step * readings->count[std::this_thread::get_id()]++;
+    };
+}
+
+// The "total calculation time" of every solution in a log, in the log's order.
+std::vector<std::pair<int, double>> loggedRunTimes(const std::string& log) {
+    std::vector<std::pair<int, double>> times;
+    const std::regex line("Solution ([0-9]+) total calculation time: ([0-9.]+) seconds");
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it)
+        times.emplace_back(std::stoi((*it)[1]), std::stod((*it)[2]));
+    return times;
+}
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+TEST(DeepSearchLog, AStopLogsEveryRunThatHadFinishedInRunOrder) {
+    auto instrument = makeGuitar({40, 48}, 22);
+    const std::vector<MIDINote> notes = melody(std::vector<int>(7, 52));
+    ConversionInput input = inputFor(notes, instrument.get(), 12);
+    input.options.aboveTwelveRule = false;
+    const std::string path = makeTempDir() + "/stopped.log";
+    RandomSource random(50);
+    RecordingReport report;
+    StopOneThread stop(std::this_thread::get_id());
+    DeepSearchEngine engine(input, settingsWith(POSITION_ALL, wxString::FromUTF8(path)), TabIdentity(), report, random,
+                            &stop, clockPerThread(1.5));
+    engine.setSearchSize(100, 200);
+    EXPECT_FALSE(engine.run());
+    for (const RecordingReport::Event& e : report.events()) EXPECT_NE(e.kind, RecordingReport::Event::Finished);
+
+    // Runs 2 to 4 had finished: each is logged with its score and its own time; the stopped
+    // run and the best tablature are not.
+    const std::string text = fileText(path);
+    const std::string tail =
+        "Deep Search Log Start\r\n" + std::string(21, '-') + "\r\n"
+        "Solution 2: Middle-area\r\nSolution 2 score: 6\r\nSolution 2 out-of-range notes: 0\r\n"
+        "Solution 2 total calculation time: 1.500000 seconds\r\n\r\n"
+        "Solution 3: Default\r\nSolution 3 score: 2\r\nSolution 3 out-of-range notes: 0\r\n"
+        "Solution 3 total calculation time: 1.500000 seconds\r\n\r\n"
+        "Solution 4: Higher on the neck\r\nSolution 4 score: 6\r\nSolution 4 out-of-range notes: 0\r\n"
+        "Solution 4 total calculation time: 1.500000 seconds\r\n\r\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST(DeepSearchLog, RunsSideBySideLogTheirOwnTimeNotTheTimeTheyShared) {
+    // On one processor four runs side by side each take about four times their own work in
+    // wall time. Each run's logged time is its own work: together no more than the
+    // processor time that the whole search took.
+    cpu_set_t before, one;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    if (sched_setaffinity(0, sizeof one, &one) != 0) GTEST_SKIP() << "the test cannot keep to one processor";
+
+    auto guitar = standardGuitar();
+    const std::vector<MIDINote> notes = randomTrack(51, 120);
+    const std::string path = makeTempDir() + "/times.log";
+    RandomSource random(51);
+    RecordingReport report;
+    DeepSearchEngine engine(inputFor(notes, guitar.get(), 12), settingsWith(POSITION_ALL, wxString::FromUTF8(path)),
+                            TabIdentity(), report, random);
+    engine.setSearchSize(80, 250);
+    const double cpuBefore = processCpuSeconds();
+    const bool finished = engine.run();
+    const double cpuUsed = processCpuSeconds() - cpuBefore;
+    sched_setaffinity(0, sizeof before, &before);
+    ASSERT_TRUE(finished);
+
+    const auto times = loggedRunTimes(fileText(path));
+    ASSERT_EQ(times.size(), 4u);
+    double logged = 0.0;
+    for (std::size_t r = 0; r < times.size(); ++r) {
+        EXPECT_EQ(times[r].first, static_cast<int>(r) + 1);
+        EXPECT_GT(times[r].second, 0.0);
+        logged += times[r].second;
+    }
+    EXPECT_LT(logged, 1.5 * cpuUsed) << "logged " << logged << " s against " << cpuUsed << " s of processor time";
 }
 
 TEST(DeepSearchLog, TabIdentityComesFromTheDocument) {

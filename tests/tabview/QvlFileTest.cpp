@@ -310,6 +310,32 @@ TEST(QvlFile, ATabComesBackAsItWasSaved) {
     EXPECT_EQ(encoded(loaded), readBack(path));
 }
 
+TEST(QvlFile, TheTranspositionStillToApplyIsTheIntBeforeTheVersion) {
+    // Columns placed at +1 in a tab that applies +3 to its next conversion: the file holds
+    // +3 as its transposition and the 2 still to apply before the version.
+    auto doc = smallTab();
+    doc->getContext()->setContainedTransposition(1);
+    doc->getContext()->setTranspositionValue(3);
+    RawFile pending;
+    pending.zero = 2;
+    pending.transposition = 3;
+    EXPECT_EQ(encoded(*doc), pending.bytes());
+
+    // What the columns contain, read back; 0 there (every older file) means the columns
+    // contain the stored transposition.
+    struct Case { std::int32_t stillToApply, transposition, contained; };
+    for (const Case& c : {Case{2, 3, 1}, Case{0, -3, -3}, Case{-5, 0, 5}, Case{INT32_MIN, -1, INT32_MAX}}) {
+        RawFile raw;
+        raw.zero = c.stillToApply;
+        raw.transposition = c.transposition;
+        TablatureDocument loaded;
+        ASSERT_TRUE(loaded.loadFromFile(writeTemp(raw.bytes()))) << c.stillToApply;
+        EXPECT_EQ(loaded.getContext()->getTranspositionValue(), c.transposition);
+        EXPECT_EQ(loaded.getContext()->getContainedTransposition(), c.contained);
+        EXPECT_EQ(encoded(loaded), raw.bytes()) << "saved again unchanged";
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Files that must be refused.
 
@@ -368,6 +394,7 @@ std::vector<CorruptCase> corruptCases() {
         {"string length just past the end", [](RawFile& f) { f.openNotes.back() = "@"; f.lastStringLength = 2; }, kInvalid},
         {"title past the text limit", [](RawFile& f) { f.title.assign(quarvel::QvlFile::kMaxTextBytes + 1, 't'); }, kInvalid},
         {"tuning name past the text limit", [](RawFile& f) { f.tuning.assign(quarvel::QvlFile::kMaxTextBytes + 1, 'u'); }, kInvalid},
+        {"columns' transposition beyond an int", [](RawFile& f) { f.zero = 1; f.transposition = INT32_MIN; }, kInvalid},
         {"lyrics past their limit", [](RawFile& f) { f.lyrics.assign(quarvel::QvlFile::kMaxLyricsBytes + 1, 'l'); }, kInvalid},
     };
 }

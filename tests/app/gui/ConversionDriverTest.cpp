@@ -4,13 +4,17 @@
 // and tab switching held still while a conversion runs.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
+#include <wx/stattext.h>
 #include <wx/treectrl.h>
 
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
+#include "search/DeepSearchSettings.h"
+#include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "tabview/QvlFile.h"
 #include "tests/app/gui/ConversionTestSupport.h"
 #include "tests/support/CapturingMessageSink.h"
@@ -250,6 +254,72 @@ TEST_F(ConversionDriverTest, AReconversionThatDoesNotGetThroughGivesTheTabBack) 
     EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
 }
 
+TEST_F(ConversionDriverTest, ADeepSearchIntoANewTabThatDoesNotGetThroughTakesThatTabAway) {
+    openLead();
+    TablatureControl* source = current();
+    const auto before = soundingNotes(*source);
+    auto* newTab = dynamic_cast<wxCheckBox*>(
+        frame->getControlNotebook()->GetPage(0)->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    newTab->SetValue(true);
+    DeepSearchSettings search;
+    for (Outcome outcome : {Outcome::Cancel, Outcome::OutOfRange}) {
+        steps->outcomes = {outcome};
+        frame->launchDeepSearch(&search);
+        runIdle();
+        ASSERT_EQ(tabs()->GetPageCount(), 1u);
+        EXPECT_EQ(current(), source);
+        EXPECT_EQ(tabs()->GetSelection(), 0);
+        EXPECT_EQ(tree()->GetChildrenCount(tree()->GetRootItem(), true), 2u) << "the file node and its track";
+        EXPECT_EQ(tree()->GetSelection(), source->getTreeID());
+        EXPECT_EQ(soundingNotes(*source), before);
+        EXPECT_EQ(source->getContext()->getState(), STATE_MIDI);
+        EXPECT_TRUE(source->getSaved());
+    }
+    // One that gets through keeps its tab.
+    frame->launchDeepSearch(&search);
+    EXPECT_EQ(tabs()->GetPageCount(), 2u);
+    EXPECT_EQ(current(), tab(1));
+    EXPECT_EQ(soundingNotes(*current()), before);
+    newTab->SetValue(false);
+}
+
+TEST_F(ConversionDriverTest, AnotherFileOrTrackInTheSameTabClearsTheLastPiecesScores) {
+    openLead();
+    auto giveScores = [this] {
+        current()->setGlobalScore(37);
+        current()->setTablatureScore(7);
+        frame->setResultLabels(37, 7);
+    };
+    auto expectNoScores = [this](const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(frame->getGlobalScoreValue()->GetLabel(), " ");
+        EXPECT_EQ(frame->getTablatureScoreValue()->GetLabel(), " ");
+        EXPECT_EQ(frame->getDifficultyValue()->GetLabel(), " ");
+        EXPECT_EQ(current()->getGlobalScore(), -1);
+        EXPECT_EQ(current()->getTablatureScore(), -1);
+    };
+    giveScores();
+    steps->trackAnswers = {2};
+    command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
+    EXPECT_EQ(current()->getTrackName(), "Bass");
+    expectNoScores("another track");
+
+    giveScores();
+    const wxString other = writeSongFile(dir, "other.mid");
+    steps->trackAnswers = {1};
+    frame->openMIDIFile(other, true);
+    EXPECT_EQ(tabs()->GetPageCount(), 1u);
+    expectNoScores("another file");
+
+    // A wizard that is cancelled leaves the tab and its scores as they were.
+    giveScores();
+    steps->trackAnswers = {-1};
+    frame->openMIDIFile(song, false);
+    EXPECT_EQ(frame->getGlobalScoreValue()->GetLabel(), "37");
+    EXPECT_EQ(current()->getGlobalScore(), 37);
+}
+
 TEST_F(ConversionDriverTest, IsolateAndSplitMakeDerivedTabs) {
     openLead(); // 12 notes
     TablatureControl* source = current();
@@ -463,8 +533,10 @@ TEST_F(ConversionDriverTest, ADerivedTabsNodeNeverGroupsOtherTabs) {
     EXPECT_EQ(parentText(current()), "Song");
     EXPECT_TRUE(treeMatchesTabs());
 
-    // Closing the tabs one by one keeps the tree and the notebook in step.
+    // Closing the tabs one by one keeps the tree and the notebook in step (each counts as
+    // saved, so that "Close" asks nothing).
     for (int closing = 0; closing < 3; ++closing) {
+        current()->setSaved(true);
         command(LumbrelFrm::ID_MNU_CLOSE);
         runIdle();
         EXPECT_TRUE(treeMatchesTabs()) << "after closing " << closing + 1;

@@ -20,6 +20,7 @@
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
+#include "platform/FileIO.h"
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
 #include "dialogs/PartSelectionFrm.h"
@@ -115,6 +116,46 @@ protected:
     // The progress dialog runs its worker to the end.
     void letConversionRun() {
         answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenFrm*>(&dialog), nullptr); });
+    }
+
+    // The Deep Search page of the control notebook and a click on one of its buttons.
+    wxWindow* deepSearchPanel() const { return frame->getControlNotebook()->GetPage(0); }
+    void clickPanelButton(int id) {
+        wxWindow* button = deepSearchPanel()->FindWindow(id);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+    // "Transpose by" on the Deep Search page, with the amount chosen in its dialog.
+    void transposeOnThePanel(int amount) {
+        auto* transposeBy =
+            dynamic_cast<wxRadioButton*>(deepSearchPanel()->FindWindow(ControlPanel_DeepSearchFrm::ID_TRANSPOSE_BY));
+        ASSERT_NE(transposeBy, nullptr);
+        transposeBy->SetValue(true);
+        wxCommandEvent picked(wxEVT_RADIOBUTTON, transposeBy->GetId());
+        picked.SetEventObject(transposeBy);
+        picked.SetInt(1);
+        transposeBy->ProcessWindowEvent(picked);
+        answerer.expect([amount](wxDialog& dialog) {
+            auto* transpose = dynamic_cast<TransposeScreenFrm*>(&dialog);
+            ASSERT_NE(transpose, nullptr);
+            transpose->amountChoice()->SetSelection(12 - amount);
+            ModalDialogAnswerer::clickButton(dialog, TransposeScreenFrm::ID_OK);
+        });
+        clickPanelButton(ControlPanel_DeepSearchFrm::ID_SELECT_TRANSPOSITION);
+    }
+    // Writes a format-0 file of one track named "Long" with count notes.
+    wxString writeLongTrack(const wxString& name, int count) {
+        TrackBuilder lengthy;
+        lengthy.text(0, 0x03, "Long");
+        for (int i = 0; i < count; ++i) lengthy.noteOn(i ? 20 : 0, 50 + i % 12).noteOff(100, 50 + i % 12);
+        lengthy.end();
+        const Bytes bytes = smf(0, 96, {lengthy});
+        const wxString path = wxFileName(dir, name).GetFullPath();
+        std::ofstream(path.utf8_string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
     }
 
     wxString dir, song;
@@ -555,4 +596,134 @@ TEST_F(ConversionEndToEndTest, CancelWhilePausedLeavesAnEmptyTabOrGivesTheTabBac
     command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
     EXPECT_EQ(soundingNotes(*current()), before);
     EXPECT_EQ(answerer.unexpected(), 0);
+}
+
+TEST_F(ConversionEndToEndTest, APanelTranspositionSurvivesSavingAndLoading) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    TablatureControl* original = current();
+    transposeOnThePanel(2);
+    EXPECT_EQ(original->getContext()->getTranspositionValue(), 2);
+    EXPECT_EQ(soundingNotes(*original), leadNotes()) << "the columns stay until the next conversion";
+
+    const wxString saved = wxFileName(dir, "pending.qvl").GetFullPath();
+    answerFile(saved);
+    command(LumbrelFrm::ID_MNU_SAVE_TABLATURE);
+    command(LumbrelFrm::ID_MNU_NEW);
+    answerFile(saved);
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    TablatureControl* loaded = current();
+    ASSERT_NE(loaded, original);
+    EXPECT_EQ(loaded->getContext()->getTranspositionValue(), 2);
+    EXPECT_EQ(soundingNotes(*loaded), leadNotes());
+
+    // A re-conversion of the loaded tab gives what one of the tab before saving gives.
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*loaded), shifted(leadNotes(), 2));
+    tabs()->SetSelection(tabs()->FindPage(original));
+    runIdle();
+    ASSERT_EQ(current(), original);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*original), shifted(leadNotes(), 2));
+    EXPECT_EQ(answerer.unexpected(), 0);
+    EXPECT_TRUE(answerer.allAnswered());
+
+    // The same file as the program wrote it before it kept the transposition still to
+    // apply (the int after the version tag was always 0): it loads as it always did, its
+    // columns taken to sound at the stored transposition.
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(quarvel::readWholeFile(saved, bytes));
+    ASSERT_GT(bytes.size(), 15u);
+    const std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 15);
+    EXPECT_EQ(header, (std::vector<std::uint8_t>{3, 0, 0, 0, 'Q', 'V', 'L', 2, 0, 0, 0, 9, 0, 0, 0}));
+    std::fill(bytes.begin() + 7, bytes.begin() + 11, 0);
+    const wxString older = wxFileName(dir, "older.qvl").GetFullPath();
+    ASSERT_TRUE(quarvel::writeFileAtomically(older, bytes));
+    answerFile(older);
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_EQ(current()->getContext()->getTranspositionValue(), 2);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(soundingNotes(*current()), leadNotes());
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+TEST_F(ConversionEndToEndTest, ATrackTooLongForATabSaysHowManyNotesAreLeftOut) {
+    const wxString path = writeLongTrack("long.mid", 9000);
+    const wxString notice = "The track holds 9000 notes, more than the 8192 that a tablature can hold: "
+                            "its last 808 notes are left out.";
+    // Chosen in the track dialog: the notice comes before the conversion.
+    answerFile(path);
+    answerer.expect([this, notice](wxDialog& dialog) {
+        auto* tracks = dynamic_cast<OpenMIDIDialog*>(&dialog);
+        ASSERT_NE(tracks, nullptr);
+        tracks->trackList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        ModalDialogAnswerer::clickButton(dialog, OpenMIDIDialog::ID_CONFIRM);
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        EXPECT_EQ(capturedMessages().texts()[0], notice);
+    });
+    auto cancel = [](wxDialog& dialog) {
+        ASSERT_NE(dynamic_cast<ConversionProgressDialog*>(&dialog), nullptr);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+    };
+    answerer.expect(cancel);
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+
+    // Converted again from the file, without the track dialog: the notice once more.
+    capturedMessages().clear();
+    answerer.expect(cancel);
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(answerer.unexpected(), 0);
+    ASSERT_EQ(capturedMessages().texts().size(), 1u);
+    EXPECT_EQ(capturedMessages().texts()[0], notice);
+    EXPECT_EQ(capturedMessages().messages()[0].caption, "Warning");
+
+    // A track that fits says nothing.
+    capturedMessages().clear();
+    answerFile(writeLongTrack("full.mid", 8192));
+    answerTrack(0);
+    answerer.expect(cancel);
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+TEST_F(ConversionEndToEndTest, ACancelledDeepSearchIntoANewTabLeavesNoTabBehind) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    TablatureControl* source = current();
+    const auto before = soundingNotes(*source);
+    const wxString node = tree()->GetItemText(source->getTreeID());
+    source->setGlobalScore(37);
+    source->setTablatureScore(7);
+    frame->setResultLabels(37, 7);
+
+    auto* newTab = dynamic_cast<wxCheckBox*>(deepSearchPanel()->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    newTab->SetValue(true);
+    answerer.expect([](wxDialog& dialog) {
+        ASSERT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+    });
+    clickPanelButton(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
+    frame->getSettings()->setOpenMIDIInNewTab(0);
+    runIdle();
+    EXPECT_EQ(answerer.unexpected(), 0);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(tabs()->GetPage(0), source);
+    EXPECT_EQ(current(), source);
+    EXPECT_EQ(tree()->GetChildrenCount(tree()->GetRootItem(), true), 2u) << "the file node and its track";
+    EXPECT_EQ(tree()->GetItemText(source->getTreeID()), node);
+    EXPECT_EQ(soundingNotes(*source), before);
+    EXPECT_EQ(source->getContext()->getState(), STATE_MIDI);
+    EXPECT_EQ(frame->getGlobalScoreValue()->GetLabel(), "37");
+    EXPECT_TRUE(capturedMessages().texts().empty());
 }

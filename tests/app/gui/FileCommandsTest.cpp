@@ -158,10 +158,18 @@ protected:
         answerer.expect([this, path, caption, wildcard, style, statusMeanwhile](wxDialog& dialog) {
             auto* files = dynamic_cast<wxFileDialog*>(&dialog);
             ASSERT_NE(files, nullptr) << dialog.GetClassInfo()->GetClassName();
-            if (!caption.empty()) EXPECT_EQ(files->GetMessage(), caption);
-            if (!wildcard.empty()) EXPECT_EQ(files->GetWildcard(), wildcard);
-            if (style) EXPECT_EQ(files->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), style);
-            if (!statusMeanwhile.empty()) EXPECT_EQ(status(), statusMeanwhile);
+            if (!caption.empty()) {
+                EXPECT_EQ(files->GetMessage(), caption);
+            }
+            if (!wildcard.empty()) {
+                EXPECT_EQ(files->GetWildcard(), wildcard);
+            }
+            if (style) {
+                EXPECT_EQ(files->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), style);
+            }
+            if (!statusMeanwhile.empty()) {
+                EXPECT_EQ(status(), statusMeanwhile);
+            }
             if (path.empty()) {
                 dialog.EndModal(wxID_CANCEL);
                 return;
@@ -563,7 +571,7 @@ TEST_F(FileCommandsTest, PowerTabExportForTheImporterCheck) {
 TEST_F(FileCommandsTest, PrintShowsItsStatusAndThePrintDialog) {
     fillTab(*current());
     wxString meanwhile;
-    answerer.expect([this, &meanwhile](wxDialog& d) {
+    answerer.expect([this, &meanwhile](wxDialog&) {
         meanwhile = status();
         EXPECT_TRUE(cancelGtkPrintDialog()) << "no print dialog was shown";
     });
@@ -840,6 +848,77 @@ TEST_F(FileCommandsTest, ClosingWithEverythingSavedAsksNothing) {
     frame = nullptr;
     EXPECT_EQ(answerer.shown(), 0);
     EXPECT_TRUE(wxFileExists(settingsPath));
+}
+
+TEST_F(FileCommandsTest, CloseAndCloseAllAskBeforeDiscardingUnsavedTabs) {
+    fillTab(*current(), "One", "Lead");
+    current()->setSaved(false);
+    TablatureControl* lead = current();
+    command(LumbrelFrm::ID_MNU_NEW); // new tabs count as saved
+    TablatureControl* empty = current();
+    command(LumbrelFrm::ID_MNU_NEW);
+    fillTab(*current(), "Two", "Bass");
+    current()->setSaved(false);
+    TablatureControl* bass = current();
+    auto answerPrompt = [this](wxArrayString& listed, int button) {
+        answerer.expect([&listed, button](wxDialog& d) {
+            listed = dynamic_cast<userSavePromptFrm&>(d).shownLines();
+            ModalDialogAnswerer::clickButton(d, button);
+        });
+    };
+
+    // "Close" (menu and tool) on the unsaved tab names it; Cancel keeps it with its notes.
+    for (int id : {int(LumbrelFrm::ID_MNU_CLOSE), int(LumbrelFrm::ID_TOOL_CLOSE)}) {
+        wxArrayString listed;
+        answerPrompt(listed, userSavePromptFrm::ID_CANCEL);
+        command(id);
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0], "- Bass");
+        ASSERT_EQ(tabs()->GetPageCount(), 3u);
+        EXPECT_EQ(current(), bass);
+        EXPECT_EQ(bass->getNumNotes(), 6);
+        EXPECT_TRUE(bass->getTreeID().IsOk());
+    }
+    // OK discards it.
+    wxArrayString listed;
+    answerPrompt(listed, userSavePromptFrm::ID_OK);
+    command(LumbrelFrm::ID_MNU_CLOSE);
+    EXPECT_EQ(tabs()->GetPageCount(), 2u);
+    EXPECT_EQ(tabs()->FindPage(bass), wxNOT_FOUND);
+    // A saved tab closes without a question, whatever the other tabs hold.
+    tabs()->SetSelection(tabs()->FindPage(empty));
+    runIdle();
+    const int shownBefore = answerer.shown();
+    command(LumbrelFrm::ID_MNU_CLOSE);
+    EXPECT_EQ(answerer.shown(), shownBefore);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(current(), lead);
+
+    // "Close all" lists every unsaved tab; Cancel keeps every tab, OK removes them all.
+    command(LumbrelFrm::ID_MNU_NEW);
+    command(LumbrelFrm::ID_MNU_NEW);
+    fillTab(*current(), "Three", "Keys");
+    current()->setSaved(false);
+    answerPrompt(listed, userSavePromptFrm::ID_CANCEL);
+    command(LumbrelFrm::ID_MNU_CLOSE_ALL);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], "- Lead");
+    EXPECT_EQ(listed[1], "- Keys");
+    ASSERT_EQ(tabs()->GetPageCount(), 3u);
+    EXPECT_EQ(tab(0), lead);
+    EXPECT_EQ(lead->getNumNotes(), 6);
+    answerPrompt(listed, userSavePromptFrm::ID_OK);
+    command(LumbrelFrm::ID_MNU_CLOSE_ALL);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(current()->getNumNotes(), 0);
+    EXPECT_EQ(tabs()->GetPageText(0), "Empty tablature");
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+    // With every tab saved, "Close all" asks nothing.
+    command(LumbrelFrm::ID_MNU_NEW);
+    command(LumbrelFrm::ID_MNU_CLOSE_ALL);
+    EXPECT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(answerer.unexpected(), 0);
 }
 
 TEST_F(FileCommandsTest, FullscreenInAndOutAfterATabSwitch) {
