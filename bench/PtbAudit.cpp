@@ -176,8 +176,11 @@ int main(int argc, char** argv) {
             const long long off = written.back().at - moments.back().at;
             last = std::to_string(off / unit).substr(0, 6);
             lastOff = std::max(lastOff, std::llabs(off));
-            if (!outDir.empty())
-                std::ofstream(outDir + "/" + name + ".last") << double(moments.back().at) / kPerWhole << "\n";
+            if (!outDir.empty()) {
+                std::ofstream onset(outDir + "/" + name + ".last");
+                onset.precision(17);
+                onset << double(moments.back().at) / kPerWhole << "\n";
+            }
         }
         if (written.size() == moments.size()) {
             long long most = 0;
