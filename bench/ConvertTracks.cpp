@@ -2,8 +2,9 @@
 // onto a standard guitar with the default options, as the program's open command does, and
 // reports per track: notes, outcome, impossible and octave-moved notes, notes outside the
 // guitar's range, time, and the bars of the music against the bars of the Power Tab export.
-// With an output folder it also writes each converted track as PDF and .ptb there.
-// Usage: convert_tracks [-o OUTDIR] FILE.mid...
+// With an output folder it also writes each converted track as PDF and .ptb there; with a
+// tab folder, each converted tab as .qvl (for bench/PtbAudit and the like).
+// Usage: convert_tracks [-o OUTDIR] [-t TABDIR] FILE.mid...
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -75,11 +76,14 @@ int main(int argc, char** argv) {
     wxInitializer initializer;
     if (!initializer.IsOk()) return 2;
     std::string outDir;
+    std::string tabDir;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-o" && i + 1 < argc)
             outDir = argv[++i];
+        else if (arg == "-t" && i + 1 < argc)
+            tabDir = argv[++i];
         else
             files.push_back(arg);
     }
@@ -133,6 +137,8 @@ int main(int argc, char** argv) {
                 const auto input = quarvel::PowerTabExportBuilder::FromTablature(tab);
                 if (const auto document = quarvel::PowerTabExportBuilder::Build(input))
                     exportedBars = document->GetGuitar2Score()->GetSystemCount();
+                if (!tabDir.empty())
+                    tab.saveToFile(wxString::FromUTF8(tabDir + "/" + base + "-t" + std::to_string(t) + ".qvl"));
                 if (!outDir.empty()) {
                     const std::string stem = outDir + "/" + base + "-t" + std::to_string(t);
                     quarvel::PowerTabExportBuilder::Export(input, wxString::FromUTF8(stem + ".ptb"));

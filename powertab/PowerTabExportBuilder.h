@@ -24,6 +24,7 @@ public:
         float length = 0.0f;  // fraction of a whole note
         long startTick = 0;
         long endTick = 0;
+        bool impossible = false;  // the conversion could not place it: string and fret mean nothing
     };
     struct MeterChange {
         int numerator = 4;
@@ -31,7 +32,8 @@ public:
         long tick = 0;
     };
     // What the builder reads of a tab. Columns hold at least one note; the first note of
-    // a column gives the timing of the whole column.
+    // a column gives the timing of the whole column. A column that starts at the tick of the
+    // one before it (the notes of a chord beyond a column's ten) sounds with it.
     struct Input {
         wxString title;
         wxString lyrics;
@@ -58,8 +60,9 @@ public:
 
     // Builds the document. Null, after an error box, when the tab cannot be written
     // (fewer than 3 strings, a tuning Power Tab refuses). Notes the format cannot hold
-    // (strings beyond the seventh, frets above 29) are left out and one warning box
-    // says how many.
+    // (strings beyond the seventh, frets above 29, a second note on one string at one
+    // moment) and notes no string could play are left out, and one warning box says how
+    // many; a moment left without notes is a rest.
     static std::unique_ptr<PowerTabDocument> Build(const Input& input);
 
     // Builds and writes to path through a temporary file that replaces path only when

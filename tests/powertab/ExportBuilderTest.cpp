@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "PtbTestSupport.h"
 #include "music/Instrument.h"
@@ -59,15 +60,18 @@ TEST(ExportBuilder, CutsColumnsIntoBarsAndNoteValues) {
         input.columns.push_back({{5, 0, 0.26f, 0, 499}});  // a quarter and a sliver
         input.columns.push_back({{5, 1, 0.005f, 499, 509}});  // a note shorter than any value
         input.columns.push_back({{5, 2, 0.25f, 509, 989}});
-        cases.push_back({"slivers of notes: a tail is dropped, a whole short note is a 32nd", input,
-                         "4/4 [4:0/0 32:0/1 4:0/2] e5"});
+        cases.push_back({"slivers of notes: a tail goes into what follows, a whole short note is the shortest value",
+                         input, "4/4 [4:0/0 64t:0/1 4:0/2] e5"});
+        input.columns[1] = {{5, 1, 0.0f, 499, 499}};
+        cases.push_back({"a note of no length is written all the same", input, "4/4 [4:0/0 64t:0/1 4:0/2] e5"});
     }
     {
-        // A bar filled to 95/96 has room only for a sliver that no value fits: the bar is
-        // closed there, and the rest or note that goes on starts the next bar whole (it
-        // used to vanish, or to overfill the bar with a 32nd).
+        // A bar filled to 95/96 of its length has room for one triplet sixty-fourth: the bar
+        // is filled, here by the triplet thirty-second before it ending a unit late as a
+        // thirty-second, and the rest or note that goes on starts the next bar whole. (The
+        // bar used to be closed a sliver short, and every later note came early elsewhere.)
         const Builder::Input almostFull = columnsOf({0.5f, 0.25f, 0.125f, 0.0625f, 1.0f / 32.0f, 1.0f / 48.0f});
-        const char* const firstBar = "4/4 [2:0/0 4:0/0 8:0/0 16:0/0 32:0/0 32t:0/0] e0 | ";
+        const char* const firstBar = "4/4 [2:0/0 4:0/0 8:0/0 16:0/0 32:0/0 32:0/0] e0 | ";
         Builder::Input rest = almostFull;
         addColumn(rest, 1900 + 20 + 960, 0.25f);  // after a sliver and a half-note rest
         addColumn(rest, 3360, 0.25f);
@@ -248,4 +252,126 @@ TEST(ExportBuilder, ReadsTheTabDocument) {
     EXPECT_EQ(2u, input.columns[1].size());
     EXPECT_TRUE(input.timeSignatures.empty());  // an unset map: the builder uses 4/4
     EXPECT_EQ("4/4 [2:3/3 2:0/2,1/2] e5", build(input));
+}
+
+namespace {
+
+// Whole notes of a position, in 1/5760 (every value the file holds is a whole number of them).
+long long lengthOf(const Position& position) {
+    long long length = 5760 / position.GetDurationType();
+    if (position.IsDotted())
+        length = length * 3 / 2;
+    if (position.IsIrregularGroupingStart())
+        length = length * 2 / 3;
+    return length;
+}
+
+} // namespace
+
+TEST(ExportBuilder, EveryBarHoldsItsMeterAndEveryNoteStartsInPlace) {
+    // Played lengths and gaps of any tick count, under meter changes anywhere (taken at the
+    // next bar line), at time divisions whose triplet sixty-fourth is a whole, a fractional
+    // and an odd number of ticks. No note is shorter than a triplet sixty-fourth, so each
+    // can start within a unit and a half of its tick.
+    for (const int division : {480, 96, 89, 1000}) {
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(testing::Message() << "division " << division << ", seed " << seed);
+            std::mt19937 random(seed);
+            auto ticks = [&](int from, int to) { return static_cast<long>(from + static_cast<int>(random() % (to - from + 1))); };
+            Builder::Input input = standardInput();
+            input.timeDivision = division;
+            input.timeSignatures = {{4, 4, 0}, {3, 4, 5 * division}, {7, 8, 11 * division + 7}, {5, 4, 19 * division}};
+            const long unit = (division + 23) / 24;
+            long tick = ticks(0, division);
+            std::vector<long> starts;
+            while (starts.size() < 80) {
+                const long length = ticks(static_cast<int>(unit), 2 * division);
+                input.columns.push_back({{static_cast<int>(starts.size() % 6), 1, length / (4.0f * division), tick, tick + length}});
+                starts.push_back(tick);
+                tick += length + (random() % 3 == 0 ? ticks(0, division / 2) : 0);
+            }
+            const auto document = Builder::Build(input);
+            ASSERT_TRUE(document);
+            const Score& score = *document->GetGuitar2Score();
+            long long at = 0;
+            size_t started = 0;
+            for (size_t s = 0; s < score.GetSystemCount(); ++s) {
+                System& system = *score.GetSystem(static_cast<wxUint32>(s));
+                wxUint8 beats = 0, amount = 0;
+                system.GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
+                const Staff& staff = *system.GetStaff(0);
+                long long filled = 0;
+                for (size_t p = 0; p < staff.GetPositionCount(0); ++p) {
+                    const Position& position = *staff.GetPosition(0, static_cast<wxUint32>(p));
+                    if (!position.IsRest() && !position.GetNote(0)->IsTied()) {
+                        ASSERT_LT(started, starts.size());
+                        // |at / 5760 - tick / (4 division)| <= 1.5 / 96
+                        EXPECT_LE(std::llabs(at * 4 * division - starts[started] * 5760), 90LL * 4 * division)
+                            << "note " << started << " at " << at << "/5760, its tick " << starts[started];
+                        ++started;
+                    }
+                    at += lengthOf(position);
+                    filled += lengthOf(position);
+                }
+                if (s + 1 < score.GetSystemCount()) {
+                    EXPECT_EQ(filled, 5760LL * beats / amount) << "bar " << s;
+                }
+            }
+            EXPECT_EQ(started, starts.size());
+        }
+    }
+}
+
+TEST(ExportBuilder, NotesOfOneMomentShareItsPositionAndUnplacedNotesAreLeftOut) {
+    auto impossible = [](long start) { return Builder::ColumnNote{0, 0, 0.25f, start, start + 480, true}; };
+    {
+        // Ten notes of a chord in one column, its last two in a column of their own at the same
+        // tick: one moment, one position. The second column's note on a free string joins it,
+        // the one on a string already held is left out; no string could play six of the chord.
+        quarvel::test::capturedMessages().clear();
+        Builder::Input input = standardInput();
+        std::vector<Builder::ColumnNote> chord;
+        for (int string = 0; string < 4; ++string)
+            chord.push_back({string, 2, 0.25f, 0, 480});
+        for (int k = 0; k < 6; ++k)
+            chord.push_back(impossible(0));
+        input.columns.push_back(chord);
+        input.columns.push_back({{4, 1, 0.25f, 0, 480}, {0, 3, 0.25f, 0, 480}});
+        for (long tick = 480; tick < 1920; tick += 480)
+            addColumn(input, tick, 0.25f);
+        EXPECT_EQ("4/4 [4:5/2,4/2,3/2,2/2,1/1 4:0/0 4:0/0 4:0/0] e5", build(input));
+        ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+        const wxString text = quarvel::test::capturedMessages().messages()[0].text;
+        EXPECT_TRUE(text.Contains(wxT("6 note(s) that no string could play"))) << text;
+        EXPECT_TRUE(text.Contains(wxT("1 note(s) on a string that another note of the same chord already holds"))) << text;
+    }
+    {
+        // A column of unplaced notes only keeps its time as a rest.
+        Builder::Input input = standardInput();
+        addColumn(input, 0, 0.25f);
+        input.columns.push_back({impossible(480), impossible(480)});
+        addColumn(input, 960, 0.5f);
+        EXPECT_EQ("4/4 [4:0/0 r4 2:0/0] e5", build(input));
+    }
+}
+
+TEST(ExportBuilder, MetersTheFileCannotHoldKeepTheirBarLength) {
+    struct MeterCase {
+        int numerator, denominator;
+        Builder::Input input;
+        const char* expected;
+    };
+    // Bars of two whole notes (2/1 is written 4/2), of a dotted sixteenth (6/64 is 3/32), and
+    // bars no meter of the file has (taken as 4/4).
+    const MeterCase cases[] = {
+        {2, 1, columnsOf({1.0f, 1.0f}), "4/2 [1:0/0 1:0/0] e5"},
+        {6, 64, columnsOf({0.25f}), "3/32 [16.:0/0] e5 | 3/32 [16.:0/0~] e5 | 3/32 [16:0/0~] e5"},
+        {7, 64, columnsOf({1.0f}), "4/4 [1:0/0] e5"},
+        {40, 4, columnsOf({1.0f}), "4/4 [1:0/0] e5"},
+    };
+    for (const MeterCase& c : cases) {
+        Builder::Input input = c.input;
+        input.timeSignatures = {{c.numerator, c.denominator, 0}};
+        EXPECT_EQ(c.expected, build(input)) << c.numerator << "/" << c.denominator;
+    }
 }

@@ -55,6 +55,18 @@ TEST(ExportTermination, DamagedTabsGiveBoundedDocuments) {
         cases.push_back({"a huge gap", input, 1024 + 4});
     }
     {
+        // Ticks at the ends of their range, running backwards, and a column ending before it
+        // starts: every column is still written, in bounded time.
+        Builder::Input input = standardInput();
+        const long far = std::numeric_limits<long>::max();
+        input.columns.push_back({{5, 0, 0.25f, far - 480, far}});
+        input.columns.push_back({{5, 1, 0.25f, -far, -far + 480}});
+        input.columns.push_back({{5, 2, 0.25f, 960, 480}});
+        input.columns.push_back({{5, 3, 0.25f, far / 2, far}});
+        input.columns.push_back({{5, 4, 0.25f, 0, 480}});
+        cases.push_back({"ticks far apart and backwards", input, 4 * 1024 + 8});
+    }
+    {
         Builder::Input input = standardInput();
         input.columns.push_back({});
         input.columns.push_back({{5, 1, 0.25f, 0, 480}});

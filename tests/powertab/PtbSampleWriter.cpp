@@ -3,7 +3,8 @@
 // TuxGuitarCheck.java prints. Usage: ptb_sample_writer OUTDIR [FILE.mid ...]
 //
 // A MIDI file is converted the way the program does it: its first track with notes goes
-// through the normal conversion onto a standard guitar, then the tab is exported.
+// through the normal conversion onto a standard guitar, then the tab is exported; NAME.bars
+// then holds the music's bars and NAME.onset where its last note starts (in whole notes).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "powertab/PowerTabDocument.h"
 #include "search/BatchSearch.h"
 #include "search/TablatureDocumentReport.h"
+#include "tests/music/ExportEdgePieces.h"
 #include "tests/music/RealisticMidi.h"
 
 using Builder = quarvel::PowerTabExportBuilder;
@@ -86,8 +88,10 @@ std::string expectedFacts(const PowerTabDocument& document) {
     return out.str();
 }
 
-// The notes of the document, column by column (the first piece of each, so ties and rests
-// left out), must be the tab's notes: string counted from the top, same fret.
+// The notes of the document, moment by moment (the first piece of each, so ties and rests
+// left out), must be the tab's notes: string counted from the top, same fret. Columns of one
+// tick (a chord's notes beyond the tenth) are one moment; notes no string could play are not
+// written, and a moment left without notes is a rest.
 bool sameNotesAsTab(const PowerTabDocument& document, const Builder::Input& input) {
     std::vector<std::string> fromDocument;
     const Score& score = *document.GetGuitar2Score();
@@ -106,14 +110,21 @@ bool sameNotesAsTab(const PowerTabDocument& document, const Builder::Input& inpu
     }
     std::vector<std::string> fromTab;
     const int strings = static_cast<int>(input.openNotes.size());
+    long lastStart = -1;
     for (const auto& notes : input.columns) {
         std::ostringstream column;
         for (const auto& note : notes)
-            column << strings - note.stringNum - 1 << '/' << note.fretNum << ' ';
-        fromTab.push_back(column.str());
+            if (!note.impossible)
+                column << strings - note.stringNum - 1 << '/' << note.fretNum << ' ';
+        if (!fromTab.empty() && notes[0].startTick == lastStart)
+            fromTab.back() += column.str();
+        else
+            fromTab.push_back(column.str());
+        lastStart = notes[0].startTick;
     }
+    fromTab.erase(std::remove(fromTab.begin(), fromTab.end(), std::string()), fromTab.end());
     if (fromDocument != fromTab)
-        std::fprintf(stderr, "the exported notes differ from the tab's (%zu columns against %zu)\n",
+        std::fprintf(stderr, "the exported notes differ from the tab's (%zu moments against %zu)\n",
                      fromDocument.size(), fromTab.size());
     return fromDocument == fromTab;
 }
@@ -145,6 +156,18 @@ std::string musicBars(const MIDIFile& midi, const MIDITrack& track) {
         tick += 4L * midi.getTimeDivision() * map[m].numerator / map[m].denominator;
     }
     return out.str();
+}
+
+// Where the last note that the export writes starts, in whole notes from the beginning: the
+// last column with a note that a string could play.
+double lastOnset(const TablatureDocument& tab) {
+    for (int c = tab.getNumEntities() - 1; c >= 0; --c) {
+        const TabEntity& column = tab.getTabEntities()[c];
+        for (int k = 0; k < column.getNumNotes(); ++k)
+            if (!column.notes[k].impossible)
+                return column.notes[k].startTick / (4.0 * tab.getTimeDivision());
+    }
+    return 0.0;
 }
 
 bool convertMidi(const std::string& path, TablatureDocument& tab, std::string& bars) {
@@ -209,7 +232,10 @@ int main(int argc, char** argv) {
     // MIDI files written as engraving programs write them: legato lines, chords split by
     // note-offs, overlapping voices, meter changes.
     std::vector<std::string> midis(argv + 2, argv + argc);
-    for (const auto& piece : quarvel::test::realistic::allPieces()) {
+    std::vector<quarvel::test::realistic::Piece> pieces = quarvel::test::realistic::allPieces();
+    for (const auto& piece : quarvel::test::realistic::exportEdgePieces())
+        pieces.push_back(piece);
+    for (const auto& piece : pieces) {
         std::string name = piece.name;
         std::replace(name.begin(), name.end(), ' ', '-');
         const std::string path = dir + "/" + name + ".mid";
@@ -229,6 +255,9 @@ int main(int argc, char** argv) {
         const std::string name = "midi-" + wxFileName(wxString::FromUTF8(path)).GetName().ToStdString();
         ok = writeSample(dir, name, Builder::FromTablature(tab)) && ok;
         std::ofstream(dir + "/" + name + ".bars") << bars;
+        std::ofstream onset(dir + "/" + name + ".onset");
+        onset.precision(17);
+        onset << lastOnset(tab) << "\n";
     }
     return ok ? 0 : 1;
 }

@@ -50,7 +50,7 @@ public class TuxGuitarCheck {
 
   // The bars as the importer reads them: the meter on each system's bar line (TuxGuitar
   // keeps it in its own Power Tab model, not in the song's measure headers, which it reckons
-  // as 4/4) and, for every bar but the last, whether the beats fill it.
+  // as 4/4) and, for every bar but the last, whether the beats fill it exactly.
   static List<String> readBars(String path) throws Exception {
     org.herac.tuxguitar.io.ptb.PTInputStream reader = new org.herac.tuxguitar.io.ptb.PTInputStream();
     TGSongReaderHandle handle = new TGSongReaderHandle();
@@ -84,11 +84,34 @@ public class TuxGuitarCheck {
       }
       String line = "bar " + numerator + "/" + denominator;
       double full = denominator > 0 ? (double) numerator / denominator : 0;
-      // A bar is full when no value would fit what is left of it.
-      if (s + 1 < sections.size() && Math.abs(filled - full) >= 1.0 / 48) line += " filled " + filled;
+      if (s + 1 < sections.size() && Math.abs(filled - full) > 1e-9) line += " filled " + filled;
       bars.add(line);
     }
     return bars;
+  }
+
+  // Where the importer starts the last note that is not tied, in whole notes from the start
+  // of the song. It places each bar after the content of the one before, so a bar that holds
+  // less or more than its meter moves every later note.
+  static double lastOnset(String path) throws Exception {
+    TGSongReaderHandle handle = new TGSongReaderHandle();
+    handle.setFactory(new TGFactory());
+    handle.setContext(new TGSongStreamContext());
+    try (InputStream in = new BufferedInputStream(new FileInputStream(path))) {
+      handle.setInputStream(in);
+      new org.herac.tuxguitar.io.ptb.PTInputStream().read(handle);
+    }
+    TGTrack track = handle.getSong().getTrack(0);
+    long start = -1;
+    for (int m = 0; m < track.countMeasures(); m++) {
+      TGMeasure measure = track.getMeasure(m);
+      for (int b = 0; b < measure.countBeats(); b++) {
+        TGVoice voice = measure.getBeat(b).getVoice(0);
+        if (!voice.isEmpty() && !voice.isRestVoice() && !voice.getNotes().isEmpty() && !voice.getNotes().get(0).isTiedNote())
+          start = measure.getBeat(b).getStart();
+      }
+    }
+    return (start - TGDuration.QUARTER_TIME) / (4.0 * TGDuration.QUARTER_TIME);
   }
 
   static int compare(String path, List<String> expected, List<String> actual) {
@@ -127,6 +150,19 @@ public class TuxGuitarCheck {
         int failed = compare(path + " (bars)", Files.readAllLines(barsPath), bars);
         failures += failed;
         if (failed == 0) System.out.println("ok " + path + " (" + bars.size() + " bars where the music has them)");
+      }
+      // The last note where the MIDI file starts it: its tick rounded to a triplet
+      // sixty-fourth, and within one more where the export takes fewer values so.
+      Path onsetPath = Paths.get(path.replaceAll("\\.ptb$", ".onset"));
+      if (Files.exists(onsetPath)) {
+        double midiOnset = Double.parseDouble(Files.readAllLines(onsetPath).get(0).trim());
+        double readOnset = lastOnset(path);
+        if (Math.abs(readOnset - midiOnset) > 1.5 / 96 + 1e-9) {
+          System.out.println("FAIL " + path + ": the last note starts at " + readOnset + " whole notes, the MIDI file's at " + midiOnset);
+          failures++;
+        } else {
+          System.out.println("ok " + path + " (last note at " + readOnset + " whole notes, the MIDI file's at " + midiOnset + ")");
+        }
       }
     }
     System.exit(failures == 0 ? 0 : 1);

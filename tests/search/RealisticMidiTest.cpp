@@ -5,18 +5,11 @@
 
 #include <climits>
 #include <cmath>
-#include <fstream>
 
-#include <wx/filename.h>
-
-#include "SearchFixtures.h"
-#include "music/MIDIFile.h"
-#include "platform/RandomSource.h"
+#include "PieceConversion.h"
 #include "powertab/PowerTabDocument.h"
 #include "powertab/PowerTabExportBuilder.h"
 #include "powertab/Score.h"
-#include "search/BatchSearch.h"
-#include "search/TablatureDocumentReport.h"
 #include "tabview/PageLayout.h"
 #include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
@@ -27,40 +20,6 @@ using namespace quarvel::test;
 namespace rm = quarvel::test::realistic;
 
 namespace {
-
-// Reads the piece's file from disk and converts its note track onto a standard guitar.
-void convert(const rm::Piece& piece, TablatureDocument& tab) {
-    const wxString path = wxFileName::CreateTempFileName("quarvel-realistic");
-    {
-        const Bytes bytes = piece.file();
-        std::ofstream(path.ToStdString(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                    static_cast<std::streamsize>(bytes.size()));
-    }
-    MIDIFile midi;
-    ASSERT_TRUE(midi.open(path));
-    ASSERT_TRUE(midi.parse());
-    wxRemoveFile(path);
-    ASSERT_EQ(midi.getNumTracksRead(), 2);
-    MIDITrack track = midi.getTrack(1);
-    ASSERT_EQ(track.getNumNotes(), static_cast<int>(piece.notes.size()));
-
-    auto guitar = standardGuitar();
-    tab.setInstrument(guitar.get());
-    tab.setTimeDivision(midi.getTimeDivision());
-    ConversionInput input;
-    input.numNotes = track.getNumNotes();
-    input.notes = track.getNotes();
-    input.instrument = tab.getInstrument();
-    input.timeDivision = midi.getTimeDivision();
-    RandomSource random(11);
-    TablatureDocumentReport report(tab);
-    ConversionEngine engine(input, report, random);
-    engine.setSearchSize(40, 40);
-    ASSERT_TRUE(engine.run());
-    ASSERT_TRUE(report.hasFinished());
-    tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
-    tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
-}
 
 // Index of the music's bar that holds tick.
 int barOf(const std::vector<std::pair<long, rm::Meter>>& bars, long tick) {
@@ -91,7 +50,7 @@ TEST(RealisticMidi, ChordsAreTheNotesThatStartTogether) {
     for (const rm::Piece& piece : rm::allPieces()) {
         SCOPED_TRACE(piece.name);
         TablatureDocument tab;
-        convert(piece, tab);
+        convertPiece(piece, tab);
         const auto chords = piece.chords();
         ASSERT_EQ(tab.getNumEntities(), static_cast<int>(chords.size()));
         const Instrument* guitar = tab.getInstrument();
@@ -114,7 +73,7 @@ TEST(RealisticMidi, DrawnBarLinesFallWhereTheMusicsBarsAre) {
     for (const rm::Piece& piece : rm::allPieces()) {
         SCOPED_TRACE(piece.name);
         TablatureDocument tab;
-        convert(piece, tab);
+        convertPiece(piece, tab);
         const auto bars = piece.bars();
 
         // One wide system, so that no note is cut by a break. In drawing order, every fret
@@ -166,7 +125,7 @@ TEST(RealisticMidi, ExportedBarsAreTheMusicsBars) {
     for (const rm::Piece& piece : rm::allPieces()) {
         SCOPED_TRACE(piece.name);
         TablatureDocument tab;
-        convert(piece, tab);
+        convertPiece(piece, tab);
         const auto bars = piece.bars();
         const auto document = PowerTabExportBuilder::Build(PowerTabExportBuilder::FromTablature(tab));
         ASSERT_TRUE(document);

@@ -1,0 +1,208 @@
+// Exports saved tabs (.qvl, e.g. from convert_tracks -t) to Power Tab, reads each file back
+// with the program's own loader and reports per tab:
+//   bars     systems written, and the bars of the music (tick 0 to the last note's end)
+//   inexact  bars whose content differs from their meter (the last bar excepted)
+//   pitch    written notes whose pitch is none of the tab's placed notes (over the whole tab)
+//   last     where the last note starts in the file against its tick, in triplet
+//            sixty-fourths (1/96 of a whole note); + is late
+//   worst    the largest such difference over all moments (when the file has one onset
+//            per moment of the tab)
+//   small    values of a triplet thirty-second or less, of all positions written
+// With an output folder it also writes each .ptb there, with NAME.last holding the last
+// note's onset in whole notes (for comparing with what another program reads).
+// Usage: ptb_audit [-o OUTDIR] FILE.qvl...
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include "music/Instrument.h"
+#include "powertab/PowerTabDocument.h"
+#include "powertab/PowerTabExportBuilder.h"
+#include "powertab/Score.h"
+#include "tabview/TablatureDocument.h"
+
+namespace {
+
+constexpr long long kPerWhole = 5760;  // every value the file holds is a whole number of these
+
+long long lengthOf(const Position& position) {
+    long long length = kPerWhole / std::max<int>(position.GetDurationType(), 1);
+    if (position.IsDotted())
+        length = length * 3 / 2;
+    if (position.IsIrregularGroupingStart()) {
+        wxUint8 played = 0, over = 0;
+        position.GetIrregularGroupingTiming(played, over);
+        if (played > 0)
+            length = length * over / played;
+    }
+    return length;
+}
+
+struct Moment {
+    long long at;  // in 1/kPerWhole
+    std::vector<int> pitches;
+};
+
+// The tab's moments that hold placed notes (columns of one tick together).
+std::vector<Moment> tabMoments(const TablatureDocument& tab, long& lastEnd) {
+    std::vector<Moment> moments;
+    long lastTick = LONG_MIN;
+    lastEnd = 0;
+    for (int c = 0; c < tab.getNumEntities(); ++c) {
+        const TabEntity& column = tab.getTabEntities()[c];
+        if (column.getNumNotes() <= 0)
+            continue;
+        const long tick = column.notes[0].startTick;
+        if (tick != lastTick)
+            moments.push_back({tick * kPerWhole / (4LL * tab.getTimeDivision()), {}});
+        lastTick = tick;
+        for (int k = 0; k < column.getNumNotes(); ++k) {
+            const TabNote& note = column.notes[k];
+            lastEnd = std::max(lastEnd, note.endTick);
+            if (!note.impossible)
+                moments.back().pitches.push_back(tab.getInstrument()->getIndividualTuning(note.stringNum) + note.fretNum);
+        }
+    }
+    moments.erase(std::remove_if(moments.begin(), moments.end(), [](const Moment& m) { return m.pitches.empty(); }),
+                  moments.end());
+    return moments;
+}
+
+int musicBars(const TablatureDocument& tab, long end) {
+    const int count = std::max(tab.getNumTimeSigChanges(), 1);
+    const TimeSignature* map = tab.getTimeSigMap();
+    int bars = 0;
+    int m = 0;
+    for (long tick = 0; tick < end; ++bars) {
+        while (map != nullptr && m + 1 < count && map[m + 1].tick <= tick)
+            ++m;
+        const long length = map != nullptr ? 4L * tab.getTimeDivision() * map[m].numerator / std::max(map[m].denominator, 1)
+                                           : 4L * tab.getTimeDivision();
+        tick += std::max(length, 1L);
+    }
+    return bars;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 2;
+    std::string outDir;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-o" && i + 1 < argc)
+            outDir = argv[++i];
+        else
+            files.push_back(arg);
+    }
+    const std::string scratch = wxFileName::CreateTempFileName("ptb_audit").ToStdString();
+    std::printf("%-44s %5s %5s %7s %5s %6s %6s %11s\n", "tab", "bars", "music", "inexact", "pitch", "last", "worst",
+                "small");
+    long long totalBars = 0, totalInexact = 0, totalPitch = 0, totalSmall = 0, totalPositions = 0, lastOff = 0;
+    int tabs = 0, extraBars = 0;
+    for (const std::string& path : files) {
+        TablatureDocument tab;
+        if (!tab.loadFromFile(wxString::FromUTF8(path)) || tab.getNumEntities() == 0 || tab.getTimeDivision() <= 0) {
+            std::printf("%-44s cannot be read\n", path.c_str());
+            continue;
+        }
+        const std::string name = wxFileName(wxString::FromUTF8(path)).GetName().ToStdString();
+        const std::string ptb = outDir.empty() ? scratch : outDir + "/" + name + ".ptb";
+        if (!quarvel::PowerTabExportBuilder::Export(quarvel::PowerTabExportBuilder::FromTablature(tab), wxString::FromUTF8(ptb))) {
+            std::printf("%-44s export failed\n", name.c_str());
+            continue;
+        }
+        PowerTabDocument document;
+        if (!document.Load(wxString::FromUTF8(ptb).wc_str())) {
+            std::printf("%-44s cannot be read back\n", name.c_str());
+            continue;
+        }
+        const Score& score = *document.GetGuitar2Score();
+        const Tuning& tuning = score.GetGuitar2(0)->GetTuning();
+        std::vector<Moment> written;
+        long long at = 0;
+        int inexact = 0, small = 0, positions = 0;
+        for (size_t s = 0; s < score.GetSystemCount(); ++s) {
+            System& system = *score.GetSystem(static_cast<wxUint32>(s));
+            wxUint8 beats = 0, amount = 0;
+            system.GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
+            long long filled = 0;
+            const Staff& staff = *system.GetStaff(0);
+            for (size_t p = 0; p < staff.GetPositionCount(0); ++p) {
+                const Position& position = *staff.GetPosition(0, static_cast<wxUint32>(p));
+                if (!position.IsRest() && position.GetNoteCount() > 0 && !position.GetNote(0)->IsTied()) {
+                    Moment moment{at, {}};
+                    for (size_t n = 0; n < position.GetNoteCount(); ++n) {
+                        const Note& note = *position.GetNote(static_cast<wxUint32>(n));
+                        moment.pitches.push_back(tuning.GetNote(note.GetString()) + note.GetFretNumber());
+                    }
+                    written.push_back(moment);
+                }
+                const long long length = lengthOf(position);
+                small += length <= kPerWhole / 48 ? 1 : 0;
+                ++positions;
+                at += length;
+                filled += length;
+            }
+            if (s + 1 < score.GetSystemCount() && amount > 0 && filled != kPerWhole * beats / amount)
+                ++inexact;
+        }
+
+        long lastEnd = 0;
+        const std::vector<Moment> moments = tabMoments(tab, lastEnd);
+        std::map<int, int> placed;
+        for (const Moment& m : moments)
+            for (int pitch : m.pitches)
+                ++placed[pitch];
+        int otherPitch = 0;
+        for (const Moment& m : written)
+            for (int pitch : m.pitches)
+                if (placed[pitch]-- <= 0)
+                    ++otherPitch;
+        const double unit = kPerWhole / 96.0;
+        std::string last = "-", worst = "-";
+        if (!written.empty() && !moments.empty()) {
+            const long long off = written.back().at - moments.back().at;
+            last = std::to_string(off / unit).substr(0, 6);
+            lastOff = std::max(lastOff, std::llabs(off));
+            if (!outDir.empty()) {
+                std::ofstream onset(outDir + "/" + name + ".last");
+                onset.precision(17);
+                onset << double(moments.back().at) / kPerWhole << "\n";
+            }
+        }
+        if (written.size() == moments.size()) {
+            long long most = 0;
+            for (size_t i = 0; i < moments.size(); ++i)
+                most = std::max(most, std::llabs(written[i].at - moments[i].at));
+            worst = std::to_string(most / unit).substr(0, 6);
+        }
+        const int bars = musicBars(tab, lastEnd);
+        extraBars += static_cast<int>(score.GetSystemCount()) > bars ? 1 : 0;
+        std::printf("%-44s %5zu %5d %7d %5d %6s %6s %5d/%5d\n", name.c_str(), score.GetSystemCount(), bars, inexact,
+                    otherPitch, last.c_str(), worst.c_str(), small, positions);
+        ++tabs;
+        totalBars += static_cast<long long>(score.GetSystemCount());
+        totalInexact += inexact;
+        totalPitch += otherPitch;
+        totalSmall += small;
+        totalPositions += positions;
+    }
+    std::printf("%d tabs: %lld bars, %lld inexact, %lld notes of another pitch, %d with more bars than the music, "
+                "last note at most %.2f units off, %lld of %lld positions of a triplet 32nd or less\n",
+                tabs, totalBars, totalInexact, totalPitch, extraBars, lastOff / (kPerWhole / 96.0), totalSmall,
+                totalPositions);
+    wxRemoveFile(wxString::FromUTF8(scratch));
+    return 0;
+}

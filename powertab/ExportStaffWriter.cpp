@@ -1,0 +1,178 @@
+#include "powertab/ExportStaffWriter.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "powertab/Barline.h"
+#include "powertab/ExportNoteValues.h"
+#include "powertab/Note.h"
+#include "powertab/Position.h"
+#include "powertab/Score.h"
+#include "powertab/TimeSignature2.h"
+#include "powertab/Tuning.h"
+#include "tabview/NoteValues.h"
+
+namespace quarvel {
+
+namespace {
+
+using ExportNoteValues::kUnitsPerWholeNote;
+
+// Gaps and notes longer than this are cut to it, so that a damaged tab still gives a bounded
+// file.
+constexpr long long kMaxSpan = static_cast<long long>(PowerTabExportBuilder::kMaxLengthInWholeNotes) * kUnitsPerWholeNote;
+// Ticks far beyond any music (a damaged tab) are held here, so that the arithmetic stays exact.
+constexpr double kFarUnits = 1.0e15;
+
+// A length in whole notes that a loop can use up: not a number and below zero give 0.
+float boundedLength(float length) {
+    if (!std::isfinite(length) || length <= 0.0f)
+        return 0.0f;
+    return std::min(length, PowerTabExportBuilder::kMaxLengthInWholeNotes);
+}
+
+} // namespace
+
+ExportStaffWriter::ExportStaffWriter(const PowerTabExportBuilder::Input& input, int stringCount)
+    : input_(input), tablatureLines_(static_cast<wxUint8>(std::min<int>(stringCount, Tuning::MAX_STRING_COUNT))),
+      ticksHold_(NoteValues::ticksPerQuarter(input.timeDivision) > 0) {
+    staff_ = Staff(tablatureLines_, Staff::TREBLE_CLEF);
+}
+
+// A tick's place in units, before any cut.
+double ExportStaffWriter::exactUnitsAt(long tick) const {
+    const double units = static_cast<double>(tick) * (kUnitsPerWholeNote / 4.0) / input_.timeDivision;
+    return std::clamp(units, -kFarUnits, kFarUnits);
+}
+
+ExportStaffWriter::Units ExportStaffWriter::unitsAt(long tick) const { return std::llround(exactUnitsAt(tick)); }
+
+ExportStaffWriter::Units ExportStaffWriter::shiftAt(Units units) const {
+    Units shift = 0;
+    for (const Cut& cut : cuts_)
+        if (cut.from <= units)
+            shift = cut.total;
+    return shift;
+}
+
+// Each moment's place in the music. Without ticks (a time division of 0 or less) moments
+// follow each other, each as long as its length.
+std::vector<MusicSpan> ExportStaffWriter::musicSpans(const std::vector<ExportMoment>& moments) {
+    std::vector<MusicSpan> spans;
+    double reach = 0.0;  // the latest end so far
+    Units shift = 0;
+    for (const ExportMoment& moment : moments) {
+        MusicSpan span{reach, reach + boundedLength(moment.length) * kUnitsPerWholeNote};
+        if (ticksHold_) {
+            const double start = exactUnitsAt(moment.startTick);
+            const double end = std::max(exactUnitsAt(moment.endTick), start);
+            if (start - static_cast<double>(shift) - reach > kMaxSpan) {
+                shift = std::llround(start - reach) - kMaxSpan;
+                cuts_.push_back(Cut{std::llround(start), shift});
+            }
+            span.start = start - static_cast<double>(shift);
+            if (end - start > kMaxSpan) {
+                shift += std::llround(end - start) - kMaxSpan;
+                cuts_.push_back(Cut{std::llround(end), shift});
+            }
+            span.end = std::max(end - static_cast<double>(shift), span.start);
+        }
+        reach = std::max(reach, span.end);
+        spans.push_back(span);
+    }
+    return spans;
+}
+
+// The bars: the export begins at tick 0 (a late first note follows rests), so the first bar
+// has the meter in force there; later changes are taken as the bars reach them.
+ExportBarGrid ExportStaffWriter::barGrid() const {
+    std::vector<ExportBarGrid::Meter> meters;
+    for (const auto& change : input_.timeSignatures) {
+        Units at = change.tick <= 0 ? LLONG_MIN : LLONG_MAX;  // without ticks only tick 0 is known
+        if (ticksHold_) {
+            const Units raw = unitsAt(change.tick);
+            at = raw - shiftAt(raw);
+        }
+        meters.push_back(ExportBarGrid::Meter{ExportBarGrid::usableMeter(change), at});
+    }
+    std::size_t first = 0;
+    while (first + 1 < meters.size() && input_.timeSignatures[first + 1].tick <= 0)
+        ++first;
+    return ExportBarGrid(std::move(meters), first);
+}
+
+bool ExportStaffWriter::barsUsedUp() const { return score_->GetSystemCount() >= PowerTabExportBuilder::kMaxBars; }
+
+void ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& score) {
+    score_ = &score;
+    const std::vector<MusicSpan> music = musicSpans(moments);
+    ExportBarGrid grid = barGrid();
+    const std::vector<WrittenSpan> spans = planWrittenSpans(music, grid);
+    grid_ = &grid;
+    startBar(grid.barAt(0));
+    for (std::size_t k = 0; k < moments.size(); ++k) {
+        // Past the bound on bars only a damaged tab goes: its notes are still all written,
+        // each as the smallest value, without the time between them.
+        const WrittenSpan span = barsUsedUp() ? WrittenSpan{0, 1} : spans[k];
+        const bool lastMoment = k + 1 == moments.size();
+        writeSpan(span.rest, nullptr, lastMoment);
+        writeSpan(span.note, &moments[k], lastMoment);
+    }
+    if (staff_.GetPositionCount(0) > 0)
+        closeSystem(true);
+    grid_ = nullptr;
+}
+
+void ExportStaffWriter::startBar(const ExportBarGrid::Bar& bar) {
+    bar_ = bar;
+    system_ = System();
+    staff_ = Staff(tablatureLines_, Staff::TREBLE_CLEF);
+    const PowerTabExportBuilder::MeterChange& meter = grid_->meter(bar.meter);
+    TimeSignature2 timeSignature(static_cast<wxUint8>(meter.numerator), static_cast<wxUint8>(meter.denominator));
+    timeSignature.Show();
+    Barline start(0, 0, 0);
+    start.SetTimeSignature2(timeSignature);
+    system_.AddStartBarline(start);
+}
+
+// Writes length units from where the export stands: rests (no moment, or a moment all of
+// whose notes were left out) or the moment's notes, tied from the second value on. A bar
+// that fills is closed; one closed while the last moment is written ends the piece.
+void ExportStaffWriter::writeSpan(Units length, const ExportMoment* moment, bool lastMoment) {
+    const bool rest = moment == nullptr || moment->notes.empty();
+    bool first = true;
+    while (length > 0 && !(barsUsedUp() && (moment == nullptr || !first))) {
+        const Units barEnd = bar_.start + bar_.length;
+        const int value = ExportNoteValues::largestValue(std::min(length, barEnd - position_), rest);
+        Position position;
+        ExportNoteValues::applyValue(position, value);
+        position.SetRest(rest);
+        for (std::size_t n = 0; !rest && n < moment->notes.size(); ++n) {
+            ::Note note(moment->notes[n].string, moment->notes[n].fret);
+            if (!first)
+                note.SetTied(true);
+            position.AddNote(note);
+        }
+        staff_.AddPosition(position);
+        position_ += value;
+        length -= value;
+        first = false;
+        if (position_ >= barEnd) {
+            closeSystem(lastMoment);
+            startBar(grid_->barAt(barEnd));
+        }
+    }
+}
+
+// Adds the bar being filled to the score, with the closing bar line after the last one.
+void ExportStaffWriter::closeSystem(bool lastBar) {
+    if (lastBar) {
+        Barline end(0, 5, 0);
+        system_.AddEndBarline(end);
+    }
+    system_.AddStaff(staff_);
+    score_->AddSystem(system_);
+}
+
+} // namespace quarvel
