@@ -1,6 +1,7 @@
 #include "tabview/PageLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <climits>
@@ -49,6 +50,9 @@ wxString headerLineBefore(const wxString& line, int rightColumnX) {
 }
 
 namespace {
+
+std::atomic<long long> systemsLaidOut{0};
+std::atomic<long long> systemsReplayed{0};
 
 void drawHeader(const RenderBand& band, const TablatureDocument& document) {
     Canvas& canvas = band.canvas;
@@ -177,6 +181,7 @@ void walkSystems(const TablatureDocument& document, const RenderBand& recording,
         recorded.clear();
         drawSystemFrame(recording, document, s, static_cast<int>(sysY), firstTimeSig);
         walk.layoutSystem(static_cast<int>(sysY), s == 0 ? 106 : 28);
+        systemsLaidOut.fetch_add(1, std::memory_order_relaxed);
         const InkSpan ink = inkSpanOf(recorded.calls());
         const long long overflow = std::max(0LL, above + (s == 0 ? kHeaderGap : kSystemGap) - ink.top);
         const long long layoutY = sysY;
@@ -271,7 +276,12 @@ void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) 
         if (tab.mode == RENDER_SCREEN && system->layoutTop + 10 * n - 190 - from > to) break;
         if (tab.mode == RENDER_PRINT && place.top + 10 * n + 210 > to) break;
         replay(system->calls, band, -from);
+        systemsReplayed.fetch_add(1, std::memory_order_relaxed);
     }
+}
+
+LayoutWork layoutWork() {
+    return {systemsLaidOut.load(std::memory_order_relaxed), systemsReplayed.load(std::memory_order_relaxed)};
 }
 
 } // namespace quarvel

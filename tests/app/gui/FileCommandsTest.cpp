@@ -104,21 +104,17 @@ bool cancelGtkPrintDialog() {
     const auto response = reinterpret_cast<Response>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
     const auto freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
     if (!list || !typeName || !response || !freeList) return false;
-    const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
-    while (wxGetLocalTimeMillis() < deadline) {
+    void* dialog = nullptr;
+    ModalDialogAnswerer::yieldUntil([&] {
         GList* windows = list();
-        void* dialog = nullptr;
         for (GList* w = windows; w; w = w->next)
             if (wxString(typeName(w->data)) == "GtkPrintUnixDialog") dialog = w->data;
         freeList(windows);
-        if (dialog) {
-            response(dialog, -6); // GTK_RESPONSE_CANCEL
-            return true;
-        }
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    return false;
+        return dialog != nullptr;
+    });
+    if (!dialog) return false;
+    response(dialog, -6); // GTK_RESPONSE_CANCEL
+    return true;
 }
 
 class FileCommandsTest : public testing::Test {
@@ -159,10 +155,18 @@ protected:
         answerer.expect([this, path, caption, wildcard, style, statusMeanwhile](wxDialog& dialog) {
             auto* files = dynamic_cast<wxFileDialog*>(&dialog);
             ASSERT_NE(files, nullptr) << dialog.GetClassInfo()->GetClassName();
-            if (!caption.empty()) EXPECT_EQ(files->GetMessage(), caption);
-            if (!wildcard.empty()) EXPECT_EQ(files->GetWildcard(), wildcard);
-            if (style) EXPECT_EQ(files->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), style);
-            if (!statusMeanwhile.empty()) EXPECT_EQ(status(), statusMeanwhile);
+            if (!caption.empty()) {
+                EXPECT_EQ(files->GetMessage(), caption);
+            }
+            if (!wildcard.empty()) {
+                EXPECT_EQ(files->GetWildcard(), wildcard);
+            }
+            if (style) {
+                EXPECT_EQ(files->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), style);
+            }
+            if (!statusMeanwhile.empty()) {
+                EXPECT_EQ(status(), statusMeanwhile);
+            }
             if (path.empty()) {
                 dialog.EndModal(wxID_CANCEL);
                 return;
@@ -477,7 +481,7 @@ TEST_F(FileCommandsTest, PowerTabExportForTheImporterCheck) {
 TEST_F(FileCommandsTest, PrintShowsItsStatusAndThePrintDialog) {
     fillTab(*current());
     wxString meanwhile;
-    answerer.expect([this, &meanwhile](wxDialog& d) {
+    answerer.expect([this, &meanwhile](wxDialog&) {
         meanwhile = status();
         EXPECT_TRUE(cancelGtkPrintDialog()) << "no print dialog was shown";
     });
