@@ -118,13 +118,7 @@ TEST(ExportTermination, BarsAreBoundedWhateverTheLengths) {
 }
 
 TEST(ExportTermination, AFullTabIsWrittenWhole) {
-    Builder::Input input = standardInput();
-    long tick = 0;
-    for (int i = 0; i < 8192; ++i) {
-        const float length = (i % 3 == 0) ? 0.375f : (i % 3 == 1 ? 1.0f / 12.0f : 0.25f);
-        input.columns.push_back({{i % 6, i % 20, length, tick, tick + 100}, {(i + 2) % 6, 3, length, tick, tick + 100}});
-        tick += 100 + (i % 5 == 0 ? 240 : 0);
-    }
+    const Builder::Input input = fullTabInput();
     // How long it takes is a figure of bench/file_bench; a hang ends at ctest's timeout.
     const std::string path = quarvel::test::makeTempDir() + "/full.ptb";
     ASSERT_TRUE(Builder::Export(input, wxString::FromUTF8(path)));

@@ -145,18 +145,7 @@ TEST(PdfExport, AFullDiskOrALongNameIsNoProblemForTheOldFile) {
 
 TEST(PdfExport, AFullTabIsWrittenInLinearTime) {
     TablatureDocument doc;
-    prepare(doc);
-    // 8192 columns: quarter notes, every fourth a three-note chord.
-    long tick = 0;
-    for (int i = 0; i < TablatureDocument::kMaxColumns; ++i) {
-        if (i % 4 == 0) {
-            addChord(doc, {{0, 3, tick, tick + kTicksPerQuarter}, {2, 2, tick, tick + kTicksPerQuarter},
-                           {4, (i / 4) % 12, tick, tick + kTicksPerQuarter}});
-        } else {
-            addSingle(doc, {i % 6, (i * 5) % 15, tick, tick + kTicksPerQuarter});
-        }
-        tick += kTicksPerQuarter;
-    }
+    addFullTabOfQuarters(doc);
     ASSERT_EQ(doc.getNumEntities(), TablatureDocument::kMaxColumns);
     const long long systems = static_cast<long long>(recordWholeTab(doc, RENDER_PRINT, kPrintWidth).systems.size());
     const std::string path = makeTempDir() + "/full.pdf";

@@ -19,6 +19,7 @@
 #include "tests/support/ReadCounters.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/Watchdog.h"
+#include "tests/tabview/TabFixtures.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -471,13 +472,7 @@ TEST(QvlFile, AFailedSaveReportsItAndKeepsTheOldFile) {
 
 TEST(QvlFile, AFullTabSavesAndLoadsInOnePiece) {
     auto doc = std::make_unique<TablatureDocument>();
-    doc->setTimeDivision(480);
-    for (int c = 0; c < TablatureDocument::kMaxColumns; ++c) {
-        doc->beginChord();
-        for (int k = 0; k < TablatureDocument::kMaxNotesPerColumn; ++k)
-            doc->addNote(k % 6, (c + k) % 23, 0.25f, k == 3, 90, c * 480L, c * 480L + 480, k == 9);
-        doc->endChord();
-    }
+    quarvel::test::addFullTabOfChords(*doc);
     ASSERT_EQ(doc->getNumEntities(), TablatureDocument::kMaxColumns);
     const std::string path = quarvel::test::makeTempDir() + "/full.qvl";
     ASSERT_TRUE(doc->saveToFile(path));
