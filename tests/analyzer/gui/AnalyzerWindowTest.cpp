@@ -192,6 +192,7 @@ TEST_F(AnalyzerWindow, ViewersShowAndExportTheirTexts) {
     const wxString path = write(threeTrackFile(), "viewers.mid");
     MIDI_AnalyzerFrm frame(nullptr, path);
     const wxString dir = wxString::FromUTF8(makeTempDir());
+    ASSERT_FALSE(dir.empty());  // the exports below go nowhere else
     ModalDialogAnswerer answers;
 
     // The notes list of the selected track, twice the same.
