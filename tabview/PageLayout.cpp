@@ -1,9 +1,9 @@
 #include "tabview/PageLayout.h"
 
 #include <algorithm>
-#include <cmath>
-
+#include <atomic>
 #include <climits>
+#include <cmath>
 
 #include "tabview/BandClipCanvas.h"
 #include "tabview/ColumnLayout.h"
@@ -57,6 +57,9 @@ constexpr int kFirstMeterX = 63;
 // The most a system's tablature part moves down. A damaged file's fret can put a note
 // thousands of octaves below the staff; coordinates must stay in range.
 constexpr long long kMaxTabDrop = 1000000;
+
+std::atomic<long long> systemsLaidOut{0};
+std::atomic<long long> systemsReplayed{0};
 
 void drawHeader(const RenderBand& band, const TablatureDocument& document) {
     Canvas& canvas = band.canvas;
@@ -244,6 +247,7 @@ void walkSystems(const TablatureDocument& document, int from, RenderingMode mode
         tabPart.clear();
         drawSystemFrame(recording, document, s, static_cast<int>(sysY), firstTimeSig);
         walk.layoutSystem(static_cast<int>(sysY), s == 0 ? 106 : 28, frameInkRight(document, s, firstTimeSig));
+        systemsLaidOut.fetch_add(1, std::memory_order_relaxed);
 
         inTabPart.assign(recorded.calls().size(), false);
         for (std::size_t i : tabPart.marked()) inTabPart[i] = true;
@@ -366,7 +370,12 @@ void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) 
         if (tab.mode == RENDER_SCREEN && system->layoutTop + 10 * n - 190 - from > to) break;
         if (tab.mode == RENDER_PRINT && place.top + place.tabDrop + 10 * n + 210 > to) break;
         replay(system->calls, band, -from);
+        systemsReplayed.fetch_add(1, std::memory_order_relaxed);
     }
+}
+
+LayoutWork layoutWork() {
+    return {systemsLaidOut.load(std::memory_order_relaxed), systemsReplayed.load(std::memory_order_relaxed)};
 }
 
 } // namespace quarvel

@@ -72,6 +72,21 @@ RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode
 // skipped, so drawing every band of a tab costs time in proportion to the tab.
 void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to);
 
+// Running totals of the layout's work in this process: systems the column walk laid out
+// (in any pass, whether it measured, drew or recorded) and recorded systems drawn into a
+// band (a PDF or printed page, an image strip). Tests compare them with the size of the
+// tab: an export lays the tab out a fixed number of times, and its pages together draw
+// each system about once, however many pages there are.
+struct LayoutWork {
+    long long systemsLaidOut = 0;
+    long long systemsReplayed = 0;
+
+    LayoutWork since(const LayoutWork& before) const {
+        return {systemsLaidOut - before.systemsLaidOut, systemsReplayed - before.systemsReplayed};
+    }
+};
+LayoutWork layoutWork();
+
 // The header's tempo text: "Tempo: 120 BPM", "Tempo: 92.500000 BPM", or "Tempo:" without a map.
 wxString tempoText(const TablatureDocument& document);
 

@@ -1,7 +1,5 @@
 // The analyzer's texts: the small formats as tables, the page records from built files,
-// the runs, the viewer rows, and the time they take on the largest file the reader takes.
-#include <chrono>
-#include <cstdio>
+// the runs and the viewer rows, also of the largest file the reader takes.
 #include <string>
 #include <vector>
 
@@ -220,7 +218,7 @@ TEST(AnalyzerText, HexRowsCutTheRunAtAFixedWidth) {
     EXPECT_EQ(HexRows(std::string(), 8).count(), 0u);
 }
 
-TEST(AnalyzerText, FormatsTheLargestFileQuickly) {
+TEST(AnalyzerText, FormatsTheLargestFile) {
     int tracks = 0;
     const Bytes bytes = largestFileWithFullTracks(&tracks);
     ASSERT_EQ(bytes.size(), 64u * 1024 * 1024);
@@ -229,8 +227,8 @@ TEST(AnalyzerText, FormatsTheLargestFileQuickly) {
     ASSERT_EQ(midi.getNumTracks(), tracks);
 
     // What opening the analyzer formats (every page, the track list, the first track's
-    // statistics), then the notes run of every track, as if each were viewed once.
-    const auto start = std::chrono::steady_clock::now();
+    // statistics), then the notes run of every track, as if each were viewed once. How
+    // long it takes is a figure of bench/analyzer_bench.
     const GeneralLabels general = generalLabels(midi);
     const MetaLabels meta = metaLabels(midi);
     const MiscLabels misc = miscLabels(midi);
@@ -238,16 +236,11 @@ TEST(AnalyzerText, FormatsTheLargestFileQuickly) {
     for (int t = 0; t < midi.getNumTracks(); ++t) names.push_back(midi.getTrack(static_cast<unsigned>(t)).getTrackName());
     midi.calculatePitches();
     const TrackLabels first = trackLabels(midi.getTrack(0));
-    const double openSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::size_t runBytes = 0;
     for (int t = 0; t < midi.getNumTracks(); ++t) {
         const MIDITrack track = midi.getTrack(static_cast<unsigned>(t));
         runBytes += WrappedTextRows(notesRun(track.getNotes(), track.getNumNotes()), 48).count();
     }
-    const double allSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("largest file: %d tracks of 8192 notes; opening formats in %.3f s; with every track's notes list "
-                "%.3f s\n",
-                tracks, openSeconds, allSeconds);
 
     EXPECT_EQ(general.filesize, "65536 KB (67108864 Bytes)");
     EXPECT_EQ(meta.format, "1 - Multitrack, synchronous MIDI file");
@@ -255,27 +248,16 @@ TEST(AnalyzerText, FormatsTheLargestFileQuickly) {
     EXPECT_EQ(names.back(), wxString::Format("Track %d", tracks - 1));
     EXPECT_EQ(first.numNotes, "8192");
     EXPECT_GT(runBytes, 0u);
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(openSeconds, 0.5);
-#endif
 }
 
-TEST(AnalyzerText, RowsOfMegabytesOfDataComeAtOnce) {
+TEST(AnalyzerText, RowsOfMegabytesOfData) {
     // Proprietary data as large as a file the reader takes can hold: its UTF-8 bytes, the
     // text rows and the hexadecimal rows the viewer shows.
     const wxString data(wxUniChar(0xE9), 24u << 20);  // two bytes each: 48 MiB
-    auto start = std::chrono::steady_clock::now();
     std::string bytes = utf8Bytes(data);
-    const double encodeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    start = std::chrono::steady_clock::now();
     const WrappedTextRows text(bytes, 40);
-    const double wrapSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const HexRows hex(std::move(bytes), 16);
-    std::printf("48 MiB of data: UTF-8 in %.3f s, text rows in %.3f s\n", encodeSeconds, wrapSeconds);
     EXPECT_EQ(text.count(), (24u << 20) / 40 + 1);
     EXPECT_EQ(hex.count(), (48u << 20) / 16);
     EXPECT_EQ(hex.row(hex.count() - 1), wxString("c3 a9 c3 a9 c3 a9 c3 a9 c3 a9 c3 a9 c3 a9 c3 a9 "));
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(encodeSeconds + wrapSeconds, 1.0);
-#endif
 }

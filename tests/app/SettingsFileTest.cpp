@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <sys/stat.h>
@@ -14,7 +13,9 @@
 #include "music/Instrument.h"
 #include "platform/FileIO.h"
 #include "tests/support/CapturingMessageSink.h"
+#include "tests/support/ReadCounters.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Watchdog.h"
 
 using quarvel::test::capturedMessages;
 
@@ -282,20 +283,22 @@ TEST(SettingsFile, AFifoOrDeviceInPlaceOfTheFileGivesTheDefaults) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string link = dir + "/linked.qvs";
     ASSERT_EQ(symlink("/dev/zero", link.c_str()), 0);
-    alarm(10);  // a blocking open ends the program instead of hanging it
     for (const std::string& path : {fifo, link}) {
         SCOPED_TRACE(path);
         AppSettings settings;
         settings.setSettingsFilename(wxString::FromUTF8(path));
         settings.setInitialPositionIndex(2);
         capturedMessages().clear();
-        const auto start = std::chrono::steady_clock::now();
-        settings.loadSettings();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+        const quarvel::test::ReadCounters before = quarvel::test::ReadCounters::now();
+        ASSERT_TRUE(before.known());
+        {
+            quarvel::test::Watchdog watchdog("loading settings from a FIFO or a device");
+            settings.loadSettings();
+        }
+        EXPECT_LT(quarvel::test::ReadCounters::now().since(before).bytes, quarvel::test::kNothingRead);
         EXPECT_EQ(capturedMessages().texts(), std::vector<wxString>{kInvalidMessage});
         expectDefaults(settings);
     }
-    alarm(0);
 
     // Saving does not write over them either: it says so, and the FIFO and the link stay.
     for (const std::string& path : {fifo, link}) {

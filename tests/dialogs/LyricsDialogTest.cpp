@@ -146,10 +146,7 @@ TEST(LyricsDialog, TheExportButtonAsksForAFileAndCancellingWritesNothing) {
                 // GTK takes the folder over in the background.
                 const wxString wanted = wxString::FromUTF8(path.c_str());
                 chooser->SetPath(wanted);
-                for (int i = 0; i < 400 && chooser->GetPath() != wanted; ++i) {
-                    wxYield();
-                    wxMilliSleep(5);
-                }
+                ModalDialogAnswerer::yieldUntil([&] { return chooser->GetPath() == wanted; });
                 EXPECT_EQ(chooser->GetPath(), wanted);
             }
             d.EndModal(c.choose && chooser->GetPath() == wxString::FromUTF8(path.c_str()) ? wxID_OK : wxID_CANCEL);

@@ -207,16 +207,9 @@ TEST(OutOfRangeDialog, RealKeysEscapeCancelsEnterConfirms) {
             dialog.Raise();
             dialog.maximumField()->SetFocus();
             wxUIActionSimulator keyboard;
-            const wxLongLong deadline = wxGetLocalTimeMillis() + 3000;
-            while (wxWindow::FindFocus() != dialog.maximumField() && wxGetLocalTimeMillis() < deadline) {
-                wxTheApp->Yield(true);
-                wxMilliSleep(10);
-            }
+            ModalDialogAnswerer::yieldUntil([&] { return wxWindow::FindFocus() == dialog.maximumField(); });
             keyboard.Char(c.key);
-            while (d.IsModal() && wxGetLocalTimeMillis() < deadline + 2000) {
-                wxTheApp->Yield(true);
-                wxMilliSleep(10);
-            }
+            ModalDialogAnswerer::yieldUntil([&] { return !d.IsModal(); });
             if (d.IsModal()) {
                 ADD_FAILURE() << "the key did not close the dialog";
                 d.EndModal(wxID_ABORT);

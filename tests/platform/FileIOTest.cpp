@@ -1,4 +1,3 @@
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -10,7 +9,9 @@
 #include "platform/CheckedFileOutputStream.h"
 #include "platform/FileIO.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ReadCounters.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Watchdog.h"
 
 using namespace quarvel;
 namespace fs = std::filesystem;
@@ -67,15 +68,6 @@ mode_t modeOf(const fs::path& file) {
     return info.st_mode;
 }
 
-// Runs body with an alarm as a watchdog: a read that blocks ends the test program instead
-// of hanging it until the test's timeout.
-template <class Body>
-void withinSeconds(unsigned seconds, Body body) {
-    alarm(seconds);
-    body();
-    alarm(0);
-}
-
 } // namespace
 
 TEST(FileIO, ReadRefusesFifosDevicesAndFoldersWithoutWaiting) {
@@ -83,16 +75,20 @@ TEST(FileIO, ReadRefusesFifosDevicesAndFoldersWithoutWaiting) {
     const fs::path fifo = dir / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::vector<std::uint8_t> out{9};
-    withinSeconds(10, [&] {
+    {
+        // Waiting for a writer on the FIFO would never end.
+        test::Watchdog watchdog("reading a FIFO, a device or a folder");
         for (const std::string& path : {fifo.string(), std::string("/dev/zero"), std::string("/dev/null"), dir.string()}) {
             SCOPED_TRACE(path);
-            const auto start = std::chrono::steady_clock::now();
+            const test::ReadCounters before = test::ReadCounters::now();
+            ASSERT_TRUE(before.known());
             EXPECT_FALSE(readWholeFile(path, out));
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            // Refused before reading: not a run of /dev/zero up to the size limit.
+            EXPECT_LT(test::ReadCounters::now().since(before).bytes, test::kNothingRead);
             std::uint64_t size = 0;
             EXPECT_EQ(openRegularFile(path, size), -1);
         }
-    });
+    }
     EXPECT_EQ(out, std::vector<std::uint8_t>{9});
 
     // A link to a regular file is followed.
@@ -108,9 +104,10 @@ TEST(FileIO, AHugeFileIsRefusedBeforeItIsRead) {
     { std::ofstream(sparse) << "x"; }
     fs::resize_file(sparse, std::uint64_t(64) << 30);  // 64 GB of holes: reading it would take minutes
     std::vector<std::uint8_t> out;
-    const auto start = std::chrono::steady_clock::now();
+    const test::ReadCounters before = test::ReadCounters::now();
+    ASSERT_TRUE(before.known());
     EXPECT_FALSE(readWholeFile(sparse.string(), out));  // the default limit is 256 MB
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_LT(test::ReadCounters::now().since(before).bytes, test::kNothingRead);
 }
 
 TEST(FileIO, NamesAtTheLengthLimitCanBeWritten) {
@@ -219,7 +216,8 @@ TEST(FileIO, FifosDevicesAndFoldersAreNeverWrittenOver) {
     const fs::path dir = test::makeTempDir();
     const std::vector<SpecialTarget> targets = specialTargets(dir);
     const std::size_t before = entries(dir);
-    withinSeconds(30, [&] {  // nothing may wait for a FIFO's reader
+    {  // nothing may wait for a FIFO's reader
+        test::Watchdog watchdog("writing over FIFOs, devices and folders");
         for (const SpecialTarget& target : targets) {
             SCOPED_TRACE(target.name);
             EXPECT_TRUE(isSpecialFile(target.path.string()));
@@ -227,7 +225,7 @@ TEST(FileIO, FifosDevicesAndFoldersAreNeverWrittenOver) {
             EXPECT_TRUE(temporaryPathFor(target.path.string()).empty());
             EXPECT_EQ(modeOf(target.path) & S_IFMT, target.type);
         }
-    });
+    }
     EXPECT_EQ(entries(dir), before) << "a temporary file was left";
 
     // A target that became a FIFO while its temporary file was written is kept too.

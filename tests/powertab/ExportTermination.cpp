@@ -2,7 +2,6 @@
 // ctest's timeout catches a hang here on its own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -130,19 +129,12 @@ TEST(ExportTermination, BarsAreBoundedWhateverTheLengths) {
     EXPECT_EQ(notesStarted, columns);
 }
 
-TEST(ExportTermination, AFullTabExportsQuickly) {
-    Builder::Input input = standardInput();
-    long tick = 0;
-    for (int i = 0; i < 8192; ++i) {
-        const float length = (i % 3 == 0) ? 0.375f : (i % 3 == 1 ? 1.0f / 12.0f : 0.25f);
-        input.columns.push_back({{i % 6, i % 20, length, tick, tick + 100}, {(i + 2) % 6, 3, length, tick, tick + 100}});
-        tick += 100 + (i % 5 == 0 ? 240 : 0);
-    }
+TEST(ExportTermination, AFullTabIsWrittenWhole) {
+    const Builder::Input input = fullTabInput();
+    // How long it takes is a figure of bench/file_bench; a hang ends at ctest's timeout.
     const std::string path = quarvel::test::makeTempDir() + "/full.ptb";
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(Builder::Export(input, wxString::FromUTF8(path)));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    RecordProperty("exportSeconds", std::to_string(seconds));
-    std::printf("8192-column export: %.3f s, %zu bytes\n", seconds, readFile(path).size());
-    EXPECT_LT(seconds, 5.0);  // loose: sanitizer builds are slow; a release build takes well under a second
+    PowerTabDocument document;
+    ASSERT_TRUE(document.Load(wxString::FromUTF8(path).wc_str()));
+    EXPECT_GE(positionCount(document), 8192u);
 }

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 
 #include <wx/mstream.h>
 
+#include "OldFormatFiles.h"
 #include "PtbTestSupport.h"
 #include "powertab/PowerTabDocument.h"
 #include "powertab/OldRehearsalSign.h"
@@ -18,51 +18,13 @@
 #include "powertab/PowerTabOutputStream.h"
 #include "platform/FileIO.h"
 #include "tests/support/CapturingMessageSink.h"
+#include "tests/support/ReadCounters.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Watchdog.h"
 
 using namespace ptbtest;
 
 namespace {
-
-// Writes archive fields by hand, handing out class and object indexes the way a writer does.
-class HandArchive {
-public:
-    Bytes bytes;
-
-    HandArchive& u8(unsigned v) { bytes.push_back(static_cast<std::uint8_t>(v)); return *this; }
-    HandArchive& u16(unsigned v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
-    HandArchive& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
-    HandArchive& str(const std::string& s) {
-        u8(static_cast<unsigned>(s.size()));
-        for (char c : s) u8(static_cast<unsigned char>(c));
-        return *this;
-    }
-    // The tag of a new object of the named class (schema 1).
-    HandArchive& object(const std::string& className) {
-        auto known = classes_.find(className);
-        if (known == classes_.end()) {
-            u16(0xFFFF).u16(1).u16(static_cast<unsigned>(className.size()));
-            for (char c : className) u8(static_cast<unsigned char>(c));
-            classes_[className] = next_++;
-        } else if (known->second < 0x7FFF) {
-            u16(0x8000 | known->second);
-        } else {
-            u16(0x7FFF).u32(0x80000000u | known->second);  // a class index past 15 bits
-        }
-        ++next_;
-        return *this;
-    }
-    HandArchive& emptyArrays(int count) {
-        for (int i = 0; i < count; ++i) u16(0);
-        return *this;
-    }
-    HandArchive& font(const std::string& face) { return str(face).u32(8).u32(400).u8(0).u8(0).u8(0).u32(0); }
-    HandArchive& rect() { return u32(0).u32(0).u32(0xFFFFFFFF).u32(0xFFFFFFFF); }
-
-private:
-    std::map<std::string, unsigned> classes_;
-    unsigned next_ = 1;
-};
 
 bool loadBytes(PowerTabDocument& document, const Bytes& bytes) {
     wxMemoryInputStream memory(bytes.data(), bytes.size());
@@ -105,46 +67,37 @@ Bytes format10File(unsigned rehearsalSignSystem = 0) {
     return a.bytes;
 }
 
-// A format 1.0 guitar score of one system of 20000 bar lines (positions 1 to 200, over and
-// over) with `count` old time signatures and as many old rehearsal signs. Every other
-// symbol stands at a position no bar line has, so a search for its bar line finds none.
-Bytes manyOldSymbols(std::uint32_t count) {
-    HandArchive a;
-    a.u32(0x62617470).u16(1);
-    a.str("Many").str("").u8(2).str("").u8(0);
-    a.str("").str("").str("").str("");
-    a.u16(1999).u8(0).str("").str("").str("");
-    a.u32(8);
-    a.font("Arial").font("Arial").font("Arial");
-    a.emptyArrays(5);
-    a.u16(0xFFFF).u32(count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        a.object("CTimeSignature").u16(0).u8(i % 2 ? 250 : 1 + i % 200).u32(0x2B010000);
-    a.emptyArrays(2);
-    a.u16(0xFFFF).u32(count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        a.object("CRehearsalSign").u16(0).u8(i % 2 ? 250 : 1 + i % 200).u32(0).u8('A' + i % 26).str("");
-    a.u16(1);
-    a.object("CSection").rect().u8(0x00).u16(0x0000).u8(20).u8(0).u8(0).u8(0);
-    a.emptyArrays(4);  // directions, chord texts, rhythm slashes, staves
-    a.u16(20000);
-    for (int b = 0; b < 20000; ++b) a.object("CMusicBar").u8(1 + b % 200).u16(0);
-    a.emptyArrays(10);
-    a.u8(0).u8(0);
-    return a.bytes;
+// CPU time of this thread so far: unlike the wall clock it does not grow while a busy
+// machine runs other work, so two loads of one run compare fairly.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 } // namespace
 
 TEST(OldFormats, ManyOldSymbolsLoadInLinearTime) {
-    const Bytes file = manyOldSymbols(100000);
-    const auto start = std::chrono::steady_clock::now();
-    PowerTabDocument document;
-    ASSERT_TRUE(loadBytes(document, file));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%zu bytes with 200000 old symbols: %.2f s\n", file.size(), seconds);
-    EXPECT_LT(seconds, 5.0);
+    // Eight times the symbols and bar lines: about eight times the work when each symbol
+    // finds its bar line through a table, sixty-four when each searches the system's bar
+    // lines. The least of three loads of each size, taken in turns.
+    const Bytes small = manyOldSymbols(12500, 2500);
+    const Bytes large = manyOldSymbols(100000, 20000);
+    double smallSeconds = 1e9, largeSeconds = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        for (const Bytes* file : {&small, &large}) {
+            PowerTabDocument document;
+            const double start = threadCpuSeconds();
+            ASSERT_TRUE(loadBytes(document, *file));
+            double& least = file == &small ? smallSeconds : largeSeconds;
+            least = std::min(least, threadCpuSeconds() - start);
+        }
+    }
+    EXPECT_LT(largeSeconds, 32 * smallSeconds) << "25000 old symbols: " << smallSeconds << " s of CPU, 200000: "
+                                               << largeSeconds << " s";
 
+    PowerTabDocument document;
+    ASSERT_TRUE(loadBytes(document, large));
     // The last symbol at a position wins; the first of several bar lines there takes it.
     const System& system = *document.GetGuitar2Score()->GetSystem(0);
     ASSERT_EQ(20000u, system.GetBarlineCount());
@@ -157,29 +110,34 @@ TEST(OldFormats, ManyOldSymbolsLoadInLinearTime) {
 
 TEST(OldFormats, APathLoadsOnlyRegularFilesOfSensibleSize) {
     const std::string dir = quarvel::test::makeTempDir();
-    // Read from disk through a buffer, not a system call per field.
+    // Read from disk through a buffer, not a system call per field: a field takes one to
+    // four bytes, a buffer hundreds.
     const std::string many = dir + "/many.ptb";
-    ASSERT_TRUE(quarvel::writeFileAtomically(many, manyOldSymbols(50000)));
-    auto start = std::chrono::steady_clock::now();
+    const Bytes manyBytes = manyOldSymbols(50000);
+    ASSERT_TRUE(quarvel::writeFileAtomically(many, manyBytes));
     PowerTabDocument document;
+    const quarvel::test::ReadCounters before = quarvel::test::ReadCounters::now();
+    ASSERT_TRUE(before.known());
     ASSERT_TRUE(document.Load(wxString::FromUTF8(many).wc_str()));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("a 1.3 MB file from disk: %.2f s\n", seconds);
-    EXPECT_LT(seconds, 3.0);
+    const quarvel::test::ReadCounters reads = quarvel::test::ReadCounters::now().since(before);
+    EXPECT_GE(reads.bytes, static_cast<long long>(manyBytes.size()));
+    EXPECT_LT(reads.calls, static_cast<long long>(manyBytes.size() / 256)) << manyBytes.size() << " bytes";
 
     const std::string fifo = dir + "/pipe.ptb";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string huge = dir + "/huge.ptb";
     ASSERT_TRUE(quarvel::writeFileAtomically(huge, format10File()));
     std::filesystem::resize_file(huge, PowerTabDocument::MAX_FILE_BYTES + 1);
-    alarm(10);  // a blocking open ends the program instead of hanging it
     for (const std::string& path : {fifo, std::string("/dev/zero"), dir, huge}) {
         SCOPED_TRACE(path);
-        start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(document.Load(wxString::FromUTF8(path).wc_str()));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+        const quarvel::test::ReadCounters start = quarvel::test::ReadCounters::now();
+        {
+            quarvel::test::Watchdog watchdog("loading a Power Tab file from a FIFO or a device");
+            EXPECT_FALSE(document.Load(wxString::FromUTF8(path).wc_str()));
+        }
+        // Refused before reading: not the oversized file, not /dev/zero up to a limit.
+        EXPECT_LT(quarvel::test::ReadCounters::now().since(start).bytes, quarvel::test::kNothingRead);
     }
-    alarm(0);
 }
 
 TEST(OldFormats, Format10MovesOldSymbolsOntoBarLines) {

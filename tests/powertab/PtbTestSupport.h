@@ -114,6 +114,19 @@ inline quarvel::PowerTabExportBuilder::Input standardInput() {
     return input;
 }
 
+// A full tab for the export: the most columns a tab holds, two notes each, of dotted
+// eighth, triplet sixteenth and sixteenth lengths in turn, with a gap now and then.
+inline quarvel::PowerTabExportBuilder::Input fullTabInput() {
+    quarvel::PowerTabExportBuilder::Input input = standardInput();
+    long tick = 0;
+    for (int i = 0; i < TablatureDocument::kMaxColumns; ++i) {
+        const float length = (i % 3 == 0) ? 0.375f : (i % 3 == 1 ? 1.0f / 12.0f : 0.25f);
+        input.columns.push_back({{i % 6, i % 20, length, tick, tick + 100}, {(i + 2) % 6, 3, length, tick, tick + 100}});
+        tick += 100 + (i % 5 == 0 ? 240 : 0);
+    }
+    return input;
+}
+
 // Appends a one-note column of the given length (whole notes) starting at tick start.
 inline void addColumn(quarvel::PowerTabExportBuilder::Input& input, long start, float length, int string = 5,
                       int fret = 0, int timeDivision = 480) {

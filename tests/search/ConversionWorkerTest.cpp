@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "SearchFixtures.h"
 #include "WorkerDrain.h"
 #include "search/QuarvelDeepThread.h"
 #include "search/QuarvelThread.h"
+#include "tests/support/Watchdog.h"
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -41,7 +43,12 @@ int lastGaugeValue(const RecordingReport& report) {
     return value;
 }
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+// Polls until condition holds or a minute has passed (a loaded machine can be slow to
+// bring the worker to its next check); the caller asserts the condition.
+void waitUntil(const std::function<bool()>& condition) {
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    while (!condition() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
 
 // Waits until the gauge has moved past zero (the worker is in the middle of its batches).
 void deliverUntilProgress(WorkerDrain& drain, ConversionWorker& worker) {
@@ -94,7 +101,7 @@ TEST(ConversionWorker, PauseHoldsTheGaugeAndResumeFinishes) {
     worker.start();
     deliverUntilProgress(drain, worker);
     worker.pause();
-    for (int i = 0; i < 500 && !worker.control().isWaiting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitUntil([&] { return worker.control().isWaiting(); });
     ASSERT_TRUE(worker.control().isWaiting());
     drain.deliverNow(worker);
     const int held = lastGaugeValue(drain.report);
@@ -119,9 +126,13 @@ TEST(ConversionWorker, CancelWhileRunningOrPausedStopsAtOnceAndDropsTheQueue) {
         if (paused) worker.pause();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));   // more reports queue up
         const std::size_t delivered = drain.report.events().size();
-        const auto began = Clock::now();
-        worker.cancel();
-        EXPECT_LT(secondsSince(began), 2.0);
+        {
+            Watchdog watchdog("cancelling a running or paused worker");
+            worker.cancel();
+        }
+        // Stopped at its next check, not after the whole conversion (the thread is joined:
+        // its engine can be read now).
+        EXPECT_LT(worker.getEngine().getNumEvaluations(), wholeRunEvaluations(worker.getEngine(), 4000) / 2);
         EXPECT_TRUE(worker.hasEnded());
         EXPECT_FALSE(worker.deliverTo(drain.report));
         EXPECT_EQ(drain.report.events().size(), delivered);
@@ -137,9 +148,10 @@ TEST(ConversionWorker, DeepSearchPauseAndCancelReachEveryRun) {
     worker.start();
     deliverUntilProgress(drain, worker);
     worker.pause();
-    // Every run reaches its next check: the gauge comes to rest.
+    // Every run reaches its next check: the gauge comes to rest (within a minute, however
+    // loaded the machine).
     int held = -1;
-    for (int i = 0; i < 50; ++i) {
+    for (const auto until = Clock::now() + std::chrono::seconds(60); Clock::now() < until;) {
         drain.deliverNow(worker);
         const int before = lastGaugeValue(drain.report);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
@@ -153,9 +165,10 @@ TEST(ConversionWorker, DeepSearchPauseAndCancelReachEveryRun) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     drain.deliverNow(worker);
     EXPECT_EQ(lastGaugeValue(drain.report), held) << "a run went on while paused";
-    const auto began = Clock::now();
-    worker.cancel();   // wakes the four paused runs; the worker's thread joins them
-    EXPECT_LT(secondsSince(began), 2.0);
+    {
+        Watchdog watchdog("cancelling a paused Deep Search");
+        worker.cancel();   // wakes the four paused runs; the worker's thread joins them
+    }
     EXPECT_FALSE(worker.outcomeDelivered());
 }
 
@@ -179,7 +192,9 @@ TEST(ConversionWorker, ARunningWorkerIsJoinedWhenItGoes) {
     auto guitar = standardGuitar();
     const std::vector<MIDINote> notes = randomTrack(65, 4000);
     WorkerDrain drain;
-    const auto began = Clock::now();
+    // A worker that went on searching (for hours at Ultra high) would keep its destructor
+    // waiting.
+    Watchdog watchdog("destroying running and paused workers");
     {
         QuarvelDeepThread worker(inputFor(notes, guitar.get()), allPositions(COMPLEXITY_ULTRA_HIGH), TabIdentity(),
                                  drain.wake(), 13);
@@ -191,5 +206,4 @@ TEST(ConversionWorker, ARunningWorkerIsJoinedWhenItGoes) {
         worker.start();
     }
     QuarvelThread neverStarted(inputFor(notes, guitar.get()), drain.wake(), 15);
-    EXPECT_LT(secondsSince(began), 5.0);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "search/BatchSearch.h"
+
 namespace quarvel::test {
 
 std::unique_ptr<Instrument> makeGuitar(const std::vector<int>& openNotes, int frets) {
@@ -60,6 +62,13 @@ std::vector<MIDINote> randomTrack(unsigned seed, int count, int lowest, int high
         group ^= 1;
     }
     return notesWithGroups(pitches, groups);
+}
+
+long long wholeRunEvaluations(const BatchSearch& engine, int notes) {
+    long long batches = 0;
+    for (int start = 0; start < notes; start += engine.getBatchSize(start)) ++batches;
+    const long long population = engine.getPopulationSize();
+    return batches * (population + engine.getNumGenerations() * 2 * population);
 }
 
 } // namespace quarvel::test

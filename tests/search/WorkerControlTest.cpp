@@ -17,8 +17,11 @@ using namespace quarvel::test;
 
 namespace {
 
+// Polls for at most a minute: a loaded machine can be slow to bring the worker to its check.
 void waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 5000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(condition());
 }
 
@@ -106,7 +109,8 @@ TEST(QueuedReport, WorkerReportsReachTheTabInOrderAndACancelDropsTheRest) {
     std::thread worker([&] { engine.run(); });
     RecordingReport seen;
     bool done = false;
-    for (int i = 0; i < 20000 && !done; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done && std::chrono::steady_clock::now() < until) {
         done = queue.deliverTo(seen);
         if (!done) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

@@ -42,18 +42,24 @@ public:
         button->ProcessWindowEvent(click);
     }
 
+    // Runs the event loop until condition holds, for at most a minute: GTK takes some
+    // requests over in the background, and a loaded machine is slow to. Returns condition().
+    static bool yieldUntil(const std::function<bool()>& condition) {
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 60000;
+        while (!condition() && wxGetLocalTimeMillis() < deadline) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        return condition();
+    }
+
     // Answers a file dialog with path: GTK takes a path over in the background, so this
     // waits until the dialog holds it, then confirms. A path the dialog did not take is
     // cancelled instead, so that the code under test never writes elsewhere; the result
     // says whether the path was taken.
     static bool choosePath(wxFileDialog& dialog, const wxString& path) {
         dialog.SetPath(path);
-        const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
-        while (dialog.GetPath() != path && wxGetLocalTimeMillis() < deadline) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        const bool taken = dialog.GetPath() == path;
+        const bool taken = yieldUntil([&] { return dialog.GetPath() == path; });
         dialog.EndModal(taken ? wxID_OK : wxID_CANCEL);
         return taken;
     }

@@ -1,7 +1,6 @@
 // The PDF export: A4 pages of whole systems, footers, failure without a partial file.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -9,6 +8,8 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include "tabview/PageLayout.h"
+#include "tabview/PagePlan.h"
 #include "tabview/PdfExport.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPaths.h"
@@ -144,25 +145,19 @@ TEST(PdfExport, AFullDiskOrALongNameIsNoProblemForTheOldFile) {
 
 TEST(PdfExport, AFullTabIsWrittenInLinearTime) {
     TablatureDocument doc;
-    prepare(doc);
-    // 8192 columns: quarter notes, every fourth a three-note chord.
-    long tick = 0;
-    for (int i = 0; i < TablatureDocument::kMaxColumns; ++i) {
-        if (i % 4 == 0) {
-            addChord(doc, {{0, 3, tick, tick + kTicksPerQuarter}, {2, 2, tick, tick + kTicksPerQuarter},
-                           {4, (i / 4) % 12, tick, tick + kTicksPerQuarter}});
-        } else {
-            addSingle(doc, {i % 6, (i * 5) % 15, tick, tick + kTicksPerQuarter});
-        }
-        tick += kTicksPerQuarter;
-    }
+    addFullTabOfQuarters(doc);
     ASSERT_EQ(doc.getNumEntities(), TablatureDocument::kMaxColumns);
+    const long long systems = static_cast<long long>(recordWholeTab(doc, RENDER_PRINT, kPrintWidth).systems.size());
     const std::string path = makeTempDir() + "/full.pdf";
-    const auto start = std::chrono::steady_clock::now();
+    const LayoutWork before = layoutWork();
     int pages = 0;
     ASSERT_TRUE(exportTabToPdf(doc, path, &pages));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("8192 columns: %d pages in %.2f s\n", pages, seconds);
+    const LayoutWork work = layoutWork().since(before);
     EXPECT_EQ(pdfPages(path), pages);
-    EXPECT_LT(seconds, 20.0);
+    ASSERT_GT(pages, 50);
+    // Laid out twice (the pages counted, then recorded), not once more for every page; the
+    // pages together draw each recorded system about once, not every system above them too.
+    EXPECT_LE(work.systemsLaidOut, 2 * systems + 2) << pages << " pages of " << systems << " systems";
+    EXPECT_GE(work.systemsReplayed, systems);
+    EXPECT_LE(work.systemsReplayed, systems + 2LL * pages) << pages << " pages of " << systems << " systems";
 }

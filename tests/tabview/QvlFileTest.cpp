@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,7 +20,10 @@
 #include "tabview/QvlFile.h"
 #include "tabview/TablatureDocument.h"
 #include "tests/support/CapturingMessageSink.h"
+#include "tests/support/ReadCounters.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Watchdog.h"
+#include "tests/tabview/TabFixtures.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -565,32 +567,23 @@ TEST(QvlFile, ASavePastTheFileSizeLimitFailsLikeAFullDisk) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a temporary file was left";
 }
 
-TEST(QvlFile, AFullTabSavesAndLoadsQuickly) {
+TEST(QvlFile, AFullTabSavesAndLoadsInOnePiece) {
     auto doc = std::make_unique<TablatureDocument>();
-    doc->setTimeDivision(480);
-    for (int c = 0; c < TablatureDocument::kMaxColumns; ++c) {
-        doc->beginChord();
-        for (int k = 0; k < TablatureDocument::kMaxNotesPerColumn; ++k)
-            doc->addNote(k % 6, (c + k) % 23, 0.25f, k == 3, 90, c * 480L, c * 480L + 480, k == 9);
-        doc->endChord();
-    }
+    quarvel::test::addFullTabOfChords(*doc);
     ASSERT_EQ(doc->getNumEntities(), TablatureDocument::kMaxColumns);
     const std::string path = quarvel::test::makeTempDir() + "/full.qvl";
-
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
     ASSERT_TRUE(doc->saveToFile(path));
-    const auto saved = Clock::now();
-    auto loaded = std::make_unique<TablatureDocument>();
-    ASSERT_TRUE(loaded->loadFromFile(path));
-    const auto done = Clock::now();
 
-    const double saveMs = std::chrono::duration<double, std::milli>(saved - start).count();
-    const double loadMs = std::chrono::duration<double, std::milli>(done - saved).count();
-    std::printf("8192 columns x 10 notes (%zu bytes): save %.1f ms, load %.1f ms\n",
-                static_cast<std::size_t>(fs::file_size(path)), saveMs, loadMs);
+    // The file is read whole, not field by field (a read call per field would be hundreds
+    // of thousands here). Its speed is a figure of bench/file_bench.
+    auto loaded = std::make_unique<TablatureDocument>();
+    const quarvel::test::ReadCounters before = quarvel::test::ReadCounters::now();
+    ASSERT_TRUE(before.known());
+    ASSERT_TRUE(loaded->loadFromFile(path));
+    const quarvel::test::ReadCounters reads = quarvel::test::ReadCounters::now().since(before);
     EXPECT_EQ(loaded->getNumNotes(), TablatureDocument::kMaxColumns * 10);
-    EXPECT_LT(saveMs + loadMs, 1000.0);
+    EXPECT_GE(reads.bytes, static_cast<long long>(fs::file_size(path)));
+    EXPECT_LT(reads.calls, 100);
 }
 
 } // namespace
@@ -605,16 +598,19 @@ TEST(QvlFile, OnlyRegularFilesOfSensibleSizeAreRead) {
     fs::resize_file(huge, 20u << 20);
     auto doc = occupiedTab();
     const Bytes before = encoded(*doc);
-    alarm(10);  // a blocking open ends the program instead of hanging it
     for (const std::string& path : {fifo, std::string("/dev/zero"), dir, huge}) {
         SCOPED_TRACE(path);
         capturedMessages().clear();
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(doc->loadFromFile(path));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+        const quarvel::test::ReadCounters before = quarvel::test::ReadCounters::now();
+        ASSERT_TRUE(before.known());
+        {
+            quarvel::test::Watchdog watchdog("loading a .qvl file from a FIFO or a device");
+            EXPECT_FALSE(doc->loadFromFile(path));
+        }
+        // Refused before reading: not the 20 MB file, not /dev/zero up to a limit.
+        EXPECT_LT(quarvel::test::ReadCounters::now().since(before).bytes, quarvel::test::kNothingRead);
         EXPECT_EQ(capturedMessages().texts(), std::vector<wxString>{kInvalid});
     }
-    alarm(0);
     EXPECT_EQ(encoded(*doc), before);
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
 #include <wx/filename.h>
@@ -126,12 +125,16 @@ TEST(RecordedTab, BandsDrawnFromOneLayoutMatchALayoutPerBand) {
 TEST(RecordedTab, ATabOfThousandsOfPagesIsRefusedAtOnce) {
     TablatureDocument doc;
     addLongNotes(doc, 100, 4000);
+    LayoutWork before = layoutWork();
     EXPECT_GT(forEachPrintPage(doc, [](int, int, int) {}), 2000);
+    const long long onePass = layoutWork().since(before).systemsLaidOut;
     const std::string path = makeTempDir() + "/long.pdf";
     wxString problem;
-    const auto start = std::chrono::steady_clock::now();
+    before = layoutWork();
     EXPECT_FALSE(exportTabToPdf(doc, path, nullptr, &problem));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Refused after the pages were counted: nothing recorded, no page drawn.
+    EXPECT_EQ(layoutWork().since(before).systemsLaidOut, onePass);
+    EXPECT_EQ(layoutWork().since(before).systemsReplayed, 0);
     EXPECT_TRUE(problem.StartsWith("The tablature is too long: it would take ")) << problem;
     EXPECT_TRUE(problem.EndsWith("pages, and at most 1000 can be written.")) << problem;
     EXPECT_FALSE(wxFileName::FileExists(path));

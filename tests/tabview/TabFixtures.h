@@ -61,4 +61,31 @@ inline void addLongNotes(TablatureDocument& doc, int count, long ticksEach) {
         doc.addNote(i % 6, i % 12, float(ticksEach) / 4.0f, false, 100, start, start + ticksEach, false);
 }
 
+// A full tab for the page layout: a prepared tab of the most columns a tab holds (or of
+// `columns`), quarter notes, every fourth a three-note chord.
+inline void addFullTabOfQuarters(TablatureDocument& doc, int columns = TablatureDocument::kMaxColumns) {
+    prepare(doc);
+    long tick = 0;
+    for (int i = 0; i < columns; ++i) {
+        if (i % 4 == 0) {
+            addChord(doc, {{0, 3, tick, tick + kTicksPerQuarter}, {2, 2, tick, tick + kTicksPerQuarter},
+                           {4, (i / 4) % 12, tick, tick + kTicksPerQuarter}});
+        } else {
+            addSingle(doc, {i % 6, (i * 5) % 15, tick, tick + kTicksPerQuarter});
+        }
+        tick += kTicksPerQuarter;
+    }
+}
+
+// The largest .qvl a tab gives: the most columns, each with the most notes.
+inline void addFullTabOfChords(TablatureDocument& doc) {
+    doc.setTimeDivision(480);
+    for (int c = 0; c < TablatureDocument::kMaxColumns; ++c) {
+        doc.beginChord();
+        for (int k = 0; k < TablatureDocument::kMaxNotesPerColumn; ++k)
+            doc.addNote(k % 6, (c + k) % 23, 0.25f, k == 3, 90, c * 480L, c * 480L + 480, k == 9);
+        doc.endChord();
+    }
+}
+
 } // namespace quarvel::test

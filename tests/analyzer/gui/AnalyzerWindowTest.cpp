@@ -1,9 +1,7 @@
 // The MIDI Analyzer window under Xvfb: every page on a built three-track file and on a
 // real tune from abc2midi, the viewers and their exports, files that cannot be read, the
-// ways to close it, and the time it takes to open the largest file the reader takes.
+// ways to close it, and the largest file the reader takes.
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -194,6 +192,7 @@ TEST_F(AnalyzerWindow, ViewersShowAndExportTheirTexts) {
     const wxString path = write(threeTrackFile(), "viewers.mid");
     MIDI_AnalyzerFrm frame(nullptr, path);
     const wxString dir = wxString::FromUTF8(makeTempDir());
+    ASSERT_FALSE(dir.empty());  // the exports below go nowhere else
     ModalDialogAnswerer answers;
 
     // The notes list of the selected track, twice the same.
@@ -434,30 +433,10 @@ TEST_F(AnalyzerWindow, ARealTuneFromAbc2midi) {
     screenshots(frame, "coleraine");
 }
 
-TEST_F(AnalyzerWindow, OpensTheLargestFileQuickly) {
+TEST_F(AnalyzerWindow, OpensTheLargestFile) {
+    // How long the window and its viewers take here is a figure of bench/analyzer_bench.
     int trackCount = 0;
     const wxString path = write(largestFileWithFullTracks(&trackCount), "largest.mid");
-    // The reader's own time, measured apart: what the window adds is the formatting and its
-    // controls. The best of three runs of each, so that a busy machine does not count.
-    double readSeconds = 1e9, openSeconds = 1e9;
-#if defined(__SANITIZE_ADDRESS__)
-    const int runs = 1;  // times mean nothing here; the run checks memory
-#else
-    const int runs = 3;
-#endif
-    for (int run = 0; run < runs; ++run) {
-        auto start = std::chrono::steady_clock::now();
-        {
-            MIDIFile alone;
-            ASSERT_TRUE(alone.open(path));
-            ASSERT_TRUE(alone.parse());
-            alone.calculatePitches();
-        }
-        readSeconds = std::min(readSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        start = std::chrono::steady_clock::now();
-        { MIDI_AnalyzerFrm once(nullptr, path); }
-        openSeconds = std::min(openSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
     MIDI_AnalyzerFrm frame(nullptr, path);
     ASSERT_EQ(int(frame.tracksPage()->tracksListBox->GetCount()), trackCount);
     EXPECT_EQ(frame.tracksPage()->numNotesLabel->GetLabel(), "8192");
@@ -470,39 +449,21 @@ TEST_F(AnalyzerWindow, OpensTheLargestFileQuickly) {
         EXPECT_GT(list->notesView()->rowCount(), 100u);
         d.Close();
     });
-    auto start = std::chrono::steady_clock::now();
     click(frame.tracksPage(), MIDI_Analyzer_TracksFrm::ID_VIEW_NOTES);
-    const double notesSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(answers.allAnswered());
 
     const wxString bigData(wxUniChar('Q'), 48u << 20);
-    start = std::chrono::steady_clock::now();
-    {
-        HexAndTextViewFrm viewer(nullptr, path, bigData);
-        EXPECT_EQ(viewer.hexView()->rowCount() * (viewer.hexView()->charsPerRow() / 3) / (1u << 20), 48u);
-    }
-    const double hexSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-    std::printf("largest file (64 MiB, %d tracks of 8192 notes): read %.3f s; window open %.3f s, of which "
-                "formatting and controls %.3f s; notes list of a full track %.3f s; 48 MiB proprietary data "
-                "viewer %.3f s\n",
-                trackCount, readSeconds, openSeconds, openSeconds - readSeconds, notesSeconds, hexSeconds);
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(openSeconds - readSeconds, 0.5);
-    EXPECT_LT(notesSeconds, 0.5);
-    EXPECT_LT(hexSeconds, 1.0);
-#endif
+    HexAndTextViewFrm viewer(nullptr, path, bigData);
+    EXPECT_EQ(viewer.hexView()->rowCount() * (viewer.hexView()->charsPerRow() / 3) / (1u << 20), 48u);
 }
 
-TEST_F(AnalyzerWindow, AHeaderOfTheMostTracksOpensAtOnce) {
-    // 32767 tracks of one note each: the track list takes every name without delay.
+TEST_F(AnalyzerWindow, AHeaderOfTheMostTracksOpens) {
+    // 32767 tracks of one note each: the track list takes every name.
     Bytes bytes = smfHeader(1, 32767, 96);
     TrackBuilder track;
     track.noteOn(0, 60).noteOff(1, 60).end();
     for (int i = 0; i < 32767; ++i) append(bytes, track.chunk());
-    const auto start = std::chrono::steady_clock::now();
     MIDI_AnalyzerFrm frame(nullptr, write(bytes, "many.mid"));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(frame.tracksPage()->tracksListBox->GetCount(), 32767u);
     EXPECT_EQ(frame.tracksPage()->tracksListBox->GetString(32766), "Untitled");
-    EXPECT_LT(seconds, 5.0);
 }

@@ -103,21 +103,17 @@ bool cancelGtkPrintDialog() {
     const auto response = reinterpret_cast<Response>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
     const auto freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
     if (!list || !typeName || !response || !freeList) return false;
-    const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
-    while (wxGetLocalTimeMillis() < deadline) {
+    void* dialog = nullptr;
+    ModalDialogAnswerer::yieldUntil([&] {
         GList* windows = list();
-        void* dialog = nullptr;
         for (GList* w = windows; w; w = w->next)
             if (wxString(typeName(w->data)) == "GtkPrintUnixDialog") dialog = w->data;
         freeList(windows);
-        if (dialog) {
-            response(dialog, -6); // GTK_RESPONSE_CANCEL
-            return true;
-        }
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    return false;
+        return dialog != nullptr;
+    });
+    if (!dialog) return false;
+    response(dialog, -6); // GTK_RESPONSE_CANCEL
+    return true;
 }
 
 class FileCommandsTest : public testing::Test {

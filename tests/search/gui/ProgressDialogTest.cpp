@@ -19,6 +19,7 @@
 #include "app/LumbrelFrm.h"
 #include "platform/FileIO.h"
 #include "search/DeepSearchSettings.h"
+#include "search/QuarvelThread.h"
 #include "search/gui/QuarvelLoadingScreenDeepFrm.h"
 #include "search/gui/QuarvelLoadingScreenFrm.h"
 #include "tabview/gui/TablatureControl.h"
@@ -26,6 +27,7 @@
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Watchdog.h"
 
 using namespace quarvel::test;
 using Clock = std::chrono::steady_clock;
@@ -167,15 +169,21 @@ TEST_F(ProgressDialogTest, CancelRunningPausedOrByCloseLeavesAnEmptyTabAndNoMess
         });
         QuarvelLoadingScreenFrm* dialog = normalDialog(notes);
         dialog->beginThread();
-        const auto began = Clock::now();
-        EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+        {
+            // A paused worker that the cancel never woke would keep the dialog up for good.
+            Watchdog watchdog("cancelling the progress dialog");
+            EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+        }
         EXPECT_TRUE(dialog->getWorker()->hasEnded());
         EXPECT_FALSE(dialog->getWorker()->outcomeDelivered());
+        // The search stopped then, not after the whole conversion.
+        auto* worker = dynamic_cast<QuarvelThread*>(dialog->getWorker());
+        ASSERT_NE(worker, nullptr);
+        EXPECT_LT(worker->getEngine().getNumEvaluations(), wholeRunEvaluations(worker->getEngine(), 3000) / 2);
         pumpFor(0.05);   // nothing the worker queued reaches the tab now
         EXPECT_EQ(tab->getNumEntities(), 0);
         EXPECT_NE(wxTopLevelWindows.Find(dialog), nullptr) << "the dialog must not destroy itself";
         delete dialog;
-        EXPECT_LT(std::chrono::duration<double>(Clock::now() - began).count(), 20.0);
         EXPECT_TRUE(capturedMessages().texts().empty());
         EXPECT_EQ(tab->getContext()->getState(), STATE_MIDI);
     }

@@ -3,7 +3,6 @@
 // image format. Skipped when abc2midi or its example tunes are not installed.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,10 +56,6 @@ int pdfPages(const std::string& path) {
     return pages;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 } // namespace
 
 TEST(RealTune, ConvertedJigExportsAsPdfAndImages) {
@@ -93,7 +88,6 @@ TEST(RealTune, ConvertedJigExportsAsPdfAndImages) {
         control->SetSize(0, 0, 820, 600);
         wxYield();
 
-        auto clock = std::chrono::steady_clock::now();
         control->setTitle(file.getScoreTitle());
         control->setTrackName(notes.getTrackName());
         control->setInstrumentName("Guitar");
@@ -113,17 +107,13 @@ TEST(RealTune, ConvertedJigExportsAsPdfAndImages) {
         ASSERT_EQ(report.outcome().code, GA_SUCCESS);
         EXPECT_EQ(control->getNumNotes(), notes.getNumNotes());
         control->finalise();
-        const double convertSeconds = secondsSince(clock);
 
-        clock = std::chrono::steady_clock::now();
         const std::string pdf = name + ".pdf";
         ASSERT_TRUE(control->exportToPDF(pdf));
         const int expectedPages = forEachPrintPage(control->document(), [](int, int, int) {});
         EXPECT_GE(expectedPages, 3);  // a tune of about 170 notes or chords fills more than one page
         EXPECT_EQ(pdfPages(pdf), expectedPages);
-        const double pdfSeconds = secondsSince(clock);
 
-        clock = std::chrono::steady_clock::now();
         const struct {
             wxBitmapType type;
             const char* name;
@@ -147,9 +137,7 @@ TEST(RealTune, ConvertedJigExportsAsPdfAndImages) {
             EXPECT_GT(ink, 20000);
             EXPECT_NEAR(ink, referenceInk, referenceInk / 5);
         }
-        const double imageSeconds = secondsSince(clock);
-        std::printf("track %d: conversion %.2f s, PDF %.2f s (%d pages), six images %.2f s, content height %d\n",
-                    track, convertSeconds, pdfSeconds, expectedPages, imageSeconds, control->getContentHeight());
+        std::printf("track %d: %d PDF pages, content height %d\n", track, expectedPages, control->getContentHeight());
         if (const char* keep = std::getenv("QUARVEL_KEEP_EXPORTS")) {  // to look at them
             wxCopyFile(pdf, wxString(keep) + "/coleraine" + std::to_string(track) + ".pdf");
             wxCopyFile(wxString(name) + ".png", wxString(keep) + "/coleraine" + std::to_string(track) + ".png");

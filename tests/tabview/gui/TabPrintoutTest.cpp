@@ -1,12 +1,10 @@
 // The printout's pages drawn on a bitmap that stands in for the printer.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
 #include "tabview/TablatureDocument.h"
 #include "tabview/gui/TabPrintout.h"
@@ -82,13 +80,17 @@ TEST(TabPrintout, LatePagesCostNoMoreThanEarlyOnes) {
     printout.SetPageSizePixels(827, 1169);
     printout.SetPPIScreen(100, 100);
     printout.SetPPIPrinter(100, 100);
-    const auto timePages = [&](int first) {
-        const auto start = std::chrono::steady_clock::now();
+    // The work of printing twenty pages: none of it lays the tab out again, and a late
+    // page draws about as many recorded systems as an early one.
+    const auto printPages = [&](int first) {
+        const quarvel::LayoutWork before = quarvel::layoutWork();
         for (int page = first; page < first + 20; ++page) EXPECT_TRUE(printout.OnPrintPage(page));
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return quarvel::layoutWork().since(before);
     };
-    const double early = timePages(2);
-    const double late = timePages(pages - 20);
-    std::printf("20 early pages %.3f s, 20 late pages %.3f s\n", early, late);
-    EXPECT_LT(late, 2.0 * early + 0.05);
+    const quarvel::LayoutWork early = printPages(2);
+    const quarvel::LayoutWork late = printPages(pages - 20);
+    EXPECT_EQ(early.systemsLaidOut, 0);
+    EXPECT_EQ(late.systemsLaidOut, 0);
+    EXPECT_GE(early.systemsReplayed, 20);
+    EXPECT_LE(late.systemsReplayed, 2 * early.systemsReplayed);
 }

@@ -1,7 +1,6 @@
 // The tab panel on a real display: drawing, measuring, scrolling, image export.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <dlfcn.h>  // the GTK scroll-bar mode, looked up at run time
 
@@ -304,10 +303,20 @@ TEST_F(PanelFixture, AnImageTallerThanTheLimitIsRefusedAtOnce) {
     addLongNotes(control->document(), 100, 400);
     control->finalise();
     const wxString path = wxString(makeTempDir()) + "/tall.png";
+    quarvel::LayoutWork before = quarvel::layoutWork();
+    {
+        quarvel::NullCanvas measure;
+        int height = 0;
+        quarvel::renderBetweenCoords(measure, control->document(), 0, INT_MAX, RENDER_SCREEN,
+                                     control->GetClientSize().GetWidth(), 0, height);
+    }
+    const long long onePass = quarvel::layoutWork().since(before).systemsLaidOut;
     capturedMessages().clear();
-    const auto start = std::chrono::steady_clock::now();
+    before = quarvel::layoutWork();
     EXPECT_FALSE(control->exportToImage(path, wxBITMAP_TYPE_PNG));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Refused once it was measured: nothing recorded, no strip drawn.
+    EXPECT_EQ(quarvel::layoutWork().since(before).systemsLaidOut, onePass);
+    EXPECT_EQ(quarvel::layoutWork().since(before).systemsReplayed, 0);
     ASSERT_EQ(capturedMessages().messages().size(), 1u);
     const wxString text = capturedMessages().messages()[0].text;
     EXPECT_TRUE(text.StartsWith("The tablature is too long for one image: it would be ")) << text.ToStdString();
