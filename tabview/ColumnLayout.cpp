@@ -387,6 +387,9 @@ void ColumnWalk::drawSegment(float segment) {
             // the stem and flags, the others show their heads on its stem, so that an
             // eighth-note chord does not read as a cluster of flags.
             int glyph = NoteValues::getNoteSymbol(segment);
+            // A note shorter than every value (an arpeggio's or a grace note's few ticks in a
+            // performed file) still shows its head, as the shortest value.
+            if (glyph == 0) glyph = NoteValues::getNoteSymbol(kSmallestValue);
             // The room a piece takes is the same for every note of a chord: its value's glyph
             // with stem and flags, and ledger lines when any note of the chord has them.
             right = std::max(MusicGlyphs::inkColumns(glyph).right, kHeadRight);

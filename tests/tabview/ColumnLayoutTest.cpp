@@ -358,7 +358,8 @@ TEST(ColumnLayout, GapsAndOverhangsOfAFewTicksTakeNoRoom) {
     EXPECT_EQ(glyphs[4].x, 106 + 93 + 28);
     EXPECT_TRUE(ties(canvas).empty());
     EXPECT_EQ(frets(canvas).size(), 4u);
-    // A note shorter than every value still shows its fret number and takes a piece's room.
+    // A note shorter than every value still shows its fret number and a head (as the
+    // shortest value), and takes a piece's room.
     TablatureDocument tiny;
     prepare(tiny);
     addSingle(tiny, {3, 2, 0, 5});
@@ -366,6 +367,7 @@ TEST(ColumnLayout, GapsAndOverhangsOfAFewTicksTakeNoRoom) {
     const RecordingCanvas tinyCanvas = render(tiny);
     EXPECT_EQ(frets(tinyCanvas).size(), 2u);
     EXPECT_EQ(frets(tinyCanvas)[1].x, 106 + 25);
+    EXPECT_EQ(letters(music(tinyCanvas)), "rq");
 }
 
 TEST(ColumnLayout, PrintLineEndsAndBreaks) {
