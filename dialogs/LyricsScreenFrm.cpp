@@ -60,7 +60,8 @@ void LyricsScreenFrm::CreateGUIControls() {
     // dialog was designed with was its system's dialog font).
     const wxFont italic = GetFont().Italic();
     textTrackName->SetFont(italic);
-    textTrackName->SetLabel(title + " - " + trackName);
+    // Shown as written: a single "&" would otherwise be taken for a shortcut mark.
+    textTrackName->SetLabel(wxControl::EscapeMnemonics(title + " - " + trackName));
     if (!lyrics.empty()) WxEdit1->SetValue(lyrics);
 
     layout.place(okButton, 310, 423, 101, 29);

@@ -621,6 +621,26 @@ TEST_F(FileCommandsTest, LyricsShowsTheCurrentTabsTexts) {
     EXPECT_EQ(answerer.unexpected(), 0);
 }
 
+// Titles and track names are shown as written: GTK would take a single "&" in a label as
+// the mark of a keyboard shortcut and drop it.
+TEST_F(FileCommandsTest, NamesWithAnAmpersandShowAsWritten) {
+    fillTab(*current(), "Rock & Roll", "Bass && Drums");
+    const wxString file = path("rock.qvl");
+    ASSERT_TRUE(current()->saveToFile(file));
+    answerFile(file);
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_EQ(pageLabel(current()), "Rock & Roll");
+
+    wxString heading;
+    answerer.expect([&heading](wxDialog& d) {
+        heading = dynamic_cast<LyricsScreenFrm&>(d).nameLabel()->GetLabelText();
+        ModalDialogAnswerer::clickButton(d, LyricsScreenFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_LYRICS);
+    EXPECT_EQ(heading, "Rock & Roll - Bass && Drums");
+    EXPECT_TRUE(answerer.allAnswered());
+}
+
 TEST_F(FileCommandsTest, OutOfRangeAboutAndTheirTools) {
     answerer.expect([](wxDialog& d) {
         auto& dialog = dynamic_cast<ImpossibleSettingsFrm&>(d);
