@@ -31,6 +31,10 @@
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/gui/TablatureControl.h"
 
+namespace {
+const char* const kProgramTitle = "Quarvel v1.0";
+}
+
 wxBEGIN_EVENT_TABLE(LumbrelFrm, wxFrame)
     EVT_BUTTON(LumbrelFrm::ID_EXIT_FULLSCREEN, LumbrelFrm::undofullscreen)
     EVT_CLOSE(LumbrelFrm::OnClose)
@@ -148,7 +152,7 @@ void LumbrelFrm::CreateGUIControls() {
     SetToolBar(toolBar);
 
     SetIcon(quarvel::frameIcon());
-    SetTitle("Quarvel v1.0");
+    SetTitle(kProgramTitle);
     SetSize(8, 8, 1121, 650, wxSIZE_AUTO);
     Centre(wxBOTH);
 
@@ -286,6 +290,16 @@ void LumbrelFrm::ShowSplashScreen() {
                                wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
     }
     wxYield();
+}
+
+void LumbrelFrm::forgetTitleFileNoTabHolds() {
+    const wxString named = GetTitle();
+    if (tearingDown || named == kProgramTitle) return;
+    for (size_t page = 0; page < tabNotebook->GetPageCount(); ++page) {
+        auto* tab = dynamic_cast<TablatureControl*>(tabNotebook->GetPage(page));
+        if (tab && tab->getContext()->getFilename() == named) return;
+    }
+    SetTitle(kProgramTitle);
 }
 
 void LumbrelFrm::setResultLabels(int globalScore, int tablatureScore) {

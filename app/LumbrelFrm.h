@@ -259,6 +259,9 @@ private:
     void ShowSplashScreen();
     // currentTab and the results panel from the tab notebook's selected page.
     void takeSelectedPageAsCurrent();
+    // The title names the MIDI file of the last conversion while some tab still holds
+    // something made from it, else the program.
+    void forgetTitleFileNoTabHolds();
     void selectTabOfTreeNode(const wxTreeItemId& node);
     void showCurrentTabInTree();
     void treeItemDeleted(wxTreeEvent& event);

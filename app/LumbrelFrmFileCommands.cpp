@@ -49,6 +49,7 @@ void LumbrelFrm::loadTablatureIntoCurrentTab(const wxString& path) {
     setTabLabel(currentTab, currentTab->getTitle());
     currentTab->getContext()->setState(STATE_TABLATURE);
     setResultLabels(currentTab->getGlobalScore(), currentTab->getTablatureScore());
+    forgetTitleFileNoTabHolds(); // the tab may have held the last conversion's file
 }
 
 void LumbrelFrm::Mnuprint1163Click(wxCommandEvent&) {
