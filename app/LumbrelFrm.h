@@ -270,7 +270,8 @@ private:
     // Loads a .qvl file into the current tab (menu and drop); a file that does not load
     // changes nothing.
     void loadTablatureIntoCurrentTab(const wxString& path);
-    void exportCurrentTabImage(const char* caption, const char* wildcard, wxBitmapType type);
+    // format: "PNG", "JPEG", ...; the file dialog's caption is "Export to " and the format.
+    void exportCurrentTabImage(const char* format, const char* wildcard, wxBitmapType type);
 
     // The conversion driver; restorePoint (re-conversions) is the tab as it was before the
     // command changed anything, put back when the conversion is cancelled or fails.

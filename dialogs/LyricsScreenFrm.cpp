@@ -16,6 +16,7 @@
 #include "dialogs/ScreenFit.h"
 #include "platform/TextFileBytes.h"
 #include "music/MessageBoxes.h"
+#include "platform/BusyJob.h"
 #include "platform/FileIO.h"
 
 wxBEGIN_EVENT_TABLE(LyricsScreenFrm, wxDialog)
@@ -84,6 +85,7 @@ void LyricsScreenFrm::CreateGUIControls() {
 }
 
 bool LyricsScreenFrm::exportText(const wxString& path) {
+    const quarvel::BusyJob busy(this, "Saving text file, please wait...");
     const std::string bytes = quarvel::textFileBytes(WxEdit1->GetValue());
     if (!quarvel::writeFileAtomically(path, bytes.data(), bytes.size())) {
         errorMessage("The text couldn't be saved.");

@@ -393,6 +393,67 @@ TEST_F(FileCommandsTest, PdfExportIsReadByPdfinfoAndAFailedOneSaysSo) {
     EXPECT_TRUE(answerer.allAnswered());
 }
 
+// An export holds the program up while it runs (a long piece makes a picture of tens of
+// thousands of pixels): the busy cursor and a status text say so. Seen from inside the
+// job, through the message a failed write shows before the job ends.
+TEST_F(FileCommandsTest, EveryExportShowsThatItIsBusyWhileItRuns) {
+    fillTab(*current());
+    frame->getSettings()->setDontShowPTBWarningAgain(true);
+    struct Seen {
+        wxString status;
+        bool busy;
+    };
+    struct WatchingSink final : quarvel::MessageSink {
+        LumbrelFrm* frame;
+        std::vector<Seen> seen;
+        explicit WatchingSink(LumbrelFrm* f) : frame(f) {}
+        int show(const wxString& text, const wxString& caption, long style) override {
+            seen.push_back({frame->GetStatusBar()->GetStatusText(0), wxIsBusy()});
+            return capturedMessages().show(text, caption, style);
+        }
+    } sink(frame);
+    struct Restore {
+        quarvel::MessageSink* previous;
+        ~Restore() { quarvel::setMessageSink(previous); }
+    } restore{quarvel::setMessageSink(&sink)};
+
+    const struct {
+        int id;
+        const char* file;
+        const char* status;
+    } exports[] = {
+        {LumbrelFrm::ID_MNU_EXPORT_PNG, "tab.png", "Saving to PNG, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_JPEG, "tab.jpeg", "Saving to JPEG, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_BMP, "tab.bmp", "Saving to BMP, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_XPM, "tab.xpm", "Saving to XPM, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_PCX, "tab.pcx", "Saving to PCX, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_PNM, "tab.pnm", "Saving to PNM, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_PDF, "tab.pdf", "Saving to PDF, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_PTB, "tab.ptb", "Saving to Power Tab, please wait..."},
+        {LumbrelFrm::ID_MNU_LYRICS, "lyrics.txt", "Saving text file, please wait..."},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.file);
+        sink.seen.clear();
+        const wxString target = wxString("/proc/") + e.file; // cannot be written
+        if (e.id == LumbrelFrm::ID_MNU_LYRICS) {
+            answerer.expect([](wxDialog& d) {
+                ModalDialogAnswerer::clickButton(d, LyricsScreenFrm::ID_EXPORT);
+                ModalDialogAnswerer::clickButton(d, LyricsScreenFrm::ID_OK);
+            });
+        }
+        answerFile(target);
+        command(e.id);
+        EXPECT_TRUE(answerer.allAnswered());
+        ASSERT_EQ(sink.seen.size(), 1u) << "the failed write was not said";
+        EXPECT_EQ(sink.seen[0].status, e.status);
+        EXPECT_TRUE(sink.seen[0].busy);
+        EXPECT_EQ(status(), "Ready");
+        EXPECT_FALSE(wxIsBusy());
+    }
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
 TEST_F(FileCommandsTest, AnEmptyTabExportsAsPictureAndPdfButNotAsPowerTab) {
     const wxString png = path("empty.png");
     answerFile(png);
