@@ -10,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/splash.h>
 #include <wx/statbox.h>
@@ -22,9 +23,11 @@
 #include "app/AppSettings.h"
 #include "app/ConversionSteps.h"
 #include "app/ModalDialogWatch.h"
+#include "app/PaneFit.h"
 #include "app/ResultLabels.h"
 #include "app/ResultsPanelLayout.h"
 #include "app/WindowScaling.h"
+#include "platform/ClassicScrollbars.h"
 #include "platform/ImageHandlers.h"
 #include "resources/Images.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
@@ -140,7 +143,14 @@ LumbrelFrm::~LumbrelFrm() {
 void LumbrelFrm::CreateGUIControls() {
     quarvel::ensureImageHandlers();
 
-    mainPanel = new wxPanel(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609), wxNO_BORDER | wxTAB_TRAVERSAL);
+    mainPanel = new wxScrolledWindow(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609),
+                                     wxNO_BORDER | wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL);
+    mainPanel->SetScrollRate(10, 10);
+    quarvel::showClassicScrollbars(mainPanel); // a window too small for the panes shows that it scrolls
+    mainPanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        layoutPanes();
+        event.Skip();
+    });
     tabNotebook = new wxNotebook(mainPanel, ID_TAB_NOTEBOOK, wxPoint(249, 3), wxSize(800, 620), wxNB_TOP);
     treeCtrl = new wxTreeCtrl(mainPanel, ID_TREE, wxPoint(6, 27), wxSize(230, 380),
                               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxWANTS_CHARS |
@@ -269,14 +279,31 @@ void LumbrelFrm::adjustWindow() {
         quarvel::widenLeftColumn(quarvel::scaleMainWindowLayout(current, screenWidth, screenHeight), captionWidth),
         pageWidth);
 
-    auto apply = [](wxWindow* w, const quarvel::LayoutRect& r) { w->SetSize(r.x, r.y, r.width, r.height, wxSIZE_AUTO); };
-    treeCtrl->SetSize(scaled.tree.width, scaled.tree.height);
-    apply(resultsPanel, scaled.resultsPanel);
     resultsBox->SetSize(scaled.resultsBox.width, scaled.resultsBox.height);
-    apply(tabNotebook, scaled.tabNotebook);
-    apply(controlNotebook, scaled.controlNotebook);
-    exitFullscreenButton->Move(scaled.exitFullscreenButton.x, scaled.exitFullscreenButton.y);
+    designedPanes = scaled;
+    panesDesigned = true;
+    layoutPanes();
     layoutResultTexts(); // the box has its final size now
+}
+
+void LumbrelFrm::layoutPanes() {
+    if (!panesDesigned || tearingDown) return;
+    // The button of full-screen view is the way back: the tab notebook must not cover it.
+    const quarvel::LayoutRect keepClear =
+        exitFullscreenButton->IsShown() ? designedPanes.exitFullscreenButton : quarvel::LayoutRect{};
+    const wxSize size = mainPanel->GetSize();
+    const quarvel::FittedPanes fitted = quarvel::fitPanes(
+        designedPanes, size.x, size.y, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, mainPanel), keepClear);
+    mainPanel->SetVirtualSize(fitted.contentWidth, fitted.contentHeight);
+    auto place = [this](wxWindow* w, const quarvel::LayoutRect& r) {
+        const wxPoint at = mainPanel->CalcScrolledPosition(wxPoint(r.x, r.y));
+        w->SetSize(at.x, at.y, std::max(1, r.width), std::max(1, r.height));
+    };
+    place(treeCtrl, fitted.layout.tree);
+    place(resultsPanel, fitted.layout.resultsPanel);
+    place(tabNotebook, fitted.layout.tabNotebook);
+    place(controlNotebook, fitted.layout.controlNotebook);
+    place(exitFullscreenButton, fitted.layout.exitFullscreenButton);
 }
 
 void LumbrelFrm::ShowSplashScreen() {

@@ -7,6 +7,8 @@
 #include <wx/gdicmn.h>
 #include <wx/treebase.h>
 
+#include "app/WindowScaling.h"
+
 class AppSettings;
 class GAOptionsDialogDlg;
 class MIDIFile;
@@ -14,6 +16,7 @@ class TablatureControl;
 class wxButton;
 class wxNotebook;
 class wxPanel;
+class wxScrolledWindow;
 class wxStaticBox;
 class wxStaticText;
 class wxToolBar;
@@ -256,6 +259,10 @@ private:
     // Places the captions and values of the results panel inside its box.
     void layoutResultTexts();
     void adjustWindow();
+    // Lays the panes out again for the main panel's size (the window was resized, restored
+    // or maximised, or the "Exit fullscreen" button came or went): the layout of
+    // adjustWindow where it fits, shrunk where not, and scroll bars for what still does not.
+    void layoutPanes();
     void ShowSplashScreen();
     // currentTab and the results panel from the tab notebook's selected page.
     void takeSelectedPageAsCurrent();
@@ -291,7 +298,7 @@ private:
     quarvel::ConversionSteps& steps();
 
     AppSettings* settings = nullptr;
-    wxPanel* mainPanel = nullptr;
+    wxScrolledWindow* mainPanel = nullptr; // scrolls when the window is smaller than the panes
     wxNotebook* tabNotebook = nullptr;
     TablatureControl* currentTab = nullptr;
     wxTreeCtrl* treeCtrl = nullptr;
@@ -309,8 +316,9 @@ private:
     ControlPanel_DeepSearchFrm* deepSearchPanel = nullptr;
     GAOptionsDialogDlg* gaOptionsDialog = nullptr;
     wxButton* exitFullscreenButton = nullptr;
-    // The tab notebook's place before full-screen view shortened it.
-    wxRect tabNotebookBeforeFullscreen;
+    // The panes as adjustWindow scaled them to the screen; set once it has run.
+    quarvel::MainWindowLayout designedPanes;
+    bool panesDesigned = false;
     MIDIFile* midiFile = nullptr;
     QuarvelLoadingScreenFrm* loadingScreen = nullptr;
     QuarvelLoadingScreenDeepFrm* loadingScreenDeep = nullptr;
