@@ -21,8 +21,11 @@ void reportRepeatedPicks(wxComboBox* box) {
     box->Bind(wxEVT_COMBOBOX_DROPDOWN, [box, state](wxCommandEvent& event) {
         state->chosenBeforeOpening = box->GetSelection();
         state->picked = false;
-        // The shown text stays: SetSelection leaves the entry alone for "no row".
-        if (state->chosenBeforeOpening != wxNOT_FOUND) box->SetSelection(wxNOT_FOUND);
+        // Once the list stands, with the chosen row under the pointer and highlighted as
+        // usual. The shown text stays: SetSelection leaves the entry alone for "no row".
+        box->CallAfter([box, state] {
+            if (!state->picked && state->chosenBeforeOpening != wxNOT_FOUND) box->SetSelection(wxNOT_FOUND);
+        });
         event.Skip();
     });
     box->Bind(wxEVT_COMBOBOX, [state](wxCommandEvent& event) {

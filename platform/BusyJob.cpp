@@ -1,6 +1,7 @@
 #include "platform/BusyJob.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -9,20 +10,26 @@ namespace quarvel {
 
 namespace {
 
-wxStatusBar* statusBarOf(const wxWindow* window) {
-    const auto* frame = dynamic_cast<const wxFrame*>(window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr);
-    if (!frame && wxTheApp) frame = dynamic_cast<const wxFrame*>(wxTheApp->GetTopWindow());
-    return frame ? frame->GetStatusBar() : nullptr;
+wxFrame* frameOf(wxWindow* window) {
+    auto* frame = dynamic_cast<wxFrame*>(window ? wxGetTopLevelParent(window) : nullptr);
+    if (!frame && wxTheApp) frame = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow());
+    return frame;
 }
 
 } // namespace
 
-BusyJob::BusyJob(wxWindow* window, const wxString& statusText) : statusBar_(statusBarOf(window)) {
+BusyJob::BusyJob(wxWindow* window, const wxString& statusText) {
     wxBeginBusyCursor();
-    if (statusBar_) {
-        statusBar_->SetStatusText(statusText, 0);
-        statusBar_->Update();
-    }
+    wxFrame* const frame = frameOf(window);
+    statusBar_ = frame ? frame->GetStatusBar() : nullptr;
+    if (statusBar_) statusBar_->SetStatusText(statusText, 0);
+    if (!frame) return;
+    // Drawn now, with whatever a file dialog closed just before uncovered: the toolkit
+    // learns of that only from the display's events. Only drawing events are taken here,
+    // no input: nothing the user does runs before the job.
+    frame->Update();
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+    frame->Update();
 }
 
 BusyJob::~BusyJob() {
