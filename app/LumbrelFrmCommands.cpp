@@ -1,4 +1,5 @@
 // Closing, full-screen view, the option dialogs, the help commands and the tool buttons.
+#include <algorithm>
 #include <vector>
 
 #include <wx/button.h>

@@ -102,10 +102,18 @@ void LumbrelFrm::Mnupng1035Click(wxCommandEvent&) {
 void LumbrelFrm::Mnujpeg1037Click(wxCommandEvent&) {
     exportCurrentTabImage("JPEG", "JPEG files (*.jpeg, *.jpg)|*.jpeg;*.jpg", wxBITMAP_TYPE_JPEG);
 }
-void LumbrelFrm::Mnubmp1038Click(wxCommandEvent&) { exportCurrentTabImage("BMP", "BMP files (*.bmp)|*.bmp", wxBITMAP_TYPE_BMP); }
-void LumbrelFrm::Mnuxpm1036Click(wxCommandEvent&) { exportCurrentTabImage("XPM", "XPM files (*.xpm)|*.xpm", wxBITMAP_TYPE_XPM); }
-void LumbrelFrm::Mnupcx1039Click(wxCommandEvent&) { exportCurrentTabImage("PCX", "PCX files (*.pcx)|*.pcx", wxBITMAP_TYPE_PCX); }
-void LumbrelFrm::Mnupnm1040Click(wxCommandEvent&) { exportCurrentTabImage("PNM", "PNM files (*.pnm)|*.pnm", wxBITMAP_TYPE_PNM); }
+void LumbrelFrm::Mnubmp1038Click(wxCommandEvent&) {
+    exportCurrentTabImage("BMP", "BMP files (*.bmp)|*.bmp", wxBITMAP_TYPE_BMP);
+}
+void LumbrelFrm::Mnuxpm1036Click(wxCommandEvent&) {
+    exportCurrentTabImage("XPM", "XPM files (*.xpm)|*.xpm", wxBITMAP_TYPE_XPM);
+}
+void LumbrelFrm::Mnupcx1039Click(wxCommandEvent&) {
+    exportCurrentTabImage("PCX", "PCX files (*.pcx)|*.pcx", wxBITMAP_TYPE_PCX);
+}
+void LumbrelFrm::Mnupnm1040Click(wxCommandEvent&) {
+    exportCurrentTabImage("PNM", "PNM files (*.pnm)|*.pnm", wxBITMAP_TYPE_PNM);
+}
 
 void LumbrelFrm::OnDragAndDrop(wxDropFilesEvent& event) {
     if (event.GetNumberOfFiles() != 1) {
