@@ -3,6 +3,8 @@
 #include "app/LumbrelFrm.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -35,8 +37,26 @@
 #include "tabview/gui/TablatureControl.h"
 
 namespace {
+
 const char* const kProgramTitle = "Quarvel v1.0";
-}
+
+// The main panel. It scrolls by laying the panes out again at the new view start instead
+// of moving every child window: GTK objects to moving the hidden "Exit fullscreen" button.
+class PaneScroller final : public wxScrolledWindow {
+public:
+    PaneScroller(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                 std::function<void()> relayout)
+        : wxScrolledWindow(parent, id, pos, size, style), relayout_(std::move(relayout)) {}
+    void ScrollWindow(int, int, const wxRect*) override {
+        relayout_();
+        Refresh();
+    }
+
+private:
+    std::function<void()> relayout_;
+};
+
+} // namespace
 
 wxBEGIN_EVENT_TABLE(LumbrelFrm, wxFrame)
     EVT_BUTTON(LumbrelFrm::ID_EXIT_FULLSCREEN, LumbrelFrm::undofullscreen)
@@ -143,8 +163,8 @@ LumbrelFrm::~LumbrelFrm() {
 void LumbrelFrm::CreateGUIControls() {
     quarvel::ensureImageHandlers();
 
-    mainPanel = new wxScrolledWindow(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609),
-                                     wxNO_BORDER | wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL);
+    mainPanel = new PaneScroller(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609),
+                                 wxNO_BORDER | wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL, [this] { layoutPanes(); });
     mainPanel->SetScrollRate(10, 10);
     quarvel::showClassicScrollbars(mainPanel); // a window too small for the panes shows that it scrolls
     mainPanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -287,7 +307,9 @@ void LumbrelFrm::adjustWindow() {
 }
 
 void LumbrelFrm::layoutPanes() {
-    if (!panesDesigned || tearingDown) return;
+    // Setting the scrolled area may scroll, which lays the panes out from here anyway.
+    if (!panesDesigned || tearingDown || layingOutPanes) return;
+    layingOutPanes = true;
     // The button of full-screen view is the way back: the tab notebook must not cover it.
     const quarvel::LayoutRect keepClear =
         exitFullscreenButton->IsShown() ? designedPanes.exitFullscreenButton : quarvel::LayoutRect{};
@@ -304,6 +326,7 @@ void LumbrelFrm::layoutPanes() {
     place(tabNotebook, fitted.layout.tabNotebook);
     place(controlNotebook, fitted.layout.controlNotebook);
     place(exitFullscreenButton, fitted.layout.exitFullscreenButton);
+    layingOutPanes = false;
 }
 
 void LumbrelFrm::ShowSplashScreen() {

@@ -319,6 +319,7 @@ private:
     // The panes as adjustWindow scaled them to the screen; set once it has run.
     quarvel::MainWindowLayout designedPanes;
     bool panesDesigned = false;
+    bool layingOutPanes = false;
     MIDIFile* midiFile = nullptr;
     QuarvelLoadingScreenFrm* loadingScreen = nullptr;
     QuarvelLoadingScreenDeepFrm* loadingScreenDeep = nullptr;

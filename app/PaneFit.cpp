@@ -19,8 +19,8 @@ FittedPanes fitPanes(const MainWindowLayout& designed, int width, int height, in
     const LayoutRect& results = designed.resultsPanel;
     const LayoutRect& tabs = designed.tabNotebook;
     const LayoutRect& controls = designed.controlNotebook;
-    // The margins and gaps of the designed layout stay as they are.
-    const int margin = std::max(0, tree.x);
+    // The gaps of the designed layout stay as they are.
+    const int margin = kPaneMargin;
     const int notebookGap = std::max(0, controls.x - (tabs.x + tabs.width));
     const int treeGap = std::max(0, results.y - (tree.y + tree.height));
     const int leftColumnTop = tree.y;

@@ -22,6 +22,8 @@ struct FittedPanes {
 
 // The gap kept between the tab notebook and a rectangle it must end above.
 constexpr int kKeepClearGap = 4;
+// The room kept right of and below panes that had to shrink.
+constexpr int kPaneMargin = 4;
 
 // designed laid out for a panel of width x height (scroll bars included, each scrollBar
 // pixels thick where one is needed). Only what does not fit shrinks: the tab notebook

@@ -46,8 +46,8 @@ TEST(PaneFit, AWindowAsLargeAsTheDesignKeepsIt) {
     for (auto screen : {std::make_pair(1366, 768), std::make_pair(1920, 1080), std::make_pair(1024, 600)}) {
         SCOPED_TRACE(testing::Message() << screen.first << " x " << screen.second);
         const MainWindowLayout designed = layoutFor(screen.first, screen.second);
-        const int width = designed.controlNotebook.x + designed.controlNotebook.width + designed.tree.x;
-        const int height = designed.tabNotebook.y + designed.tabNotebook.height + designed.tree.x;
+        const int width = designed.controlNotebook.x + designed.controlNotebook.width + quarvel::kPaneMargin;
+        const int height = designed.tabNotebook.y + designed.tabNotebook.height + quarvel::kPaneMargin;
         for (int extra : {0, 200}) {
             const FittedPanes f = quarvel::fitPanes(designed, width + extra, height + extra, 15, LayoutRect{});
             EXPECT_EQ(f.layout.tree, designed.tree);
@@ -90,7 +90,7 @@ TEST(PaneFit, ASmallerWindowShrinksWhatDoesNotFitAndScrollsTheRest) {
         if (!c.scrollsDown) { EXPECT_EQ(f.contentHeight, visibleHeight); }
         // The control notebook keeps its width at the right edge, the left column its place.
         EXPECT_EQ(f.layout.controlNotebook.width, designed.controlNotebook.width);
-        EXPECT_EQ(f.layout.controlNotebook.x + f.layout.controlNotebook.width + designed.tree.x, f.contentWidth);
+        EXPECT_EQ(f.layout.controlNotebook.x + f.layout.controlNotebook.width + quarvel::kPaneMargin, f.contentWidth);
         EXPECT_EQ(f.layout.tree.x, designed.tree.x);
         EXPECT_EQ(f.layout.tree.width, designed.tree.width);
         EXPECT_EQ(f.layout.resultsPanel.height, designed.resultsPanel.height);
