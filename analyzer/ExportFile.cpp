@@ -5,6 +5,7 @@
 #include "analyzer/format/AnalyzerRuns.h"
 #include "dialogs/SavePath.h"
 #include "music/MessageBoxes.h"
+#include "platform/BusyJob.h"
 
 namespace quarvel::analyzer {
 
@@ -28,6 +29,7 @@ wxString askExportPath(wxWindow* parent, const wxString& message, bool askBefore
 }
 
 bool exportBytes(const wxString& path, const std::string& bytes, const wxString& failureText) {
+    const BusyJob busy(nullptr, "Saving text file, please wait...");
     if (writeExport(path, bytes)) return true;
     errorMessage(failureText);
     return false;

@@ -3,6 +3,8 @@
 #include "app/LumbrelFrm.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -10,6 +12,7 @@
 #include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/splash.h>
 #include <wx/statbox.h>
@@ -22,14 +25,38 @@
 #include "app/AppSettings.h"
 #include "app/ConversionSteps.h"
 #include "app/ModalDialogWatch.h"
+#include "app/PaneFit.h"
 #include "app/ResultLabels.h"
 #include "app/ResultsPanelLayout.h"
 #include "app/WindowScaling.h"
+#include "platform/ClassicScrollbars.h"
 #include "platform/ImageHandlers.h"
 #include "resources/Images.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/gui/TablatureControl.h"
+
+namespace {
+
+const char* const kProgramTitle = "Quarvel v1.0";
+
+// The main panel. It scrolls by laying the panes out again at the new view start instead
+// of moving every child window: GTK objects to moving the hidden "Exit fullscreen" button.
+class PaneScroller final : public wxScrolledWindow {
+public:
+    PaneScroller(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                 std::function<void()> relayout)
+        : wxScrolledWindow(parent, id, pos, size, style), relayout_(std::move(relayout)) {}
+    void ScrollWindow(int, int, const wxRect*) override {
+        relayout_();
+        Refresh();
+    }
+
+private:
+    std::function<void()> relayout_;
+};
+
+} // namespace
 
 wxBEGIN_EVENT_TABLE(LumbrelFrm, wxFrame)
     EVT_BUTTON(LumbrelFrm::ID_EXIT_FULLSCREEN, LumbrelFrm::undofullscreen)
@@ -136,7 +163,14 @@ LumbrelFrm::~LumbrelFrm() {
 void LumbrelFrm::CreateGUIControls() {
     quarvel::ensureImageHandlers();
 
-    mainPanel = new wxPanel(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609), wxNO_BORDER | wxTAB_TRAVERSAL);
+    mainPanel = new PaneScroller(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609),
+                                 wxNO_BORDER | wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL, [this] { layoutPanes(); });
+    mainPanel->SetScrollRate(10, 10);
+    quarvel::showClassicScrollbars(mainPanel); // a window too small for the panes shows that it scrolls
+    mainPanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        layoutPanes();
+        event.Skip();
+    });
     tabNotebook = new wxNotebook(mainPanel, ID_TAB_NOTEBOOK, wxPoint(249, 3), wxSize(800, 620), wxNB_TOP);
     treeCtrl = new wxTreeCtrl(mainPanel, ID_TREE, wxPoint(6, 27), wxSize(230, 380),
                               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxWANTS_CHARS |
@@ -148,7 +182,7 @@ void LumbrelFrm::CreateGUIControls() {
     SetToolBar(toolBar);
 
     SetIcon(quarvel::frameIcon());
-    SetTitle("Quarvel v1.0");
+    SetTitle(kProgramTitle);
     SetSize(8, 8, 1121, 650, wxSIZE_AUTO);
     Centre(wxBOTH);
 
@@ -265,14 +299,34 @@ void LumbrelFrm::adjustWindow() {
         quarvel::widenLeftColumn(quarvel::scaleMainWindowLayout(current, screenWidth, screenHeight), captionWidth),
         pageWidth);
 
-    auto apply = [](wxWindow* w, const quarvel::LayoutRect& r) { w->SetSize(r.x, r.y, r.width, r.height, wxSIZE_AUTO); };
-    treeCtrl->SetSize(scaled.tree.width, scaled.tree.height);
-    apply(resultsPanel, scaled.resultsPanel);
     resultsBox->SetSize(scaled.resultsBox.width, scaled.resultsBox.height);
-    apply(tabNotebook, scaled.tabNotebook);
-    apply(controlNotebook, scaled.controlNotebook);
-    exitFullscreenButton->Move(scaled.exitFullscreenButton.x, scaled.exitFullscreenButton.y);
+    designedPanes = scaled;
+    panesDesigned = true;
+    layoutPanes();
     layoutResultTexts(); // the box has its final size now
+}
+
+void LumbrelFrm::layoutPanes() {
+    // Setting the scrolled area may scroll, which lays the panes out from here anyway.
+    if (!panesDesigned || tearingDown || layingOutPanes) return;
+    layingOutPanes = true;
+    // The button of full-screen view is the way back: the tab notebook must not cover it.
+    const quarvel::LayoutRect keepClear =
+        exitFullscreenButton->IsShown() ? designedPanes.exitFullscreenButton : quarvel::LayoutRect{};
+    const wxSize size = mainPanel->GetSize();
+    const quarvel::FittedPanes fitted = quarvel::fitPanes(
+        designedPanes, size.x, size.y, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, mainPanel), keepClear);
+    mainPanel->SetVirtualSize(fitted.contentWidth, fitted.contentHeight);
+    auto place = [this](wxWindow* w, const quarvel::LayoutRect& r) {
+        const wxPoint at = mainPanel->CalcScrolledPosition(wxPoint(r.x, r.y));
+        w->SetSize(at.x, at.y, std::max(1, r.width), std::max(1, r.height));
+    };
+    place(treeCtrl, fitted.layout.tree);
+    place(resultsPanel, fitted.layout.resultsPanel);
+    place(tabNotebook, fitted.layout.tabNotebook);
+    place(controlNotebook, fitted.layout.controlNotebook);
+    place(exitFullscreenButton, fitted.layout.exitFullscreenButton);
+    layingOutPanes = false;
 }
 
 void LumbrelFrm::ShowSplashScreen() {
@@ -286,6 +340,16 @@ void LumbrelFrm::ShowSplashScreen() {
                                wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
     }
     wxYield();
+}
+
+void LumbrelFrm::forgetTitleFileNoTabHolds() {
+    const wxString named = GetTitle();
+    if (tearingDown || named == kProgramTitle) return;
+    for (size_t page = 0; page < tabNotebook->GetPageCount(); ++page) {
+        auto* tab = dynamic_cast<TablatureControl*>(tabNotebook->GetPage(page));
+        if (tab && tab->getContext()->getFilename() == named) return;
+    }
+    SetTitle(kProgramTitle);
 }
 
 void LumbrelFrm::setResultLabels(int globalScore, int tablatureScore) {

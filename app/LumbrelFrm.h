@@ -7,6 +7,8 @@
 #include <wx/gdicmn.h>
 #include <wx/treebase.h>
 
+#include "app/WindowScaling.h"
+
 class AppSettings;
 class GAOptionsDialogDlg;
 class MIDIFile;
@@ -14,6 +16,7 @@ class TablatureControl;
 class wxButton;
 class wxNotebook;
 class wxPanel;
+class wxScrolledWindow;
 class wxStaticBox;
 class wxStaticText;
 class wxToolBar;
@@ -256,9 +259,16 @@ private:
     // Places the captions and values of the results panel inside its box.
     void layoutResultTexts();
     void adjustWindow();
+    // Lays the panes out again for the main panel's size (the window was resized, restored
+    // or maximised, or the "Exit fullscreen" button came or went): the layout of
+    // adjustWindow where it fits, shrunk where not, and scroll bars for what still does not.
+    void layoutPanes();
     void ShowSplashScreen();
     // currentTab and the results panel from the tab notebook's selected page.
     void takeSelectedPageAsCurrent();
+    // The title names the MIDI file of the last conversion while some tab still holds
+    // something made from it, else the program.
+    void forgetTitleFileNoTabHolds();
     void selectTabOfTreeNode(const wxTreeItemId& node);
     void showCurrentTabInTree();
     void treeItemDeleted(wxTreeEvent& event);
@@ -268,7 +278,8 @@ private:
     // Loads a .qvl file into the current tab (menu and drop); a file that does not load
     // changes nothing.
     void loadTablatureIntoCurrentTab(const wxString& path);
-    void exportCurrentTabImage(const char* caption, const char* wildcard, wxBitmapType type);
+    // format: "PNG", "JPEG", ...; the file dialog's caption is "Export to " and the format.
+    void exportCurrentTabImage(const char* format, const char* wildcard, wxBitmapType type);
 
     // The conversion driver; restorePoint (re-conversions) is the tab as it was before the
     // command changed anything, put back when the conversion is cancelled or fails.
@@ -293,7 +304,7 @@ private:
     quarvel::ConversionSteps& steps();
 
     AppSettings* settings = nullptr;
-    wxPanel* mainPanel = nullptr;
+    wxScrolledWindow* mainPanel = nullptr; // scrolls when the window is smaller than the panes
     wxNotebook* tabNotebook = nullptr;
     TablatureControl* currentTab = nullptr;
     wxTreeCtrl* treeCtrl = nullptr;
@@ -311,8 +322,10 @@ private:
     ControlPanel_DeepSearchFrm* deepSearchPanel = nullptr;
     GAOptionsDialogDlg* gaOptionsDialog = nullptr;
     wxButton* exitFullscreenButton = nullptr;
-    // The tab notebook's place before full-screen view shortened it.
-    wxRect tabNotebookBeforeFullscreen;
+    // The panes as adjustWindow scaled them to the screen; set once it has run.
+    quarvel::MainWindowLayout designedPanes;
+    bool panesDesigned = false;
+    bool layingOutPanes = false;
     MIDIFile* midiFile = nullptr;
     QuarvelLoadingScreenFrm* loadingScreen = nullptr;
     QuarvelLoadingScreenDeepFrm* loadingScreenDeep = nullptr;

@@ -16,7 +16,6 @@
 
 namespace {
 constexpr long kCommandDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
-constexpr int kFullscreenButtonGap = 4;
 }
 
 wxArrayString LumbrelFrm::unsavedTablatureNames() const {
@@ -56,19 +55,13 @@ void LumbrelFrm::Mnufullscreen1063Click0(wxCommandEvent&) {
     ShowFullScreen(true, wxFULLSCREEN_NOMENUBAR | wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
     // Without a menu bar the button is the way back: nothing may lie over it, or a tab
     // page added or selected later takes its clicks. The tab notebook ends above it.
-    tabNotebookBeforeFullscreen = tabNotebook->GetRect();
-    const wxRect button = exitFullscreenButton->GetRect();
-    if (tabNotebookBeforeFullscreen.Intersects(button))
-        tabNotebook->SetSize(tabNotebookBeforeFullscreen.x, tabNotebookBeforeFullscreen.y,
-                             tabNotebookBeforeFullscreen.width,
-                             std::max(0, button.y - kFullscreenButtonGap - tabNotebookBeforeFullscreen.y));
+    layoutPanes();
 }
 
 void LumbrelFrm::undofullscreen(wxCommandEvent&) {
     exitFullscreenButton->Hide();
     ShowFullScreen(false);
-    if (!tabNotebookBeforeFullscreen.IsEmpty()) tabNotebook->SetSize(tabNotebookBeforeFullscreen);
-    tabNotebookBeforeFullscreen = wxRect();
+    layoutPanes();
 }
 
 void LumbrelFrm::leaveFullscreenOnEscape(wxKeyEvent& event) {

@@ -193,11 +193,6 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         context->setInstrument(wizardInstrument.get());
         context->setInstrumentName(instrumentName);
         context->setTuningName(tuningName);
-        if (setAsDefault) {
-            settings->setDefaultInstrument(wizardInstrument.get());
-            settings->setDefaultInstrumentName(instrumentName);
-            settings->setDefaultInstrumentTuning(tuningName);
-        }
     } else if (!reuseTrack) {
         context->setInstrument(settings->getDefaultInstrument());
         context->setInstrumentName(settings->getDefaultInstrumentName());
@@ -309,6 +304,13 @@ int LumbrelFrm::openFileStepOne(Instrument*& instrument, wxString* instrumentNam
         const int result = steps().chooseInstrument(*this, instrument, *instrumentName, *tuningName, true, *setAsDefault);
         if (result == kBack) return kBack;
         if (result != kConfirmed || !instrument) return 1;
+        // The default changes with the confirmed instrument step, whatever the part step
+        // does after it.
+        if (*setAsDefault) {
+            settings->setDefaultInstrument(instrument);
+            settings->setDefaultInstrumentName(*instrumentName);
+            settings->setDefaultInstrumentTuning(*tuningName);
+        }
         const int next = openFileStepTwo(part, numNotes);
         if (next != kBack) return next; // "Back" in the part step: the instrument step again
     }

@@ -18,6 +18,12 @@ namespace {
 
 constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
 
+// What the user is told when the desktop has no application for a companion file: the
+// file is there, and where, so that it can be opened by hand.
+quarvel::NoApplicationHandler sayNoApplication(const wxString& path) {
+    return [path] { errorMessage(wxString("No application is set to open this file:\n") + path); };
+}
+
 // Opens a companion file of the data folder with the desktop; a missing file or a desktop
 // that cannot open it is said, rather than nothing happening.
 void openCompanionFile(const wxString& name) {
@@ -26,7 +32,8 @@ void openCompanionFile(const wxString& name) {
         errorMessage(wxString("The file was not found: ") + path);
         return;
     }
-    if (!quarvel::openWithDefaultApplication(path)) errorMessage(wxString("The file could not be opened: ") + path);
+    const quarvel::NoApplicationHandler noApplication = sayNoApplication(path);
+    if (!quarvel::openWithDefaultApplication(path, noApplication)) noApplication();
 }
 
 } // namespace
@@ -76,8 +83,8 @@ void LumbrelFrm::WxstaticClick(wxCommandEvent&) {
         errorMessage(wxString("The file was not found: ") + page);
         return;
     }
-    if (!quarvel::openInDefaultBrowser(quarvel::productPageUrl()))
-        errorMessage(wxString("The file could not be opened: ") + page);
+    const quarvel::NoApplicationHandler noApplication = sayNoApplication(page);
+    if (!quarvel::openInDefaultBrowser(quarvel::productPageUrl(), noApplication)) noApplication();
 }
 
 void LumbrelFrm::Mnuabout1018Click(wxCommandEvent&) {

@@ -8,6 +8,7 @@
 #include "dialogs/PTBWarningDlg.h"
 #include "dialogs/SavePath.h"
 #include "music/MessageBoxes.h"
+#include "platform/BusyJob.h"
 #include "tabview/gui/TablatureControl.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr long kSaveStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
 
 // Asks for a file as every command of the File menu does; empty when cancelled. A name
 // saved without an extension gets the one of the file type asked for.
-wxString askForFile(wxWindow* parent, const char* caption, const char* wildcard, long style) {
+wxString askForFile(wxWindow* parent, const wxString& caption, const char* wildcard, long style) {
     wxFileDialog dialog(parent, wxGetTranslation(caption), "", "", wxGetTranslation(wildcard), style);
     if (dialog.ShowModal() != wxID_OK) return wxString();
     return (style & wxFD_SAVE) ? quarvel::confirmedSavePath(dialog) : dialog.GetPath();
@@ -49,12 +50,12 @@ void LumbrelFrm::loadTablatureIntoCurrentTab(const wxString& path) {
     setTabLabel(currentTab, currentTab->getTitle());
     currentTab->getContext()->setState(STATE_TABLATURE);
     setResultLabels(currentTab->getGlobalScore(), currentTab->getTablatureScore());
+    forgetTitleFileNoTabHolds(); // the tab may have held the last conversion's file
 }
 
 void LumbrelFrm::Mnuprint1163Click(wxCommandEvent&) {
-    SetStatusText("Printing...", 0);
+    const quarvel::BusyJob busy(this, "Printing...");
     if (currentTab) currentTab->print();
-    SetStatusText("Ready", 0);
 }
 
 void LumbrelFrm::Mnupowertabptb1219Click(wxCommandEvent&) {
@@ -76,41 +77,42 @@ void LumbrelFrm::Mnupowertabptb1219Click(wxCommandEvent&) {
     }
     const wxString path = askForFile(this, "Export to PTB", "Power Tab files (*.ptb)|*.ptb", kSaveStyle);
     if (path.empty()) return;
-    SetStatusText("Saving to Power Tab, please wait...", 0);
+    const quarvel::BusyJob busy(this, "Saving to Power Tab, please wait...");
     currentTab->exportToPTB(path);
-    SetStatusText("Ready", 0);
 }
 
 void LumbrelFrm::Mnupdf1199Click(wxCommandEvent&) {
     const wxString path = askForFile(this, "Export to PDF", "PDF files (*.pdf)|*.pdf", kSaveStyle);
     if (path.empty() || !currentTab) return;
-    SetStatusText("Saving to PDF, please wait...", 0);
+    const quarvel::BusyJob busy(this, "Saving to PDF, please wait...");
     currentTab->exportToPDF(path);
-    SetStatusText("Ready", 0);
 }
 
-void LumbrelFrm::exportCurrentTabImage(const char* caption, const char* wildcard, wxBitmapType type) {
-    const wxString path = askForFile(this, caption, wildcard, kSaveStyle);
-    if (!path.empty() && currentTab) currentTab->exportToImage(path, type);
+void LumbrelFrm::exportCurrentTabImage(const char* format, const char* wildcard, wxBitmapType type) {
+    const wxString path = askForFile(this, wxString("Export to ") + format, wildcard, kSaveStyle);
+    if (path.empty() || !currentTab) return;
+    // A long piece makes a picture of tens of thousands of pixels, which takes seconds.
+    const quarvel::BusyJob busy(this, wxString("Saving to ") + format + ", please wait...");
+    currentTab->exportToImage(path, type);
 }
 
 void LumbrelFrm::Mnupng1035Click(wxCommandEvent&) {
-    exportCurrentTabImage("Export to PNG", "PNG files (*.png)|*.png", wxBITMAP_TYPE_PNG);
+    exportCurrentTabImage("PNG", "PNG files (*.png)|*.png", wxBITMAP_TYPE_PNG);
 }
 void LumbrelFrm::Mnujpeg1037Click(wxCommandEvent&) {
-    exportCurrentTabImage("Export to JPEG", "JPEG files (*.jpeg, *.jpg)|*.jpeg;*.jpg", wxBITMAP_TYPE_JPEG);
+    exportCurrentTabImage("JPEG", "JPEG files (*.jpeg, *.jpg)|*.jpeg;*.jpg", wxBITMAP_TYPE_JPEG);
 }
 void LumbrelFrm::Mnubmp1038Click(wxCommandEvent&) {
-    exportCurrentTabImage("Export to BMP", "BMP files (*.bmp)|*.bmp", wxBITMAP_TYPE_BMP);
+    exportCurrentTabImage("BMP", "BMP files (*.bmp)|*.bmp", wxBITMAP_TYPE_BMP);
 }
 void LumbrelFrm::Mnuxpm1036Click(wxCommandEvent&) {
-    exportCurrentTabImage("Export to XPM", "XPM files (*.xpm)|*.xpm", wxBITMAP_TYPE_XPM);
+    exportCurrentTabImage("XPM", "XPM files (*.xpm)|*.xpm", wxBITMAP_TYPE_XPM);
 }
 void LumbrelFrm::Mnupcx1039Click(wxCommandEvent&) {
-    exportCurrentTabImage("Export to PCX", "PCX files (*.pcx)|*.pcx", wxBITMAP_TYPE_PCX);
+    exportCurrentTabImage("PCX", "PCX files (*.pcx)|*.pcx", wxBITMAP_TYPE_PCX);
 }
 void LumbrelFrm::Mnupnm1040Click(wxCommandEvent&) {
-    exportCurrentTabImage("Export to PNM", "PNM files (*.pnm)|*.pnm", wxBITMAP_TYPE_PNM);
+    exportCurrentTabImage("PNM", "PNM files (*.pnm)|*.pnm", wxBITMAP_TYPE_PNM);
 }
 
 void LumbrelFrm::OnDragAndDrop(wxDropFilesEvent& event) {

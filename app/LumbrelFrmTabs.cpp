@@ -41,6 +41,8 @@ void LumbrelFrm::takeSelectedPageAsCurrent() {
     currentTab = dynamic_cast<TablatureControl*>(tabNotebook->GetCurrentPage());
     if (currentTab) setResultLabels(currentTab->getGlobalScore(), currentTab->getTablatureScore());
     showCurrentTabInTree();
+    // Closing tabs lands here: the file of the last conversion may have gone with them.
+    forgetTitleFileNoTabHolds();
 }
 
 bool LumbrelFrm::isTabSwitchingLocked() const {

@@ -12,6 +12,7 @@
 #include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/GroupBoxFit.h"
+#include "dialogs/RepeatedPick.h"
 #include "dialogs/catalogue/InstrumentCatalogue.h"
 #include "music/Instrument.h"
 #include "music/MessageBoxes.h"
@@ -100,6 +101,8 @@ void InstrumentSelectorFrm::CreateGUIControls() {
     quarvel::encloseInGroupBox(groupBox, {WxStaticText1, instrumentBox, WxStaticText2, WxStaticText3, tuningBox,
                                           numfretsBox}, layout);
     instrumentBox->SetSelection(0);
+    // Picking the instrument already chosen resets its lists too.
+    quarvel::reportRepeatedPicks(instrumentBox);
     wxCommandEvent blank;
     instrumentBoxSelected(blank);
     WxButton1->SetDefault();

@@ -16,6 +16,7 @@
 #include "dialogs/ScreenFit.h"
 #include "platform/TextFileBytes.h"
 #include "music/MessageBoxes.h"
+#include "platform/BusyJob.h"
 #include "platform/FileIO.h"
 
 wxBEGIN_EVENT_TABLE(LyricsScreenFrm, wxDialog)
@@ -60,7 +61,8 @@ void LyricsScreenFrm::CreateGUIControls() {
     // dialog was designed with was its system's dialog font).
     const wxFont italic = GetFont().Italic();
     textTrackName->SetFont(italic);
-    textTrackName->SetLabel(title + " - " + trackName);
+    // Shown as written: a single "&" would otherwise be taken for a shortcut mark.
+    textTrackName->SetLabel(wxControl::EscapeMnemonics(title + " - " + trackName));
     if (!lyrics.empty()) WxEdit1->SetValue(lyrics);
 
     layout.place(okButton, 310, 423, 101, 29);
@@ -83,6 +85,7 @@ void LyricsScreenFrm::CreateGUIControls() {
 }
 
 bool LyricsScreenFrm::exportText(const wxString& path) {
+    const quarvel::BusyJob busy(this, "Saving text file, please wait...");
     const std::string bytes = quarvel::textFileBytes(WxEdit1->GetValue());
     if (!quarvel::writeFileAtomically(path, bytes.data(), bytes.size())) {
         errorMessage("The text couldn't be saved.");

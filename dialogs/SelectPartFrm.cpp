@@ -113,7 +113,9 @@ int SelectPartFrm::confirm() {
         mode = 1;
         return wxID_OK;
     }
-    if (equalParts->GetValue() && numParts != -1) {
+    // No parts (a cancelled split dialog, a count of 0) is no split: converting the whole
+    // score instead would not be what was asked for.
+    if (equalParts->GetValue() && numParts > 0) {
         mode = 2;
         return wxID_OK;
     }
@@ -163,7 +165,11 @@ void SelectPartFrm::selectPartsButtonClick(wxCommandEvent&) {
                                          wxDefaultSize, kSubDialogStyle);
     dialog->ShowModal();
     delete dialog;
-    if (!ok || numParts == 0) return;
+    if (!ok || numParts <= 0) {
+        // No split chosen now, whatever was chosen before: the option says so.
+        equalParts->SetLabel("Split score into equal parts (-)");
+        return;
+    }
     if (numParts > numNotes) {
         // Every part needs a note of its own: a larger count would only make empty tabs.
         errorMessage(wxString::Format("The track has %i notes: it cannot be split into %i parts.", numNotes,

@@ -12,7 +12,8 @@ class wxStaticBox;
 // score, a part of it (chosen in the isolate-range dialog) or equal parts (chosen in the
 // split dialog); those two dialogs write straight into the caller's variables, and the
 // options show what was chosen. Building the dialog sets start and numParts to -1 (no
-// choice). "Finish" writes the mode (0 entire, 1 part, 2 equal parts) and gives wxID_OK;
+// choice); equal parts need a count of 1 or more. "Finish" writes the mode (0 entire,
+// 1 part, 2 equal parts) and gives wxID_OK;
 // "Back" gives 666; "Cancel" and the close box give wxID_CANCEL.
 class SelectPartFrm : public wxDialog {
 public:

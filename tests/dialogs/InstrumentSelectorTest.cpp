@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "music/Instrument.h"
@@ -233,4 +235,83 @@ TEST(InstrumentSelector, ButtonsKeysAndTheCloseBoxEndTheLoop) {
         }
         EXPECT_TRUE(takeMessages().empty());
     }
+}
+
+namespace {
+// Lets the X server and the toolkit catch up with real input.
+void settle() {
+    for (int i = 0; i < 30; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+} // namespace
+
+// GTK sends no selection event when the row already chosen is picked again: the dialog
+// must still reset that instrument's tuning and fret count, as for any row, and only
+// then. Driven with real keys, since only the toolkit's own list shows the fault.
+TEST(InstrumentSelector, PickingTheChosenInstrumentAgainResetsItsLists) {
+    capturedMessages().clear();
+    InstrumentStepCaller caller;
+    std::unique_ptr<InstrumentSelectorFrm> dialog(caller.make(true));
+    dialog->Show();
+    wxComboBox* box = dialog->instrumentList();
+    wxUIActionSimulator input;
+    input.MouseMove(dialog->ClientToScreen(wxPoint(0, dialog->GetClientSize().y - 1)));  // away from the list
+    settle();
+    auto chooseOwnTuning = [&dialog] {
+        pickText(dialog->tuningList(), "C standard tuning - EADGC");
+        pickText(dialog->fretList(), "20");
+    };
+    auto openTheListAndPress = [&](int key) {
+        box->SetFocus();
+        settle();
+        input.Char(WXK_DOWN, wxMOD_ALT);  // opens the list with the chosen row highlighted
+        settle();
+        input.Char(key);
+        settle();
+    };
+    pickText(box, "Bass (5 strings)");
+    chooseOwnTuning();
+
+    // A list closed without a choice changes nothing.
+    openTheListAndPress(WXK_ESCAPE);
+    EXPECT_EQ(box->GetValue(), "Bass (5 strings)");
+    EXPECT_EQ(box->GetSelection(), box->FindString("Bass (5 strings)", true));
+    EXPECT_EQ(dialog->tuningList()->GetValue(), "C standard tuning - EADGC");
+    EXPECT_EQ(dialog->fretList()->GetValue(), "20");
+
+    // The chosen row picked again: its first tuning and default fret count.
+    openTheListAndPress(WXK_RETURN);
+    EXPECT_EQ(box->GetValue(), "Bass (5 strings)");
+    EXPECT_EQ(box->GetSelection(), box->FindString("Bass (5 strings)", true));
+    EXPECT_EQ(dialog->tuningList()->GetValue(), "Standard tuning - BEADG");
+    EXPECT_EQ(dialog->fretList()->GetValue(), "24");
+
+    // Another row, as before.
+    chooseOwnTuning();
+    box->SetFocus();
+    settle();
+    input.Char(WXK_DOWN, wxMOD_ALT);
+    settle();
+    input.Char(WXK_DOWN);
+    settle();
+    input.Char(WXK_RETURN);
+    settle();
+    EXPECT_EQ(box->GetValue(), "Bass (6 strings)");
+    EXPECT_EQ(dialog->tuningList()->GetValue(), "Standard tuning - BEADGC");
+
+    // A separator row still leaves nothing chosen.
+    box->SetFocus();
+    settle();
+    input.Char(WXK_DOWN, wxMOD_ALT);
+    settle();
+    input.Char(WXK_DOWN);
+    settle();
+    input.Char(WXK_RETURN);
+    settle();
+    EXPECT_EQ(box->GetValue(), "");
+    EXPECT_EQ(box->GetSelection(), wxNOT_FOUND);
+    EXPECT_TRUE(caller.untouched());
+    dialog->Hide();
 }

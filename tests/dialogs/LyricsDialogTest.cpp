@@ -44,12 +44,13 @@ TEST(LyricsDialog, ShowsTheNameAndTheLyricsOrASentenceWithoutThem) {
         {"Song", "Voice", "la la\r\nlu lu", "Song - Voice", "la la\r\nlu lu"},
         {"", "", "", " - ", "No lyrics for current track"},
         {"Sérénade", "Flûte", "", "Sérénade - Flûte", "No lyrics for current track"},
+        {"Rock & Roll", "Bass && Drums", "", "Rock & Roll - Bass && Drums", "No lyrics for current track"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LyricsScreenFrm dialog(nullptr, fromUtf8(c.title), fromUtf8(c.track), fromUtf8(c.lyrics));
         EXPECT_EQ(dialog.GetTitle(), "Lyrics");
-        EXPECT_EQ(dialog.nameLabel()->GetLabel(), fromUtf8(c.name));
+        EXPECT_EQ(dialog.nameLabel()->GetLabelText(), fromUtf8(c.name)); // as shown
         EXPECT_EQ(dialog.FindWindow(LyricsScreenFrm::ID_LABEL)->GetLabel(), "Lyrics for");
         EXPECT_TRUE(dialog.nameLabel()->GetFont().GetStyle() == wxFONTSTYLE_ITALIC);
         // The field may store the line break in its own way; its lines are what counts.

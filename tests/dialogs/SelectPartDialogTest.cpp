@@ -153,12 +153,37 @@ TEST(SelectPartDialog, FinishWritesTheModeOfAValidChoice) {
              click(d, SelectPartFrm::ID_CHOOSE_PARTS);
          },
          wxID_OK, 2, -1, 88, 3, false, "Select part of the score (-)", "Split score into equal parts (3)", {}},
-        {"a cancelled split leaves 0 parts", {cancelIt(SplitTablatureFrm::ID_CANCEL)},
+        // No parts chosen is no split: Finish refuses it rather than converting the whole
+        // score as if the split had been asked for.
+        {"a cancelled split leaves 0 parts and is refused", {cancelIt(SplitTablatureFrm::ID_CANCEL)},
          [](SelectPartFrm& d) {
              selectRadio(d.equalPartsButton());
              click(d, SelectPartFrm::ID_CHOOSE_PARTS);
          },
-         wxID_OK, 2, -1, 88, 0, false, "Select part of the score (-)", "Split score into equal parts (-)", {}},
+         wxID_NONE, -9, -1, 88, 0, false, "Select part of the score (-)", "Split score into equal parts (-)",
+         {invalid}},
+        {"a split cancelled after a count undoes the count", {split("3"), cancelIt(SplitTablatureFrm::ID_CANCEL)},
+         [](SelectPartFrm& d) {
+             selectRadio(d.equalPartsButton());
+             click(d, SelectPartFrm::ID_CHOOSE_PARTS);
+             click(d, SelectPartFrm::ID_CHOOSE_PARTS);
+         },
+         wxID_NONE, -9, -1, 88, 0, false, "Select part of the score (-)", "Split score into equal parts (-)",
+         {invalid}},
+        {"a count of 0 is refused", {split("0")},
+         [](SelectPartFrm& d) {
+             selectRadio(d.equalPartsButton());
+             click(d, SelectPartFrm::ID_CHOOSE_PARTS);
+         },
+         wxID_NONE, -9, -1, 88, 0, false, "Select part of the score (-)", "Split score into equal parts (-)",
+         {invalid}},
+        {"a negative count is refused", {split("-2")},
+         [](SelectPartFrm& d) {
+             selectRadio(d.equalPartsButton());
+             click(d, SelectPartFrm::ID_CHOOSE_PARTS);
+         },
+         wxID_NONE, -9, -1, 88, -2, false, "Select part of the score (-)", "Split score into equal parts (-)",
+         {invalid}},
         {"as many parts as notes", {split("100")},
          [](SelectPartFrm& d) {
              selectRadio(d.equalPartsButton());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -134,6 +135,49 @@ TEST_F(ConversionDriverTest, BackInTheWizardGoesOneStepBackWithTheSameFile) {
     EXPECT_EQ(steps->partsShown, 2);
     EXPECT_EQ(steps->conversions, 1);
     EXPECT_EQ(current()->getTrackName(), "Lead");
+}
+
+// The title names the MIDI file of the last conversion only while a tab still holds
+// something made from it.
+TEST_F(ConversionDriverTest, TheWindowTitleNamesOnlyAFileThatATabStillHolds) {
+    const wxString programTitle = frame->GetTitle();
+    openLead();
+    ASSERT_EQ(frame->GetTitle(), song);
+    // A second track of the file in a new tab: closing either keeps the title.
+    frame->getSettings()->setOpenMIDIInNewTab(1);
+    steps->trackAnswers = {2};
+    frame->openMIDIFile(song, true);
+    frame->getSettings()->setOpenMIDIInNewTab(0);
+    ASSERT_EQ(tabs()->GetPageCount(), 2u);
+    command(LumbrelFrm::ID_MNU_CLOSE);
+    EXPECT_EQ(frame->GetTitle(), song);
+
+    // The tablature of another file loaded over the last tab of this one.
+    command(LumbrelFrm::ID_MNU_NEW);
+    current()->getContext()->setFilename(wxFileName(dir, "other.mid").GetFullPath());
+    const wxString other = wxFileName(dir, "other.qvl").GetFullPath();
+    ASSERT_TRUE(current()->saveToFile(other));
+    command(LumbrelFrm::ID_MNU_CLOSE);
+    EXPECT_EQ(frame->GetTitle(), song);
+    ModalDialogAnswerer answerer;
+    answerer.expect([other](wxDialog& d) {
+        EXPECT_TRUE(ModalDialogAnswerer::choosePath(dynamic_cast<wxFileDialog&>(d), other));
+    });
+    answerer.expect([](wxDialog&) {}); // the file dialog passes the hook twice
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_TRUE(answerer.allAnswered());
+    ASSERT_EQ(current()->getContext()->getState(), STATE_TABLATURE);
+    EXPECT_EQ(frame->GetTitle(), programTitle);
+
+    // Closing the last tab of the file, and Close all.
+    for (int closing : {LumbrelFrm::ID_MNU_CLOSE, LumbrelFrm::ID_MNU_CLOSE_ALL}) {
+        SCOPED_TRACE(closing);
+        openLead();
+        ASSERT_EQ(frame->GetTitle(), song);
+        command(closing);
+        EXPECT_EQ(frame->GetTitle(), programTitle);
+    }
+    EXPECT_TRUE(capturedMessages().texts().empty());
 }
 
 TEST_F(ConversionDriverTest, CancelledWizardLeavesTheTabAsItWas) {

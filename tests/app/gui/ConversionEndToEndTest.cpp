@@ -318,6 +318,69 @@ TEST_F(ConversionEndToEndTest, BackInTheInstrumentStepShowsTheTrackDialogAgain) 
     EXPECT_EQ(selectedOnEntry[1], 0) << "rows selected in a fresh track dialog";
 }
 
+// A split dialog cancelled in the part step leaves no parts: Finish says so and waits for
+// a real choice instead of converting the whole score as if it had been split.
+TEST_F(ConversionEndToEndTest, ThePartStepRefusesEqualPartsWithoutParts) {
+    const int pagesBefore = static_cast<int>(tabs()->GetPageCount());
+    wxString messageMeanwhile;
+    answerFile(song);
+    answerTrack(1);
+    answerInstrument();
+    answerer.expect([this, &messageMeanwhile](wxDialog& dialog) {
+        auto* part = dynamic_cast<SelectPartFrm*>(&dialog);
+        ASSERT_NE(part, nullptr);
+        part->equalPartsButton()->SetValue(true);
+        ModalDialogAnswerer::clickButton(dialog, SelectPartFrm::ID_CHOOSE_PARTS); // its dialog: Cancel
+        ModalDialogAnswerer::clickButton(dialog, SelectPartFrm::ID_FINISH);
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        messageMeanwhile = capturedMessages().texts()[0];
+        EXPECT_TRUE(dialog.IsModal()) << "the part step stays open";
+        ModalDialogAnswerer::clickButton(dialog, SelectPartFrm::ID_CANCEL);
+    });
+    answerer.expect([](wxDialog& dialog) {
+        EXPECT_NE(dynamic_cast<SplitTablatureFrm*>(&dialog), nullptr);
+        ModalDialogAnswerer::clickButton(dialog, SplitTablatureFrm::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0) << "a conversion started";
+    EXPECT_EQ(messageMeanwhile, "Invalid choice. Please select a part to transcribe.");
+    EXPECT_EQ(static_cast<int>(tabs()->GetPageCount()), pagesBefore);
+    EXPECT_EQ(current()->getNumEntities(), 0);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_EMPTY);
+}
+
+// "Set as default instrument" takes effect when the instrument step is confirmed, also
+// when the wizard is then cancelled in the part step.
+TEST_F(ConversionEndToEndTest, SetAsDefaultTakesEffectAtTheInstrumentStep) {
+    answerFile(song);
+    answerTrack(1);
+    answerer.expect([](wxDialog& dialog) {
+        auto* selector = dynamic_cast<InstrumentSelectorFrm*>(&dialog);
+        ASSERT_NE(selector, nullptr);
+        auto* box = selector->instrumentList();
+        box->SetSelection(box->FindString("Bass (5 strings)", true));
+        wxCommandEvent picked(wxEVT_COMBOBOX, box->GetId());
+        picked.SetEventObject(box);
+        box->ProcessWindowEvent(picked);
+        selector->defaultBox()->SetValue(true);
+        ModalDialogAnswerer::clickButton(dialog, InstrumentSelectorFrm::ID_CONFIRM);
+    });
+    answerer.expect([](wxDialog& dialog) {
+        EXPECT_NE(dynamic_cast<SelectPartFrm*>(&dialog), nullptr);
+        ModalDialogAnswerer::clickButton(dialog, SelectPartFrm::ID_CANCEL);
+    });
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    EXPECT_TRUE(answerer.allAnswered());
+    EXPECT_EQ(answerer.unexpected(), 0);
+    AppSettings& settings = *frame->getSettings();
+    EXPECT_EQ(settings.getDefaultInstrumentName(), "Bass (5 strings)");
+    EXPECT_EQ(settings.getDefaultInstrumentTuning(), "Standard tuning - BEADG");
+    ASSERT_NE(settings.getDefaultInstrument(), nullptr);
+    EXPECT_EQ(settings.getDefaultInstrument()->getNumStrings(), 5);
+    EXPECT_EQ(current()->getContext()->getState(), STATE_EMPTY) << "the cancelled wizard converted nothing";
+}
+
 TEST_F(ConversionEndToEndTest, CancellingAReconversionGivesTheTabBack) {
     answerFile(song);
     answerTrack(1);

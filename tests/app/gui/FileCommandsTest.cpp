@@ -20,6 +20,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -481,6 +482,67 @@ TEST_F(FileCommandsTest, PdfExportIsReadByPdfinfoAndAFailedOneSaysSo) {
     EXPECT_TRUE(answerer.allAnswered());
 }
 
+// An export holds the program up while it runs (a long piece makes a picture of tens of
+// thousands of pixels): the busy cursor and a status text say so. Seen from inside the
+// job, through the message a failed write shows before the job ends.
+TEST_F(FileCommandsTest, EveryExportShowsThatItIsBusyWhileItRuns) {
+    fillTab(*current());
+    frame->getSettings()->setDontShowPTBWarningAgain(true);
+    struct Seen {
+        wxString status;
+        bool busy;
+    };
+    struct WatchingSink final : quarvel::MessageSink {
+        LumbrelFrm* frame;
+        std::vector<Seen> seen;
+        explicit WatchingSink(LumbrelFrm* f) : frame(f) {}
+        int show(const wxString& text, const wxString& caption, long style) override {
+            seen.push_back({frame->GetStatusBar()->GetStatusText(0), wxIsBusy()});
+            return capturedMessages().show(text, caption, style);
+        }
+    } sink(frame);
+    struct Restore {
+        quarvel::MessageSink* previous;
+        ~Restore() { quarvel::setMessageSink(previous); }
+    } restore{quarvel::setMessageSink(&sink)};
+
+    const struct {
+        int id;
+        const char* file;
+        const char* status;
+    } exports[] = {
+        {LumbrelFrm::ID_MNU_EXPORT_PNG, "tab.png", "Saving to PNG, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_JPEG, "tab.jpeg", "Saving to JPEG, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_BMP, "tab.bmp", "Saving to BMP, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_XPM, "tab.xpm", "Saving to XPM, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_PCX, "tab.pcx", "Saving to PCX, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_PNM, "tab.pnm", "Saving to PNM, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_PDF, "tab.pdf", "Saving to PDF, please wait..."},
+        {LumbrelFrm::ID_MNU_EXPORT_PTB, "tab.ptb", "Saving to Power Tab, please wait..."},
+        {LumbrelFrm::ID_MNU_LYRICS, "lyrics.txt", "Saving text file, please wait..."},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.file);
+        sink.seen.clear();
+        const wxString target = wxString("/proc/") + e.file; // cannot be written
+        if (e.id == LumbrelFrm::ID_MNU_LYRICS) {
+            answerer.expect([](wxDialog& d) {
+                ModalDialogAnswerer::clickButton(d, LyricsScreenFrm::ID_EXPORT);
+                ModalDialogAnswerer::clickButton(d, LyricsScreenFrm::ID_OK);
+            });
+        }
+        answerFile(target);
+        command(e.id);
+        EXPECT_TRUE(answerer.allAnswered());
+        ASSERT_EQ(sink.seen.size(), 1u) << "the failed write was not said";
+        EXPECT_EQ(sink.seen[0].status, e.status);
+        EXPECT_TRUE(sink.seen[0].busy);
+        EXPECT_EQ(status(), "Ready");
+        EXPECT_FALSE(wxIsBusy());
+    }
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
 TEST_F(FileCommandsTest, AnEmptyTabExportsAsPictureAndPdfButNotAsPowerTab) {
     const wxString png = path("empty.png");
     answerFile(png);
@@ -711,6 +773,26 @@ TEST_F(FileCommandsTest, LyricsShowsTheCurrentTabsTexts) {
     EXPECT_EQ(answerer.unexpected(), 0);
 }
 
+// Titles and track names are shown as written: GTK would take a single "&" in a label as
+// the mark of a keyboard shortcut and drop it.
+TEST_F(FileCommandsTest, NamesWithAnAmpersandShowAsWritten) {
+    fillTab(*current(), "Rock & Roll", "Bass && Drums");
+    const wxString file = path("rock.qvl");
+    ASSERT_TRUE(current()->saveToFile(file));
+    answerFile(file);
+    command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_EQ(pageLabel(current()), "Rock & Roll");
+
+    wxString heading;
+    answerer.expect([&heading](wxDialog& d) {
+        heading = dynamic_cast<LyricsScreenFrm&>(d).nameLabel()->GetLabelText();
+        ModalDialogAnswerer::clickButton(d, LyricsScreenFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_LYRICS);
+    EXPECT_EQ(heading, "Rock & Roll - Bass && Drums");
+    EXPECT_TRUE(answerer.allAnswered());
+}
+
 TEST_F(FileCommandsTest, OutOfRangeAboutAndTheirTools) {
     answerer.expect([](wxDialog& d) {
         auto& dialog = dynamic_cast<ImpossibleSettingsFrm&>(d);
@@ -741,8 +823,9 @@ TEST_F(FileCommandsTest, OutOfRangeAboutAndTheirTools) {
 
 TEST_F(FileCommandsTest, ManualsAndTheProductPageOpenFromTheDataFolderWithoutAShell) {
     std::vector<wxString> opened, browsed;
-    quarvel::setDesktopOpeners([&](const wxString& p) { opened.push_back(p); return true; },
-                               [&](const wxString& u) { browsed.push_back(u); return true; });
+    quarvel::setDesktopOpeners(
+        [&](const wxString& p, const quarvel::NoApplicationHandler&) { opened.push_back(p); return true; },
+        [&](const wxString& u, const quarvel::NoApplicationHandler&) { browsed.push_back(u); return true; });
     // Missing files are said, and nothing is launched.
     for (int id : {LumbrelFrm::ID_MNU_ENGLISH, LumbrelFrm::ID_MNU_FRENCH, LumbrelFrm::ID_MNU_DEUTSCH,
                    LumbrelFrm::ID_MNU_WEBSITE})
@@ -768,11 +851,104 @@ TEST_F(FileCommandsTest, ManualsAndTheProductPageOpenFromTheDataFolderWithoutASh
     EXPECT_EQ(browsed[0], quarvel::productPageUrl());
     EXPECT_EQ(wxFileName::URLToFileName(browsed[0]).GetFullPath(), path("quarvel.html"));
 
-    // A desktop that cannot open the file is said too.
-    quarvel::setDesktopOpeners([](const wxString&) { return false; }, [](const wxString&) { return false; });
-    command(LumbrelFrm::ID_MNU_ENGLISH);
-    ASSERT_EQ(capturedMessages().texts().size(), 1u);
-    EXPECT_EQ(capturedMessages().texts()[0], "The file could not be opened: " + path("UserManual_EN.pdf"));
+    // A desktop with no application for the file, known at once or only once its launcher
+    // has ended: one message that says so, with the file's path.
+    const struct {
+        int id;
+        const char* file;
+        bool atOnce;
+    } cases[] = {
+        {LumbrelFrm::ID_MNU_ENGLISH, "UserManual_EN.pdf", true},
+        {LumbrelFrm::ID_MNU_DEUTSCH, "UserManual_DE.pdf", false},
+        {LumbrelFrm::ID_MNU_WEBSITE, "quarvel.html", true},
+        {LumbrelFrm::ID_MNU_WEBSITE, "quarvel.html", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        capturedMessages().clear();
+        const bool atOnce = c.atOnce;
+        const auto desktop = [atOnce](const wxString&, const quarvel::NoApplicationHandler& noApplication) {
+            if (!atOnce) wxTheApp->CallAfter(noApplication);
+            return !atOnce;
+        };
+        quarvel::setDesktopOpeners(desktop, desktop);
+        command(c.id);
+        runIdle();
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        EXPECT_EQ(capturedMessages().texts()[0], "No application is set to open this file:\n" + path(c.file));
+    }
+}
+
+// The desktop's own launcher, xdg-open (here a stand-in on the search path), gets the
+// file's path as its one argument, whatever characters it holds; when it finds no
+// application the user gets one message, not the toolkit's as well, and not silence.
+TEST_F(FileCommandsTest, TheDesktopsLauncherGetsThePathAndItsFailureIsSaidOnce) {
+    const wxString data = path("data $(touch pwned) 'quoted' \\ ;");
+    ASSERT_TRUE(wxMkdir(data));
+    quarvel::setAppPaths({settingsPath, data});
+    const wxString manual = wxFileName(data, "UserManual_EN.pdf").GetFullPath();
+    std::ofstream(manual.fn_str()) << "x";
+    const wxString bin = path("bin");
+    ASSERT_TRUE(wxMkdir(bin));
+    const wxString launcher = wxFileName(bin, "xdg-open").GetFullPath();
+    const wxString record = path("launched.txt");
+    const wxString exitCode = path("exit-code");
+    std::ofstream(launcher.fn_str()) << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > '" << record.utf8_string()
+                                     << ".part'\nmv '" << record.utf8_string() << ".part' '" << record.utf8_string()
+                                     << "'\nexit $(cat '" << exitCode.utf8_string() << "')\n";
+    ASSERT_EQ(chmod(launcher.fn_str(), 0755), 0);
+    wxString searchPath;
+    wxGetEnv("PATH", &searchPath);
+    ASSERT_TRUE(wxSetEnv("PATH", bin + ":" + searchPath));
+    struct CountingLog : wxLog {
+        int errors = 0;
+        void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override {
+            if (level <= wxLOG_Warning) ++errors;
+        }
+    } log;
+    struct Restore {
+        wxLog* log;
+        wxString searchPath;
+        ~Restore() {
+            wxLog::SetActiveTarget(log);
+            wxSetEnv("PATH", searchPath);
+        }
+    } restore{wxLog::SetActiveTarget(&log), searchPath};
+
+    // Waits for what the launcher leaves behind (a watchdog, not a time limit).
+    auto waitFor = [](const std::function<bool()>& done) {
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 30000;
+        while (!done() && wxGetLocalTimeMillis() < deadline) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        return done();
+    };
+    for (const char* code : {"0", "3"}) {
+        SCOPED_TRACE(code);
+        capturedMessages().clear();
+        if (wxFileExists(record)) wxRemoveFile(record);
+        std::ofstream(exitCode.fn_str()) << code;
+        command(LumbrelFrm::ID_MNU_ENGLISH);
+        ASSERT_TRUE(waitFor([&] { return wxFileExists(record); })) << "the launcher did not run";
+        wxArrayString lines;
+        std::ifstream in(record.fn_str());
+        for (std::string line; std::getline(in, line);) lines.Add(wxString::FromUTF8(line));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "1");
+        EXPECT_EQ(lines[1], manual);
+        if (std::string(code) == "3") {
+            EXPECT_TRUE(waitFor([] { return !capturedMessages().texts().empty(); })) << "nothing was said";
+            runIdle();
+            ASSERT_EQ(capturedMessages().texts().size(), 1u);
+            EXPECT_EQ(capturedMessages().texts()[0], "No application is set to open this file:\n" + manual);
+        } else {
+            EXPECT_TRUE(capturedMessages().texts().empty());
+        }
+    }
+    EXPECT_EQ(log.errors, 0);
+    EXPECT_FALSE(wxFileExists(wxFileName(data, "pwned").GetFullPath()));
+    EXPECT_FALSE(wxFileExists("pwned"));
 }
 
 TEST_F(FileCommandsTest, ClosingWithUnsavedTabsAsksCancelKeepsOkClosesAndWritesSettings) {

@@ -10,12 +10,14 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/splash.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
+#include <wx/time.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -115,6 +117,16 @@ protected:
             EXPECT_EQ(frame->getCurrentTab(), tab(tabs()->GetSelection()));
             runIdle(); // and the same once the toolkit has caught up
         }
+    }
+
+    // Gives the frame this outer size and waits (a watchdog, not a time limit) until the
+    // toolkit has laid it out.
+    void resize(int width, int height) {
+        frame->SetSize(width, height);
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 10000;
+        while (frame->GetSize() != wxSize(width, height) && wxGetLocalTimeMillis() < deadline) settle();
+        settle();
+        ASSERT_EQ(frame->GetSize(), wxSize(width, height));
     }
 
     wxString dir;
@@ -470,6 +482,8 @@ TEST_F(MainFrameTest, LayoutIsScaledToTheScreenAndResultTextsStayInsideTheirBox)
     build();
     const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
     const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    // As large as the screen, as maximised: the layout scaled to the screen, unchanged.
+    resize(screenWidth, screenHeight);
     auto* resultsPanel = frame->FindWindow(1999);
     auto* resultsBox = frame->FindWindow(1998);
     // The box shows its caption whole; where the scaled box was too narrow for it the left
@@ -517,6 +531,63 @@ TEST_F(MainFrameTest, LayoutIsScaledToTheScreenAndResultTextsStayInsideTheirBox)
             texts.push_back(r);
         }
     }
+}
+
+// A window smaller than the layout scaled to the screen (restored from maximised, or
+// resized by the user) lays the panes out again: the tab page, the Deep Search page and
+// the results stay whole inside the scrolled area, and scroll bars reach what the window
+// cannot show.
+TEST_F(MainFrameTest, ResizedAndRestoredWindowsKeepEveryPaneReachable) {
+    build();
+    wxWindow* const panel = frame->FindWindow(LumbrelFrm::ID_MAIN_PANEL);
+    auto* const scrolled = dynamic_cast<wxScrolledWindow*>(panel);
+    wxWindow* const panes[] = {tree(), frame->FindWindow(LumbrelFrm::ID_RESULTS_PANEL), tabs(),
+                               frame->getControlNotebook()};
+    // Where each pane lies in the scrolled area.
+    auto placeOf = [scrolled](const wxWindow* pane) {
+        const wxPoint at = scrolled ? scrolled->CalcUnscrolledPosition(pane->GetPosition()) : pane->GetPosition();
+        return wxRect(at, pane->GetSize());
+    };
+    auto check = [&](const char* where, bool scrolls) {
+        SCOPED_TRACE(where);
+        const wxRect visible(panel->GetClientSize());
+        const wxRect area(panel->GetVirtualSize());
+        EXPECT_EQ(area.width > visible.width || area.height > visible.height, scrolls)
+            << "area " << area.width << " x " << area.height << ", visible " << visible.width << " x " << visible.height;
+        for (size_t i = 0; i < std::size(panes); ++i) {
+            const wxRect r = placeOf(panes[i]);
+            EXPECT_TRUE(area.Contains(r)) << panes[i]->GetName() << " at (" << r.x << ", " << r.y << ") " << r.width
+                                          << " x " << r.height;
+            if (!scrolls) {
+                EXPECT_TRUE(visible.Contains(r)) << panes[i]->GetName();
+            }
+            for (size_t j = i + 1; j < std::size(panes); ++j) EXPECT_FALSE(r.Intersects(placeOf(panes[j])));
+        }
+        // The pages inside the notebooks have room of their own.
+        EXPECT_GT(frame->getCurrentTab()->GetSize().y, 50);
+        EXPECT_GT(frame->getDeepSearchPanel()->GetSize().y, 50);
+    };
+    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    resize(screenWidth, screenHeight);
+    check("as large as the screen", false);
+    resize(1121, 650); // the normal size a maximised window is restored to
+    check("restored", false);
+    resize(700, 450);
+    check("700 x 450", true);
+
+    // Scrolled to the far corner, the Deep Search page shows whole across, and a resize
+    // from there still lays the panes out in one piece.
+    ASSERT_NE(scrolled, nullptr) << "the main panel does not scroll";
+    scrolled->Scroll(panel->GetVirtualSize().x, panel->GetVirtualSize().y);
+    settle();
+    const wxRect controls(frame->getControlNotebook()->GetPosition(), frame->getControlNotebook()->GetSize());
+    EXPECT_GE(controls.x, 0);
+    EXPECT_LE(controls.GetRight(), panel->GetClientSize().x - 1);
+    resize(760, 480);
+    check("760 x 480, resized while scrolled", true);
+    resize(1121, 650);
+    check("restored again", false);
 }
 
 namespace {
