@@ -8,17 +8,22 @@ jobs=$(nproc)
 "$here/scripts/install-deps.sh"
 xvfb=(xvfb-run -a -s "-screen 0 1366x768x24")
 sanitizers="$here/tests/sanitizers"
+# Each stage says when it starts, in seconds since the run began.
+stage() { echo "== $1 (at ${SECONDS} s)"; }
 
 # Line tables only (-g1): enough for the sanitizers' reports and a debugger's backtrace,
 # and much less for the compiler and the linker to write.
+stage "build for the tests"
 cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BUILD_TESTS=ON \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build "$here/build/test" -j"$jobs"
 
+stage "build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$here" -B "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DQUARVEL_BUILD_TESTS=ON \
       -DQUARVEL_BUILD_GUI=ON -DQUARVEL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1"
 cmake --build "$here/build/asan" -j"$jobs"
 
+stage "build with ThreadSanitizer"
 # The ThreadSanitizer build holds only the programs of the tests labelled "threads".
 cmake -S "$here" -B "$here/build/tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_BUILD_TESTS=ON \
       -DQUARVEL_SANITIZE_THREADS=ON \
@@ -29,22 +34,23 @@ if [ ${#thread_tests[@]} -gt 0 ]; then
 fi
 
 status=0
-echo "== headless tests"
+stage "headless tests"
 ctest --test-dir "$here/build/test" -L core --output-on-failure -j"$jobs" || status=1
-echo "== GUI tests under Xvfb"
+stage "GUI tests under Xvfb"
 "${xvfb[@]}" ctest --test-dir "$here/build/test" -L gui --output-on-failure -j1 || status=1
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:suppressions="$sanitizers/asan.supp"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-echo "== headless tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "headless tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --test-dir "$here/build/asan" -L core --output-on-failure -j"$jobs" || status=1
-echo "== GUI tests under Xvfb with AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "GUI tests under Xvfb with AddressSanitizer and UndefinedBehaviorSanitizer"
 # NO_AT_BRIDGE: GTK's accessibility bridge would keep a bus connection to the end.
 NO_AT_BRIDGE=1 LSAN_OPTIONS=suppressions="$sanitizers/lsan-gui.supp":print_suppressions=0 \
   "${xvfb[@]}" ctest --test-dir "$here/build/asan" -L gui --output-on-failure -j1 || status=1
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-echo "== tests labelled threads with ThreadSanitizer (${#thread_tests[@]})"
+stage "tests labelled threads with ThreadSanitizer (${#thread_tests[@]})"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions="$sanitizers/tsan.supp" \
   "${xvfb[@]}" ctest --test-dir "$here/build/tsan" -L threads --output-on-failure -j"$jobs" || status=1
+stage "end: $([ $status -eq 0 ] && echo passed || echo FAILED)"
 exit $status
