@@ -177,7 +177,11 @@ void ControlPanel_DeepSearchFrm::handleTransposeClick(wxCommandEvent&) {
     TablatureControl* tab = mainFrame ? mainFrame->getCurrentTab() : nullptr;
     if (tab) {
         TablatureContext* context = tab->getContext();
+        const int before = context->getTranspositionValue();
         context->addTransposition(semitones);
+        // A tab's file keeps the transposition its next conversion will apply: a change to
+        // a tab with notes is unsaved work, which closing must not let go without asking.
+        if (context->getTranspositionValue() != before && tab->getNumEntities() > 0) tab->setSaved(false);
     }
     transposeBy->SetLabel(wxString::Format("Transpose by: %i semitones", semitones));
     transposeBy->SetSize(transposeBy->GetBestSize().x > transposeBy->GetSize().x ? transposeBy->GetBestSize().x

@@ -185,6 +185,27 @@ TEST_F(DeepSearchPanelTest, TranspositionsAddUpOnTheCurrentTab) {
     EXPECT_EQ(answerer.unexpected(), 0);
 }
 
+// The transposition still to apply is saved with the tab: changing it on a tab with notes
+// makes the tab unsaved; an empty tab or a choice that adds nothing leaves it as it was.
+TEST_F(DeepSearchPanelTest, ATranspositionOfATabWithNotesIsUnsavedWork) {
+    ModalDialogAnswerer answerer;
+    TablatureControl* tab = frame->getCurrentTab();
+    selectRadio(panel, Panel::ID_TRANSPOSE_BY);
+    tab->setSaved(true);
+    transpose(answerer, 10, true);  // "+2" on the empty tab
+    EXPECT_TRUE(tab->getSaved());
+
+    tab->beginChord();
+    tab->addNote(0, 3, 0.25f, false, 90, 0, 480, false);
+    tab->endChord();
+    tab->setSaved(true);
+    transpose(answerer, 12, true);  // "None"
+    EXPECT_TRUE(tab->getSaved());
+    transpose(answerer, 10, true);  // "+2"
+    EXPECT_FALSE(tab->getSaved());
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
 TEST_F(DeepSearchPanelTest, TheButtonHandsTheSettingsAndTheNewTabChoiceToTheFrame) {
     // An empty tab: the frame refuses with its message, after taking the new-tab choice.
     setCheck(panel, Panel::ID_NEW_TAB, true);
