@@ -1,6 +1,7 @@
 #pragma once
-// Short tracks whose timing and chords are hard on a Power Tab export: lengths that leave
-// a triplet sixty-fourth over, a chord of more than ten notes, notes no string can play.
+// Short tracks whose timing and chords are hard on a Power Tab export and on the page:
+// lengths that leave a triplet sixty-fourth over, a chord of more than ten notes, notes no
+// string can play, a chord where the printed page breaks into systems, a low bass line.
 // Same form as the realistic pieces, so that the same checks and writers take them.
 #include <vector>
 
@@ -35,11 +36,12 @@ inline Piece sixtyFourthRemainders() {
 }
 
 // A chord of twelve notes (more than a tab column holds, so its last two notes start a
-// column of their own at the same tick) on the first beat, then quarters: two bars of 4/4.
+// column of their own at the same tick) on the first beat, then six quarters: a bar of 4/4
+// and three beats of the next, which a beat too many would fill.
 inline Piece twelveNoteChord() {
     Piece p{"twelve-note chord", {{0, 4, 4}}, {}, OffStyle::VelocityZeroFirst};
     for (int pitch : {40, 45, 50, 55, 59, 64, 67, 69, 71, 72, 74, 76}) p.notes.push_back({0, 480, pitch});
-    const int melody[] = {64, 62, 60, 59, 57, 55, 52};
+    const int melody[] = {64, 62, 60, 59, 57, 55};
     long tick = 480;
     for (int pitch : melody) {
         p.notes.push_back({tick, tick + 480, pitch});
@@ -61,6 +63,50 @@ inline Piece unplayableChordNotes() {
     return p;
 }
 
-inline std::vector<Piece> exportEdgePieces() { return {sixtyFourthRemainders(), twelveNoteChord(), unplayableChordNotes()}; }
+// Seven whole notes and a half, then a six-note chord held for a whole note from the middle
+// of the eighth bar, then six quarters: converted and laid out on paper, the first system is
+// full after the chord's first half, so the system break falls inside the chord.
+inline Piece chordAtThePrintBreak() {
+    Piece p{"chord at the print break", {{0, 4, 4}}, {}, OffStyle::VelocityZeroFirst};
+    long tick = 0;
+    for (int i = 0; i < 7; ++i, tick += 4 * kDivision) p.notes.push_back({tick, tick + 4 * kDivision, 57});
+    p.notes.push_back({tick, tick + 2 * kDivision, 57});
+    tick += 2 * kDivision;
+    for (int pitch : {42, 47, 52, 57, 61, 66}) p.notes.push_back({tick, tick + 4 * kDivision, pitch});
+    tick += 4 * kDivision;
+    for (int i = 0; i < 6; ++i, tick += kDivision) p.notes.push_back({tick, tick + kDivision, 56 + i});
+    return p;
+}
+
+// A four-string bass in standard tuning (E1 A1 D2 G2) walking its lowest notes, far below
+// the staff with ledger lines and sharps: eighths, triplet quarters, and notes held over bar
+// lines; twelve bars of 4/4.
+inline Piece lowBassLine() {
+    Piece p{"low bass line", {{0, 4, 4}}, {}, OffStyle::VelocityZeroFirst, {28, 33, 38, 43}};
+    const long quarter = kDivision;
+    long tick = 0;
+    for (int bar = 0; bar < 12; ++bar) {
+        const int low = 28 + bar % 5;  // E1 F1 F#1 G1 G#1
+        switch (bar % 3) {
+        case 0:  // eighths up and down
+            for (int i = 0; i < 8; ++i, tick += quarter / 2)
+                p.notes.push_back({tick, tick + quarter / 2, (i % 2 ? 33 : 28) + (bar % 5 + i) % 5});
+            break;
+        case 1:  // a triplet of quarters, then a half tied into the next bar's first quarter
+            for (int i = 0; i < 3; ++i, tick += 2 * quarter / 3) p.notes.push_back({tick, tick + 2 * quarter / 3, low + i});
+            p.notes.push_back({tick, tick + 3 * quarter, 30 + bar % 2});
+            tick += 3 * quarter;
+            break;
+        default:  // the rest of the tied note's bar
+            for (int i = 0; i < 3; ++i, tick += quarter) p.notes.push_back({tick, tick + quarter, (i % 2 ? 33 : 28) + 1 + i});
+            break;
+        }
+    }
+    return p;
+}
+
+inline std::vector<Piece> exportEdgePieces() {
+    return {chordAtThePrintBreak(), sixtyFourthRemainders(), twelveNoteChord(), lowBassLine(), unplayableChordNotes()};
+}
 
 } // namespace quarvel::test::realistic

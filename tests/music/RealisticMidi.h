@@ -38,6 +38,7 @@ struct Piece {
     std::vector<Meter> meters;  // first at tick 0
     std::vector<Note> notes;    // in order of start
     OffStyle style;
+    std::vector<int> strings = {40, 45, 50, 55, 59, 64};  // open notes of the instrument, lowest first
 
     // Bar starts of the music from tick 0 up to the end of its last note.
     std::vector<std::pair<long, Meter>> bars() const {

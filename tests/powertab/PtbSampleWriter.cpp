@@ -3,8 +3,9 @@
 // TuxGuitarCheck.java prints. Usage: ptb_sample_writer OUTDIR [FILE.mid ...]
 //
 // A MIDI file is converted the way the program does it: its first track with notes goes
-// through the normal conversion onto a standard guitar, then the tab is exported; NAME.bars
-// then holds the music's bars and NAME.onset where its last note starts (in whole notes).
+// through the normal conversion onto a standard guitar (a test piece onto its own
+// instrument), then the tab is exported; NAME.bars then holds the music's bars and
+// NAME.onset where its last note starts (in whole notes).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "search/TablatureDocumentReport.h"
 #include "tests/music/ExportEdgePieces.h"
 #include "tests/music/RealisticMidi.h"
+#include "tests/search/SearchFixtures.h"
 
 using Builder = quarvel::PowerTabExportBuilder;
 
@@ -229,9 +231,12 @@ int main(int argc, char** argv) {
         input.columns.push_back({{0, 15, 0.1875f, 3000, 3360}});
         ok = writeSample(dir, "bass34", input) && ok;
     }
-    // MIDI files written as engraving programs write them: legato lines, chords split by
-    // note-offs, overlapping voices, meter changes.
-    std::vector<std::string> midis(argv + 2, argv + argc);
+    // MIDI files written as engraving programs write them (legato lines, chords split by
+    // note-offs, overlapping voices, meter changes) and the edge pieces of the export, each
+    // with the open notes of the instrument it is converted onto (none: a standard guitar).
+    std::vector<std::pair<std::string, std::vector<int>>> midis;
+    for (int i = 2; i < argc; ++i)
+        midis.push_back({argv[i], {}});
     std::vector<quarvel::test::realistic::Piece> pieces = quarvel::test::realistic::allPieces();
     for (const auto& piece : quarvel::test::realistic::exportEdgePieces())
         pieces.push_back(piece);
@@ -242,10 +247,12 @@ int main(int argc, char** argv) {
         const auto bytes = piece.file();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
-        midis.push_back(path);
+        midis.push_back({path, piece.strings});
     }
-    for (const std::string& path : midis) {
+    for (const auto& [path, strings] : midis) {
         TablatureDocument tab;
+        if (!strings.empty())
+            tab.setInstrument(quarvel::test::makeGuitar(strings, 22).get());
         std::string bars;
         if (!convertMidi(path, tab, bars)) {
             std::fprintf(stderr, "cannot convert %s\n", path.c_str());

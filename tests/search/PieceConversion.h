@@ -1,6 +1,6 @@
 #pragma once
 // A realistic piece goes the way the program takes a MIDI file: written to disk, read,
-// and its note track converted by the normal engine onto a standard guitar.
+// and its note track converted by the normal engine onto the piece's instrument.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,8 +32,7 @@ inline void convertPiece(const realistic::Piece& piece, TablatureDocument& tab) 
     MIDITrack track = midi.getTrack(1);
     ASSERT_EQ(track.getNumNotes(), static_cast<int>(piece.notes.size()));
 
-    auto guitar = standardGuitar();
-    tab.setInstrument(guitar.get());
+    tab.setInstrument(makeGuitar(piece.strings, 22).get());
     tab.setTimeDivision(midi.getTimeDivision());
     ConversionInput input;
     input.numNotes = track.getNumNotes();

@@ -30,7 +30,7 @@ int barOf(const std::vector<std::pair<long, rm::Meter>>& bars, long tick) {
 
 // A bar line: the staff part (32 high) and right after it the tablature part (from the
 // top line to the bottom line of six strings, 50 high) at the same x.
-bool isBarLine(const std::vector<RecordingCanvas::Call>& calls, size_t i) {
+bool isBarLineAt(const std::vector<RecordingCanvas::Call>& calls, size_t i) {
     auto vertical = [](const RecordingCanvas::Call& c, int height) {
         return c.kind == RecordingCanvas::Kind::Line && c.pen == PenRole::Black && c.x == c.x2 && c.y2 - c.y == height;
     };
@@ -90,7 +90,7 @@ TEST(RealisticMidi, DrawnBarLinesFallWhereTheMusicsBarsAre) {
         const auto& calls = canvas.calls();
         for (size_t i = 0; i < calls.size(); ++i) {
             const RecordingCanvas::Call& call = calls[i];
-            if (isBarLine(calls, i)) {
+            if (isBarLineAt(calls, i)) {
                 // Each note of a chord that fills the bar draws the same line again.
                 if (call.x > lastBarX) ++bar;
                 lastBarX = call.x;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include "tabview/CairoCanvas.h"
 #include "tabview/MusicFontProbe.h"
 #include "tabview/MusicGlyphs.h"
+#include "tests/tabview/FontCacheRelease.h"
 
 using namespace quarvel;
 
@@ -142,20 +142,3 @@ TEST(MusicGlyphs, NotoMusicIsInstalled) {
     // The project's packages bring it; without it the drawing falls back to shapes.
     EXPECT_EQ(installedMusicFamily(), "Noto Music");
 }
-
-// cairo and fontconfig keep font caches for the life of the process; release them when
-// the tests end so that the leak checker of the sanitizer build sees only our own memory.
-namespace {
-
-
-class FontCaches final : public ::testing::Environment {
-public:
-    void TearDown() override {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new FontCaches);
-
-} // namespace

@@ -1,18 +1,38 @@
 #pragma once
 // Reading a recorded tab page as a reader looks at it: its systems, each split into the
 // staff and the tablature part, its bar lines, and where real ink of the staff runs into
-// the tablature lines or a sharp into what stands before it. Used by the layout tests and
-// by the page benchmark on real music.
+// the tablature lines or a sharp into what stands before it. Used by the layout tests, the
+// tests of converted pieces and the page benchmark on real music.
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "tabview/PageLayout.h"
 #include "tabview/RecordingCanvas.h"
 #include "tests/tabview/RealInk.h"
 
 namespace quarvel::test {
+
+constexpr int kEndless = 1 << 30;  // a width at which one system holds the whole tab
+
+// A way the page is laid out: on screen at a window width, or on paper (kPrintWidth).
+struct Layout {
+    RenderingMode mode;
+    int width;
+    std::string name() const { return mode == RENDER_PRINT ? "print" : "screen " + std::to_string(width); }
+};
+
+// The whole tab laid out and drawn into a recording; places receives where each system stands.
+inline RecordingCanvas layOut(const TablatureDocument& doc, const Layout& layout,
+                              std::vector<SystemPlace>* places = nullptr) {
+    RecordingCanvas canvas;
+    int height = 0;
+    renderBetweenCoords(canvas, doc, 0, INT_MAX, layout.mode, layout.width, 0, height, places);
+    return canvas;
+}
 
 // A grey line across the page: a staff line or a tablature line.
 inline bool isAcross(const RecordingCanvas::Call& c) {

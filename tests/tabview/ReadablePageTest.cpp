@@ -25,8 +25,6 @@ using Kind = RecordingCanvas::Kind;
 
 namespace {
 
-constexpr int kEndless = 1 << 30;  // one system holds the whole tab
-
 // ---------------------------------------------------------------------------------------
 // Fixtures
 
@@ -148,22 +146,9 @@ std::vector<Fixture> fixtures() {
 }
 
 // The layouts a tab is seen in: one endless system, windows of several widths, paper.
-struct Layout {
-    RenderingMode mode;
-    int width;
-    std::string name() const { return mode == RENDER_PRINT ? "print" : "screen " + std::to_string(width); }
-};
-
 std::vector<Layout> layouts() {
     return {{RENDER_SCREEN, kEndless}, {RENDER_SCREEN, 300},  {RENDER_SCREEN, 640},  {RENDER_SCREEN, 980},
             {RENDER_SCREEN, 1024},    {RENDER_SCREEN, 1366}, {RENDER_SCREEN, 1920}, {RENDER_PRINT, kPrintWidth}};
-}
-
-RecordingCanvas layOut(const TablatureDocument& doc, const Layout& layout, std::vector<SystemPlace>* places = nullptr) {
-    RecordingCanvas canvas;
-    int height = 0;
-    renderBetweenCoords(canvas, doc, 0, INT_MAX, layout.mode, layout.width, 0, height, places);
-    return canvas;
 }
 
 } // namespace
