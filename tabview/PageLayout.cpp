@@ -172,6 +172,12 @@ private:
     std::vector<std::size_t> marked_;
 };
 
+// Moves a recorded call dy rows down (both ends of a line).
+void moveDown(RecordingCanvas::Call& call, int dy) {
+    call.y += dy;
+    if (call.kind == RecordingCanvas::Kind::Line) call.y2 += dy;
+}
+
 // Draws what was recorded dy rows lower, each call only when it passes the band's
 // visibility test there (a line by its lower end).
 void replay(const std::vector<RecordingCanvas::Call>& calls, const RenderBand& band, int dy) {
@@ -262,9 +268,7 @@ void walkSystems(const TablatureDocument& document, int from, RenderingMode mode
         drawBracket(recording, n, static_cast<int>(sysY), tabDrop);
         calls = recorded.calls();
         for (std::size_t i = 0; i < inTabPart.size(); ++i) {
-            if (!inTabPart[i]) continue;
-            calls[i].y += tabDrop;
-            calls[i].y2 += tabDrop;
+            if (inTabPart[i]) moveDown(calls[i], tabDrop);
         }
 
         const InkSpan ink = inkSpanOf(calls);
@@ -343,8 +347,7 @@ RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode
             laidOut.layoutTop = static_cast<int>(system.layoutY);
             laidOut.calls = system.calls;
             for (RecordingCanvas::Call& call : laidOut.calls) {
-                call.y += dy;
-                if (call.kind == RecordingCanvas::Kind::Line) call.y2 += dy;
+                moveDown(call, dy);
                 reach = std::max(reach, clipReach(call));
             }
             laidOut.reachSoFar = reach;
