@@ -17,16 +17,14 @@
 
 #include "music/Instrument.h"
 #include "music/MIDIFile.h"
-#include "platform/RandomSource.h"
 #include "powertab/PowerTabDocument.h"
 #include "powertab/PowerTabExportBuilder.h"
 #include "powertab/Score.h"
-#include "search/BatchSearch.h"
-#include "search/TablatureDocumentReport.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PdfExport.h"
 #include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
+#include "tests/support/TrackConversion.h"
 
 namespace {
 
@@ -100,7 +98,6 @@ int main(int argc, char** argv) {
             MIDITrack track = midi.getTrack(static_cast<unsigned>(t));
             if (track.getNumNotes() == 0) continue;
             TablatureDocument tab;  // the default instrument: six strings, 22 frets, E A D G B E
-            tab.setTimeDivision(midi.getTimeDivision());
             tab.setTitle(wxString::FromUTF8(base));
             tab.setTrackName(track.getTrackName());
             int outside = 0;
@@ -108,19 +105,9 @@ int main(int argc, char** argv) {
                 const int pitch = track.getNotes()[i].pitch;
                 if (pitch < 40 || pitch > 64 + 22) ++outside;
             }
-            quarvel::ConversionInput input;
-            input.numNotes = track.getNumNotes();
-            input.notes = track.getNotes();
-            input.instrument = tab.getInstrument();
-            input.timeDivision = midi.getTimeDivision();
-            quarvel::RandomSource random(1);
-            quarvel::TablatureDocumentReport report(tab);
-            quarvel::ConversionEngine engine(input, report, random);
             const auto start = std::chrono::steady_clock::now();
-            engine.run();
+            const GAErrorCode code = quarvel::test::convertTrack(midi, track, tab, 1).code;
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
-            tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
 
             int impossible = 0, moved = 0;
             for (int c = 0; c < tab.getNumEntities(); ++c) {
@@ -130,7 +117,6 @@ int main(int argc, char** argv) {
                     moved += column.notes[k].converted ? 1 : 0;
                 }
             }
-            const GAErrorCode code = report.outcome().code;
             const char* word = code == GA_SUCCESS ? "converted" : code == GA_ERROR_OUT_OF_RANGE ? "out-of-range" : "error";
             size_t exportedBars = 0;
             if (code == GA_SUCCESS && tab.getNumEntities() > 0) {

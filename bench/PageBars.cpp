@@ -18,9 +18,6 @@
 
 #include "music/Instrument.h"
 #include "music/MIDIFile.h"
-#include "platform/RandomSource.h"
-#include "search/BatchSearch.h"
-#include "search/TablatureDocumentReport.h"
 #include "tabview/MusicFontProbe.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
@@ -28,6 +25,7 @@
 #include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
 #include "tests/tabview/PageReading.h"
+#include "tests/support/TrackConversion.h"
 
 namespace {
 
@@ -54,21 +52,6 @@ Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, boo
         m.crowdedSharps += quarvel::test::crowdedSharps(system, family, &m.sharps);
     }
     return m;
-}
-
-bool convert(const MIDIFile& midi, MIDITrack& track, TablatureDocument& tab) {
-    quarvel::ConversionInput input;
-    input.numNotes = track.getNumNotes();
-    input.notes = track.getNotes();
-    input.instrument = tab.getInstrument();
-    input.timeDivision = midi.getTimeDivision();
-    quarvel::RandomSource random(1);
-    quarvel::TablatureDocumentReport report(tab);
-    quarvel::ConversionEngine engine(input, report, random);
-    engine.run();
-    tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
-    tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
-    return report.outcome().code == GA_SUCCESS && tab.getNumEntities() > 0;
 }
 
 } // namespace
@@ -115,10 +98,9 @@ int main(int argc, char** argv) {
                 tab.setInstrumentName("Bass (4 strings)");
                 tab.setTuningName("Standard - EADG");
             }
-            tab.setTimeDivision(midi.getTimeDivision());
             tab.setTitle(wxString::FromUTF8(base));
             tab.setTrackName(track.getTrackName());
-            if (!convert(midi, track, tab)) {
+            if (!quarvel::test::convertTrack(midi, track, tab, 1).succeeded() || tab.getNumEntities() == 0) {
                 std::printf("%-36s %5d %6s %6d   not converted\n", base.c_str(), t, bass ? "bass" : "guitar",
                             track.getNumNotes());
                 continue;

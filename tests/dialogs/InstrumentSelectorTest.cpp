@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -263,26 +264,28 @@ TEST(InstrumentSelector, PickingTheChosenInstrumentAgainResetsItsLists) {
         pickText(dialog->tuningList(), "C standard tuning - EADGC");
         pickText(dialog->fretList(), "20");
     };
-    auto openTheListAndPress = [&](int key) {
+    auto openTheListAndPress = [&](std::initializer_list<int> keys) {
         box->SetFocus();
         settle();
         input.Char(WXK_DOWN, wxMOD_ALT);  // opens the list with the chosen row highlighted
         settle();
-        input.Char(key);
-        settle();
+        for (const int key : keys) {
+            input.Char(key);
+            settle();
+        }
     };
     pickText(box, "Bass (5 strings)");
     chooseOwnTuning();
 
     // A list closed without a choice changes nothing.
-    openTheListAndPress(WXK_ESCAPE);
+    openTheListAndPress({WXK_ESCAPE});
     EXPECT_EQ(box->GetValue(), "Bass (5 strings)");
     EXPECT_EQ(box->GetSelection(), box->FindString("Bass (5 strings)", true));
     EXPECT_EQ(dialog->tuningList()->GetValue(), "C standard tuning - EADGC");
     EXPECT_EQ(dialog->fretList()->GetValue(), "20");
 
     // The chosen row picked again: its first tuning and default fret count.
-    openTheListAndPress(WXK_RETURN);
+    openTheListAndPress({WXK_RETURN});
     EXPECT_EQ(box->GetValue(), "Bass (5 strings)");
     EXPECT_EQ(box->GetSelection(), box->FindString("Bass (5 strings)", true));
     EXPECT_EQ(dialog->tuningList()->GetValue(), "Standard tuning - BEADG");
@@ -290,26 +293,12 @@ TEST(InstrumentSelector, PickingTheChosenInstrumentAgainResetsItsLists) {
 
     // Another row, as before.
     chooseOwnTuning();
-    box->SetFocus();
-    settle();
-    input.Char(WXK_DOWN, wxMOD_ALT);
-    settle();
-    input.Char(WXK_DOWN);
-    settle();
-    input.Char(WXK_RETURN);
-    settle();
+    openTheListAndPress({WXK_DOWN, WXK_RETURN});
     EXPECT_EQ(box->GetValue(), "Bass (6 strings)");
     EXPECT_EQ(dialog->tuningList()->GetValue(), "Standard tuning - BEADGC");
 
     // A separator row still leaves nothing chosen.
-    box->SetFocus();
-    settle();
-    input.Char(WXK_DOWN, wxMOD_ALT);
-    settle();
-    input.Char(WXK_DOWN);
-    settle();
-    input.Char(WXK_RETURN);
-    settle();
+    openTheListAndPress({WXK_DOWN, WXK_RETURN});
     EXPECT_EQ(box->GetValue(), "");
     EXPECT_EQ(box->GetSelection(), wxNOT_FOUND);
     EXPECT_TRUE(caller.untouched());

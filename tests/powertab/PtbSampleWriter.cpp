@@ -19,13 +19,11 @@
 #include "PtbTestSupport.h"
 #include "music/Instrument.h"
 #include "music/MIDIFile.h"
-#include "platform/RandomSource.h"
 #include "powertab/PowerTabDocument.h"
-#include "search/BatchSearch.h"
-#include "search/TablatureDocumentReport.h"
 #include "tests/music/ExportEdgePieces.h"
 #include "tests/music/RealisticMidi.h"
 #include "tests/search/SearchFixtures.h"
+#include "tests/support/TrackConversion.h"
 
 using Builder = quarvel::PowerTabExportBuilder;
 
@@ -180,20 +178,9 @@ bool convertMidi(const std::string& path, TablatureDocument& tab, std::string& b
         MIDITrack track = midi.getTrack(static_cast<unsigned>(t));
         if (track.getNumNotes() == 0)
             continue;
-        quarvel::ConversionInput input;
-        input.numNotes = track.getNumNotes();
-        input.notes = track.getNotes();
-        input.instrument = tab.getInstrument();
-        input.timeDivision = midi.getTimeDivision();
-        tab.setTimeDivision(midi.getTimeDivision());
-        quarvel::RandomSource random(7);
-        quarvel::TablatureDocumentReport report(tab);
-        quarvel::ConversionEngine engine(input, report, random);
-        engine.setSearchSize(40, 60);  // enough for a playable result, quick enough for a test
-        if (!engine.run() || !report.hasFinished())
+        // A search big enough for a playable result, quick enough for a test.
+        if (!quarvel::test::convertTrack(midi, track, tab, 7, 40, 60).finished)
             return false;
-        tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
-        tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
         tab.setTitle(wxFileName(wxString::FromUTF8(path)).GetName());
         bars = musicBars(midi, track);
         return tab.getNumEntities() > 0;

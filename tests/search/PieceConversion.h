@@ -9,11 +9,9 @@
 
 #include "SearchFixtures.h"
 #include "music/MIDIFile.h"
-#include "platform/RandomSource.h"
-#include "search/BatchSearch.h"
-#include "search/TablatureDocumentReport.h"
 #include "tabview/TablatureDocument.h"
 #include "tests/music/RealisticMidi.h"
+#include "tests/support/TrackConversion.h"
 
 namespace quarvel::test {
 
@@ -33,20 +31,7 @@ inline void convertPiece(const realistic::Piece& piece, TablatureDocument& tab) 
     ASSERT_EQ(track.getNumNotes(), static_cast<int>(piece.notes.size()));
 
     tab.setInstrument(makeGuitar(piece.strings, 22).get());
-    tab.setTimeDivision(midi.getTimeDivision());
-    ConversionInput input;
-    input.numNotes = track.getNumNotes();
-    input.notes = track.getNotes();
-    input.instrument = tab.getInstrument();
-    input.timeDivision = midi.getTimeDivision();
-    RandomSource random(11);
-    TablatureDocumentReport report(tab);
-    ConversionEngine engine(input, report, random);
-    engine.setSearchSize(40, 40);
-    ASSERT_TRUE(engine.run());
-    ASSERT_TRUE(report.hasFinished());
-    tab.setTempoMap(midi.getNumTempoChanges(), midi.getTempoMap());
-    tab.setTimeSigMap(midi.getNumTimeSigChanges(), midi.getTimeSigMap());
+    ASSERT_TRUE(convertTrack(midi, track, tab, 11, 40, 40).finished);
 }
 
 } // namespace quarvel::test
