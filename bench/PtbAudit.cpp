@@ -12,7 +12,6 @@
 // note's onset in whole notes (for comparing with what another program reads).
 // Usage: ptb_audit [-o OUTDIR] FILE.qvl...
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,53 +27,12 @@
 #include "powertab/PowerTabExportBuilder.h"
 #include "powertab/Score.h"
 #include "tabview/TablatureDocument.h"
+#include "tests/powertab/ExportReading.h"
 
 namespace {
 
-constexpr long long kPerWhole = 5760;  // every value the file holds is a whole number of these
-
-long long lengthOf(const Position& position) {
-    long long length = kPerWhole / std::max<int>(position.GetDurationType(), 1);
-    if (position.IsDotted())
-        length = length * 3 / 2;
-    if (position.IsIrregularGroupingStart()) {
-        wxUint8 played = 0, over = 0;
-        position.GetIrregularGroupingTiming(played, over);
-        if (played > 0)
-            length = length * over / played;
-    }
-    return length;
-}
-
-struct Moment {
-    long long at;  // in 1/kPerWhole
-    std::vector<int> pitches;
-};
-
-// The tab's moments that hold placed notes (columns of one tick together).
-std::vector<Moment> tabMoments(const TablatureDocument& tab, long& lastEnd) {
-    std::vector<Moment> moments;
-    long lastTick = LONG_MIN;
-    lastEnd = 0;
-    for (int c = 0; c < tab.getNumEntities(); ++c) {
-        const TabEntity& column = tab.getTabEntities()[c];
-        if (column.getNumNotes() <= 0)
-            continue;
-        const long tick = column.notes[0].startTick;
-        if (tick != lastTick)
-            moments.push_back({tick * kPerWhole / (4LL * tab.getTimeDivision()), {}});
-        lastTick = tick;
-        for (int k = 0; k < column.getNumNotes(); ++k) {
-            const TabNote& note = column.notes[k];
-            lastEnd = std::max(lastEnd, note.endTick);
-            if (!note.impossible)
-                moments.back().pitches.push_back(tab.getInstrument()->getIndividualTuning(note.stringNum) + note.fretNum);
-        }
-    }
-    moments.erase(std::remove_if(moments.begin(), moments.end(), [](const Moment& m) { return m.pitches.empty(); }),
-                  moments.end());
-    return moments;
-}
+using quarvel::test::kUnitsPerWhole;
+using quarvel::test::Onset;
 
 int musicBars(const TablatureDocument& tab, long end) {
     const int count = std::max(tab.getNumTimeSigChanges(), 1);
@@ -129,48 +87,31 @@ int main(int argc, char** argv) {
             continue;
         }
         const Score& score = *document.GetGuitar2Score();
-        const Tuning& tuning = score.GetGuitar2(0)->GetTuning();
-        std::vector<Moment> written;
-        long long at = 0;
+        const quarvel::test::WrittenScore file = quarvel::test::readWrittenScore(score);
+        const std::vector<Onset>& written = file.onsets;
         int inexact = 0, small = 0, positions = 0;
-        for (size_t s = 0; s < score.GetSystemCount(); ++s) {
-            System& system = *score.GetSystem(static_cast<wxUint32>(s));
-            wxUint8 beats = 0, amount = 0;
-            system.GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
-            long long filled = 0;
-            const Staff& staff = *system.GetStaff(0);
-            for (size_t p = 0; p < staff.GetPositionCount(0); ++p) {
-                const Position& position = *staff.GetPosition(0, static_cast<wxUint32>(p));
-                if (!position.IsRest() && position.GetNoteCount() > 0 && !position.GetNote(0)->IsTied()) {
-                    Moment moment{at, {}};
-                    for (size_t n = 0; n < position.GetNoteCount(); ++n) {
-                        const Note& note = *position.GetNote(static_cast<wxUint32>(n));
-                        moment.pitches.push_back(tuning.GetNote(note.GetString()) + note.GetFretNumber());
-                    }
-                    written.push_back(moment);
-                }
-                const long long length = lengthOf(position);
-                small += length <= kPerWhole / 48 ? 1 : 0;
+        for (size_t b = 0; b < file.bars.size(); ++b) {
+            for (const long long length : file.bars[b].lengths) {
+                small += length <= kUnitsPerWhole / 48 ? 1 : 0;
                 ++positions;
-                at += length;
-                filled += length;
             }
-            if (s + 1 < score.GetSystemCount() && amount > 0 && filled != kPerWhole * beats / amount)
+            if (b + 1 < file.bars.size() && file.bars[b].meter > 0 && file.bars[b].filled != file.bars[b].meter)
                 ++inexact;
         }
 
-        long lastEnd = 0;
-        const std::vector<Moment> moments = tabMoments(tab, lastEnd);
+        const quarvel::test::TabMoments tabbed = quarvel::test::tabMoments(tab);
+        const std::vector<Onset>& moments = tabbed.moments;
+        const long lastEnd = tabbed.lastEnd;
         std::map<int, int> placed;
-        for (const Moment& m : moments)
+        for (const Onset& m : moments)
             for (int pitch : m.pitches)
                 ++placed[pitch];
         int otherPitch = 0;
-        for (const Moment& m : written)
+        for (const Onset& m : written)
             for (int pitch : m.pitches)
                 if (placed[pitch]-- <= 0)
                     ++otherPitch;
-        const double unit = kPerWhole / 96.0;
+        const double unit = kUnitsPerWhole / 96.0;
         std::string last = "-", worst = "-";
         if (!written.empty() && !moments.empty()) {
             const long long off = written.back().at - moments.back().at;
@@ -179,7 +120,7 @@ int main(int argc, char** argv) {
             if (!outDir.empty()) {
                 std::ofstream onset(outDir + "/" + name + ".last");
                 onset.precision(17);
-                onset << double(moments.back().at) / kPerWhole << "\n";
+                onset << double(moments.back().at) / kUnitsPerWhole << "\n";
             }
         }
         if (written.size() == moments.size()) {
@@ -201,7 +142,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%d tabs: %lld bars, %lld inexact, %lld notes of another pitch, %d with more bars than the music, "
                 "last note at most %.2f units off, %lld of %lld positions of a triplet 32nd or less\n",
-                tabs, totalBars, totalInexact, totalPitch, extraBars, lastOff / (kPerWhole / 96.0), totalSmall,
+                tabs, totalBars, totalInexact, totalPitch, extraBars, lastOff / (kUnitsPerWhole / 96.0), totalSmall,
                 totalPositions);
     wxRemoveFile(wxString::FromUTF8(scratch));
     return 0;

@@ -7,11 +7,15 @@
 #include "PtbTestSupport.h"
 #include "music/Instrument.h"
 #include "powertab/PowerTabDocument.h"
+#include "tests/powertab/ExportReading.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/TestPaths.h"
 
 using namespace ptbtest;
 using Builder = quarvel::PowerTabExportBuilder;
+using quarvel::test::kUnitsPerWhole;
+using quarvel::test::readWrittenScore;
+using quarvel::test::WrittenScore;
 
 namespace {
 
@@ -254,20 +258,6 @@ TEST(ExportBuilder, ReadsTheTabDocument) {
     EXPECT_EQ("4/4 [2:3/3 2:0/2,1/2] e5", build(input));
 }
 
-namespace {
-
-// Whole notes of a position, in 1/5760 (every value the file holds is a whole number of them).
-long long lengthOf(const Position& position) {
-    long long length = 5760 / position.GetDurationType();
-    if (position.IsDotted())
-        length = length * 3 / 2;
-    if (position.IsIrregularGroupingStart())
-        length = length * 2 / 3;
-    return length;
-}
-
-} // namespace
-
 TEST(ExportBuilder, EveryBarHoldsItsMeterAndEveryNoteStartsInPlace) {
     // Played lengths and gaps of any tick count, under meter changes anywhere (taken at the
     // next bar line), at time divisions whose triplet sixty-fourth is a whole, a fractional
@@ -292,32 +282,17 @@ TEST(ExportBuilder, EveryBarHoldsItsMeterAndEveryNoteStartsInPlace) {
             }
             const auto document = Builder::Build(input);
             ASSERT_TRUE(document);
-            const Score& score = *document->GetGuitar2Score();
-            long long at = 0;
-            size_t started = 0;
-            for (size_t s = 0; s < score.GetSystemCount(); ++s) {
-                System& system = *score.GetSystem(static_cast<wxUint32>(s));
-                wxUint8 beats = 0, amount = 0;
-                system.GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
-                const Staff& staff = *system.GetStaff(0);
-                long long filled = 0;
-                for (size_t p = 0; p < staff.GetPositionCount(0); ++p) {
-                    const Position& position = *staff.GetPosition(0, static_cast<wxUint32>(p));
-                    if (!position.IsRest() && !position.GetNote(0)->IsTied()) {
-                        ASSERT_LT(started, starts.size());
-                        // |at / 5760 - tick / (4 division)| <= 1.5 / 96
-                        EXPECT_LE(std::llabs(at * 4 * division - starts[started] * 5760), 90LL * 4 * division)
-                            << "note " << started << " at " << at << "/5760, its tick " << starts[started];
-                        ++started;
-                    }
-                    at += lengthOf(position);
-                    filled += lengthOf(position);
-                }
-                if (s + 1 < score.GetSystemCount()) {
-                    EXPECT_EQ(filled, 5760LL * beats / amount) << "bar " << s;
-                }
+            const WrittenScore written = readWrittenScore(*document->GetGuitar2Score());
+            ASSERT_EQ(written.onsets.size(), starts.size());
+            for (size_t n = 0; n < starts.size(); ++n) {
+                const long long at = written.onsets[n].at;
+                // |at / 5760 - tick / (4 division)| <= 1.5 / 96
+                EXPECT_LE(std::llabs(at * 4 * division - starts[n] * kUnitsPerWhole), 90LL * 4 * division)
+                    << "note " << n << " at " << at << "/5760, its tick " << starts[n];
             }
-            EXPECT_EQ(started, starts.size());
+            for (size_t b = 0; b + 1 < written.bars.size(); ++b) {
+                EXPECT_EQ(written.bars[b].filled, written.bars[b].meter) << "bar " << b;
+            }
         }
     }
 }

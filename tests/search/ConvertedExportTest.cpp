@@ -15,6 +15,7 @@
 #include "powertab/Score.h"
 #include "tabview/PagePlan.h"
 #include "tests/music/ExportEdgePieces.h"
+#include "tests/powertab/ExportReading.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tabview/FontCacheRelease.h"
@@ -26,93 +27,14 @@ namespace rm = quarvel::test::realistic;
 
 namespace {
 
-// Lengths in 1/5760 of a whole note: every value the file holds is a whole number of them.
-constexpr long long kPerWhole = 5760;
 // A note may start up to half a triplet sixty-fourth from its tick by rounding, and one
 // more where fewer values write it so.
-constexpr long long kOnsetTolerance = kPerWhole * 3 / 2 / 96;
+constexpr long long kOnsetTolerance = kUnitsPerWhole * 3 / 2 / 96;
 
-long long lengthOf(const Position& position) {
-    long long length = kPerWhole / position.GetDurationType();
-    if (position.IsDotted())
-        length = length * 3 / 2;
-    if (position.IsIrregularGroupingStart()) {
-        wxUint8 played = 0, over = 0;
-        position.GetIrregularGroupingTiming(played, over);
-        length = length * over / played;
-    }
-    return length;
-}
-
-struct Bar {
-    long long meter;
-    long long filled;
-};
-// Notes that start together and their sounding pitches, sorted.
-struct Onset {
-    long long at;
-    std::vector<int> pitches;
-};
-struct ReadBack {
-    std::vector<Bar> bars;
-    std::vector<Onset> onsets;
-};
-
-ReadBack readBack(const std::string& path) {
-    ReadBack out;
+WrittenScore readBack(const std::string& path) {
     PowerTabDocument document;
     EXPECT_TRUE(document.Load(wxString::FromUTF8(path).wc_str()));
-    const Score& score = *document.GetGuitar2Score();
-    const Tuning& tuning = score.GetGuitar2(0)->GetTuning();
-    long long at = 0;
-    for (size_t s = 0; s < score.GetSystemCount(); ++s) {
-        System& system = *score.GetSystem(static_cast<wxUint32>(s));
-        wxUint8 beats = 0, amount = 0;
-        system.GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
-        Bar bar{kPerWhole * beats / amount, 0};
-        const Staff& staff = *system.GetStaff(0);
-        for (size_t p = 0; p < staff.GetPositionCount(0); ++p) {
-            const Position& position = *staff.GetPosition(0, static_cast<wxUint32>(p));
-            if (!position.IsRest() && position.GetNoteCount() > 0 && !position.GetNote(0)->IsTied()) {
-                Onset onset{at, {}};
-                for (size_t n = 0; n < position.GetNoteCount(); ++n) {
-                    const Note& note = *position.GetNote(static_cast<wxUint32>(n));
-                    onset.pitches.push_back(tuning.GetNote(note.GetString()) + note.GetFretNumber());
-                }
-                std::sort(onset.pitches.begin(), onset.pitches.end());
-                out.onsets.push_back(onset);
-            }
-            at += lengthOf(position);
-            bar.filled += lengthOf(position);
-        }
-        out.bars.push_back(bar);
-    }
-    return out;
-}
-
-// The tab's moments: columns of one tick (a chord and the column its notes beyond the tenth
-// start) with the pitches of their placed notes; moments with none are rests.
-std::vector<Onset> tabMoments(const TablatureDocument& tab, size_t& unplaced) {
-    std::vector<Onset> moments;
-    long lastTick = -1;
-    for (int c = 0; c < tab.getNumEntities(); ++c) {
-        const TabEntity& column = tab.getTabEntities()[c];
-        const long tick = column.notes[0].startTick;
-        if (moments.empty() || tick != lastTick)
-            moments.push_back({tick * kPerWhole / (4 * tab.getTimeDivision()), {}});
-        lastTick = tick;
-        for (int k = 0; k < column.getNumNotes(); ++k) {
-            const TabNote& note = column.notes[k];
-            if (note.impossible)
-                ++unplaced;
-            else
-                moments.back().pitches.push_back(tab.getInstrument()->getIndividualTuning(note.stringNum) + note.fretNum);
-        }
-        std::sort(moments.back().pitches.begin(), moments.back().pitches.end());
-    }
-    moments.erase(std::remove_if(moments.begin(), moments.end(), [](const Onset& m) { return m.pitches.empty(); }),
-                  moments.end());
-    return moments;
+    return readWrittenScore(*document.GetGuitar2Score());
 }
 
 // The piece's converted tab laid out as one endless system and on paper: a bar line ends
@@ -156,12 +78,12 @@ void checkPage(const rm::Piece& piece, const TablatureDocument& tab) {
 void checkExport(const rm::Piece& piece, const TablatureDocument& tab, const std::string& path) {
     capturedMessages().clear();
     ASSERT_TRUE(PowerTabExportBuilder::Export(PowerTabExportBuilder::FromTablature(tab), wxString::FromUTF8(path)));
-    const ReadBack file = readBack(path);
+    const WrittenScore file = readBack(path);
 
     const auto musicBars = piece.bars();
     ASSERT_EQ(file.bars.size(), musicBars.size()) << "the music's bars, no bar holding only a tail";
     for (size_t b = 0; b < file.bars.size(); ++b) {
-        EXPECT_EQ(file.bars[b].meter, kPerWhole * musicBars[b].second.numerator / musicBars[b].second.denominator)
+        EXPECT_EQ(file.bars[b].meter, kUnitsPerWhole * musicBars[b].second.numerator / musicBars[b].second.denominator)
             << "bar " << b;
         if (b + 1 < file.bars.size()) {
             EXPECT_EQ(file.bars[b].filled, file.bars[b].meter) << "bar " << b;
@@ -170,8 +92,9 @@ void checkExport(const rm::Piece& piece, const TablatureDocument& tab, const std
         }
     }
 
-    size_t unplaced = 0;
-    const std::vector<Onset> moments = tabMoments(tab, unplaced);
+    const TabMoments tabbed = tabMoments(tab);
+    const std::vector<Onset>& moments = tabbed.moments;
+    const size_t unplaced = tabbed.unplaced;
     if (piece.name == rm::unplayableChordNotes().name) {
         EXPECT_EQ(unplaced, 3u);
     }
@@ -181,7 +104,7 @@ void checkExport(const rm::Piece& piece, const TablatureDocument& tab, const std
     ASSERT_EQ(file.onsets.size(), moments.size());
     for (size_t m = 0; m < moments.size(); ++m) {
         EXPECT_LE(std::llabs(file.onsets[m].at - moments[m].at), kOnsetTolerance)
-            << "moment " << m << " starts at " << file.onsets[m].at << " of " << kPerWhole << ", the MIDI at "
+            << "moment " << m << " starts at " << file.onsets[m].at << " of " << kUnitsPerWhole << ", the MIDI at "
             << moments[m].at;
         EXPECT_EQ(file.onsets[m].pitches, moments[m].pitches) << "moment " << m;
     }
