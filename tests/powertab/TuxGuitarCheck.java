@@ -11,15 +11,20 @@ import org.herac.tuxguitar.song.factory.TGFactory;
 import org.herac.tuxguitar.song.models.*;
 
 public class TuxGuitarCheck {
-  static List<String> read(String path) throws Exception {
+  // The song as the importer reads it from the file, through the given reader.
+  static TGSong importSong(String path, org.herac.tuxguitar.io.ptb.PTInputStream reader) throws Exception {
     TGSongReaderHandle handle = new TGSongReaderHandle();
     handle.setFactory(new TGFactory());
     handle.setContext(new TGSongStreamContext());
     try (InputStream in = new BufferedInputStream(new FileInputStream(path))) {
       handle.setInputStream(in);
-      new org.herac.tuxguitar.io.ptb.PTInputStream().read(handle);
+      reader.read(handle);
     }
-    TGSong song = handle.getSong();
+    return handle.getSong();
+  }
+
+  static List<String> read(String path) throws Exception {
+    TGSong song = importSong(path, new org.herac.tuxguitar.io.ptb.PTInputStream());
     List<String> facts = new ArrayList<>();
     facts.add("bars " + song.countMeasureHeaders());
     facts.add("tempo " + song.getMeasureHeader(0).getTempo().getValue());
@@ -53,13 +58,7 @@ public class TuxGuitarCheck {
   // as 4/4) and, for every bar but the last, whether the beats fill it exactly.
   static List<String> readBars(String path) throws Exception {
     org.herac.tuxguitar.io.ptb.PTInputStream reader = new org.herac.tuxguitar.io.ptb.PTInputStream();
-    TGSongReaderHandle handle = new TGSongReaderHandle();
-    handle.setFactory(new TGFactory());
-    handle.setContext(new TGSongStreamContext());
-    try (InputStream in = new BufferedInputStream(new FileInputStream(path))) {
-      handle.setInputStream(in);
-      reader.read(handle);
-    }
+    importSong(path, reader);
     java.lang.reflect.Field songField = reader.getClass().getDeclaredField("song");
     songField.setAccessible(true);
     org.herac.tuxguitar.io.ptb.base.PTSong song = (org.herac.tuxguitar.io.ptb.base.PTSong) songField.get(reader);
@@ -94,14 +93,7 @@ public class TuxGuitarCheck {
   // of the song. It places each bar after the content of the one before, so a bar that holds
   // less or more than its meter moves every later note.
   static double lastOnset(String path) throws Exception {
-    TGSongReaderHandle handle = new TGSongReaderHandle();
-    handle.setFactory(new TGFactory());
-    handle.setContext(new TGSongStreamContext());
-    try (InputStream in = new BufferedInputStream(new FileInputStream(path))) {
-      handle.setInputStream(in);
-      new org.herac.tuxguitar.io.ptb.PTInputStream().read(handle);
-    }
-    TGTrack track = handle.getSong().getTrack(0);
+    TGTrack track = importSong(path, new org.herac.tuxguitar.io.ptb.PTInputStream()).getTrack(0);
     long start = -1;
     for (int m = 0; m < track.countMeasures(); m++) {
       TGMeasure measure = track.getMeasure(m);
