@@ -11,6 +11,7 @@
 #include "WorkerDrain.h"
 #include "search/QuarvelDeepThread.h"
 #include "search/QuarvelThread.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/Watchdog.h"
 
 using namespace quarvel;
@@ -41,13 +42,6 @@ int lastGaugeValue(const RecordingReport& report) {
     for (const auto& e : report.events())
         if (e.kind == RecordingReport::Event::GaugeValue) value = e.value;
     return value;
-}
-
-// Polls until condition holds or a minute has passed (a loaded machine can be slow to
-// bring the worker to its next check); the caller asserts the condition.
-void waitUntil(const std::function<bool()>& condition) {
-    const auto until = Clock::now() + std::chrono::seconds(60);
-    while (!condition() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 // Waits until the gauge has moved past zero (the worker is in the middle of its batches).

@@ -11,19 +11,15 @@
 #include "search/QueuedReport.h"
 #include "search/RecordingReport.h"
 #include "search/WorkerControl.h"
+#include "tests/support/WaitUntil.h"
 
 using namespace quarvel;
 using namespace quarvel::test;
 
 namespace {
 
-// Polls for at most a minute: a loaded machine can be slow to bring the worker to its check.
-void waitFor(const std::function<bool()>& condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(condition());
-}
+// A loaded machine can be slow to bring the worker to its check.
+void waitFor(const std::function<bool()>& condition) { ASSERT_TRUE(waitUntil(condition)); }
 
 // Stops after a given number of checks.
 class CountingCheckpoint : public WorkerCheckpoint {
