@@ -273,8 +273,8 @@ private:
     void showCurrentTabInTree();
     void treeItemDeleted(wxTreeEvent& event);
     // Asked before unsaved tabs are discarded (quitting, Close, Close all); true when the
-    // user lets them go.
-    bool confirmCloseWithUnsaved(const wxArrayString& names);
+    // user lets them go. The question names what goes on: quitting or closing tabs.
+    bool confirmDiscardingUnsaved(const wxArrayString& names, bool quitting);
     // Loads a .qvl file into the current tab (menu and drop); a file that does not load
     // changes nothing.
     void loadTablatureIntoCurrentTab(const wxString& path);

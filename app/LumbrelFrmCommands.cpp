@@ -27,12 +27,13 @@ wxArrayString LumbrelFrm::unsavedTablatureNames() const {
     return names;
 }
 
-bool LumbrelFrm::confirmCloseWithUnsaved(const wxArrayString& names) {
+bool LumbrelFrm::confirmDiscardingUnsaved(const wxArrayString& names, bool quitting) {
     // Every unsaved tab is listed, however many there are.
     const std::vector<wxString> list(names.begin(), names.end());
     bool quit = false;
-    savePromptDialog = new userSavePromptFrm(nullptr, static_cast<int>(list.size()), list.data(), &quit, -1,
-                                             "Unsaved", wxDefaultPosition, wxDefaultSize, kCommandDialogStyle);
+    savePromptDialog = new userSavePromptFrm(
+        nullptr, static_cast<int>(list.size()), list.data(), &quit, -1, "Unsaved", wxDefaultPosition, wxDefaultSize,
+        kCommandDialogStyle, quitting ? userSavePromptFrm::Purpose::Quit : userSavePromptFrm::Purpose::Close);
     savePromptDialog->ShowModal();
     delete savePromptDialog;
     savePromptDialog = nullptr;
@@ -41,7 +42,7 @@ bool LumbrelFrm::confirmCloseWithUnsaved(const wxArrayString& names) {
 
 void LumbrelFrm::OnClose(wxCloseEvent& event) {
     const wxArrayString unsaved = unsavedTablatureNames();
-    if (!unsaved.empty() && !confirmCloseWithUnsaved(unsaved) && event.CanVeto()) {
+    if (!unsaved.empty() && !confirmDiscardingUnsaved(unsaved, true) && event.CanVeto()) {
         event.Veto();
         return;
     }

@@ -73,7 +73,7 @@ void LumbrelFrm::Mnuclose1171Click(wxCommandEvent&) {
     if (!closing->getSaved()) {
         wxArrayString name;
         name.Add(closing->getTrackName());
-        if (!confirmCloseWithUnsaved(name)) return;
+        if (!confirmDiscardingUnsaved(name, false)) return;
     }
     removeTab(closing);
 }
@@ -110,7 +110,7 @@ void LumbrelFrm::selectTab(TablatureControl* tab) {
 
 void LumbrelFrm::Mnucloseall1172Click(wxCommandEvent& event) {
     const wxArrayString unsaved = unsavedTablatureNames();
-    if (!unsaved.empty() && !confirmCloseWithUnsaved(unsaved)) return;
+    if (!unsaved.empty() && !confirmDiscardingUnsaved(unsaved, false)) return;
     for (int page = static_cast<int>(tabNotebook->GetPageCount()) - 1; page >= 1; --page) tabNotebook->DeletePage(page);
     treeCtrl->DeleteChildren(treeCtrl->GetRootItem());
     Mnunew1167Click(event);

@@ -24,20 +24,23 @@ constexpr int kFewestListLines = 4;
 } // namespace
 
 userSavePromptFrm::userSavePromptFrm(wxWindow* parent, int count_, const wxString* names_, bool* quitOut_, int id,
-                                     const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+                                     const wxString& title, const wxPoint& pos, const wxSize& size, long style,
+                                     Purpose purpose)
     : wxDialog(parent, id, title, pos, size, style), count(std::max(0, count_)), names(names_), quitOut(quitOut_) {
-    CreateGUIControls();
+    CreateGUIControls(purpose);
 }
 
 userSavePromptFrm::~userSavePromptFrm() = default;
 
-void userSavePromptFrm::CreateGUIControls() {
+void userSavePromptFrm::CreateGUIControls(Purpose purpose) {
     const quarvel::DialogLayout layout(this);
+    const wxString question = purpose == Purpose::Close
+                                  ? "Are you sure you want to close? The following tablatures"
+                                  : "Are you sure you want to quit? The following tablatures";
     const int n = count;
     panel = new wxPanel(this, ID_PANEL, wxPoint(0, 0), layout.size(368, 18 * n + 167), wxNO_BORDER | wxTAB_TRAVERSAL,
                         "panel");
-    WxStaticText1 = new wxStaticText(panel, ID_TEXT1, "Are you sure you want to quit? The following tablatures",
-                                     layout.pos(22, 18), wxDefaultSize, 0, "WxStaticText1");
+    WxStaticText1 = new wxStaticText(panel, ID_TEXT1, question, layout.pos(22, 18), wxDefaultSize, 0, "WxStaticText1");
     WxStaticText2 = new wxStaticText(panel, ID_TEXT2, "are unsaved:", layout.pos(22, 35), wxDefaultSize, 0,
                                      "WxStaticText2");
     layout.place(WxStaticText1, 22, 18);

@@ -6,12 +6,15 @@ class wxListBox;
 class wxPanel;
 class wxStaticText;
 
-// "Unsaved tablatures": asked before the program quits while tabs hold tablatures that
-// were not saved. Lists the track name of each such tab, one line per name; OK quits,
-// Cancel and the close box keep the program running. Too many names for the screen go
-// into a scrolling list, so that the buttons always stay on the screen.
+// "Unsaved tablatures": asked before the program quits, or before tabs are closed, while
+// they hold tablatures that were not saved. Lists the track name of each such tab, one line
+// per name; OK goes on, Cancel and the close box keep everything open. Too many names for
+// the screen go into a scrolling list, so that the buttons always stay on the screen.
 class userSavePromptFrm : public wxDialog {
 public:
+    // What OK will do: the question names it.
+    enum class Purpose { Quit, Close };
+
     enum {
         ID_PANEL = 1001,
         ID_TEXT1 = 1002,
@@ -27,7 +30,8 @@ public:
     userSavePromptFrm(wxWindow* parent, int count, const wxString* names, bool* quitOut, int id = wxID_ANY,
                       const wxString& title = "Unsaved tablatures", const wxPoint& pos = wxDefaultPosition,
                       const wxSize& size = wxDefaultSize,
-                      long style = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+                      long style = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX,
+                      Purpose purpose = Purpose::Quit);
     ~userSavePromptFrm() override;
 
     // The names as shown ("- " and the name), whether as lines or in the list.
@@ -40,7 +44,7 @@ public:
     void WxButton1Click(wxCommandEvent& event);
 
 private:
-    void CreateGUIControls();
+    void CreateGUIControls(Purpose purpose);
     void finish(int code);
 
     wxButton* WxButton2 = nullptr;

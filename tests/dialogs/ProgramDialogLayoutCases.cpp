@@ -30,6 +30,7 @@ wxString outText;
 
 QUARVEL_LAYOUT_CASE(ImpossibleSettings, "ImpossibleSettingsFrm", [] { return new ImpossibleSettingsFrm(nullptr, &settings()); });
 QUARVEL_LAYOUT_CASE(SavePromptFew, "userSavePromptFrm (3 names)", [] { static auto n = names(3); return new userSavePromptFrm(nullptr, 3, n.data(), &flag); });
+QUARVEL_LAYOUT_CASE(SavePromptClose, "userSavePromptFrm (closing, 3 names)", [] { static auto n = names(3); return new userSavePromptFrm(nullptr, 3, n.data(), &flag, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, userSavePromptFrm::Purpose::Close); });
 QUARVEL_LAYOUT_CASE(SavePromptMany, "userSavePromptFrm (300 names)", [] { static auto n = names(300); return new userSavePromptFrm(nullptr, 300, n.data(), &flag); });
 QUARVEL_LAYOUT_CASE(About, "AboutDlgDlg", [] { return new AboutDlgDlg(nullptr); });
 QUARVEL_LAYOUT_CASE(GeneralInfo, "GeneralInfoDlg", [] { return new GeneralInfoDlg(nullptr); });

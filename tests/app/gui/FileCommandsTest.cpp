@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include <dlfcn.h>
@@ -116,6 +117,15 @@ bool cancelGtkPrintDialog() {
     response(dialog, -6); // GTK_RESPONSE_CANCEL
     return true;
 }
+
+// The unsaved-tablatures prompt's question, both of its lines.
+std::string promptQuestion(const wxDialog& prompt) {
+    return (prompt.FindWindow(userSavePromptFrm::ID_TEXT1)->GetLabel() + " / " +
+            prompt.FindWindow(userSavePromptFrm::ID_TEXT2)->GetLabel())
+        .utf8_string();
+}
+const char* const kQuitQuestion = "Are you sure you want to quit? The following tablatures / are unsaved:";
+const char* const kCloseQuestion = "Are you sure you want to close? The following tablatures / are unsaved:";
 
 class FileCommandsTest : public testing::Test {
 protected:
@@ -960,13 +970,16 @@ TEST_F(FileCommandsTest, ClosingWithUnsavedTabsAsksCancelKeepsOkClosesAndWritesS
     current()->setSaved(false);
 
     wxArrayString listed;
-    answerer.expect([&listed](wxDialog& d) {
+    std::string question;
+    answerer.expect([&listed, &question](wxDialog& d) {
         listed = dynamic_cast<userSavePromptFrm&>(d).shownLines();
+        question = promptQuestion(d);
         ModalDialogAnswerer::clickButton(d, userSavePromptFrm::ID_CANCEL);
     });
     command(LumbrelFrm::ID_MNU_EXIT);
     runIdle();
     ASSERT_NE(wxTopLevelWindows.Find(frame), nullptr) << "Cancel closed the window";
+    EXPECT_EQ(question, kQuitQuestion);
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0], "- Lead");
     EXPECT_EQ(listed[1], "- Bass");
@@ -1032,9 +1045,14 @@ TEST_F(FileCommandsTest, CloseAndCloseAllAskBeforeDiscardingUnsavedTabs) {
     fillTab(*current(), "Two", "Bass");
     current()->setSaved(false);
     TablatureControl* bass = current();
-    auto answerPrompt = [this](wxArrayString& listed, int button) {
-        answerer.expect([&listed, button](wxDialog& d) {
+    // The prompt asks about closing, not about quitting the program.
+    std::string question;
+    auto answerPrompt = [this, &question](wxArrayString& listed, int button) {
+        question.clear();
+        answerer.expect([&listed, &question, button](wxDialog& d) {
             listed = dynamic_cast<userSavePromptFrm&>(d).shownLines();
+            question = promptQuestion(d);
+            EXPECT_EQ(d.GetTitle(), "Unsaved tablatures");
             ModalDialogAnswerer::clickButton(d, button);
         });
     };
@@ -1044,6 +1062,7 @@ TEST_F(FileCommandsTest, CloseAndCloseAllAskBeforeDiscardingUnsavedTabs) {
         wxArrayString listed;
         answerPrompt(listed, userSavePromptFrm::ID_CANCEL);
         command(id);
+        EXPECT_EQ(question, kCloseQuestion);
         ASSERT_EQ(listed.size(), 1u);
         EXPECT_EQ(listed[0], "- Bass");
         ASSERT_EQ(tabs()->GetPageCount(), 3u);
@@ -1073,6 +1092,7 @@ TEST_F(FileCommandsTest, CloseAndCloseAllAskBeforeDiscardingUnsavedTabs) {
     current()->setSaved(false);
     answerPrompt(listed, userSavePromptFrm::ID_CANCEL);
     command(LumbrelFrm::ID_MNU_CLOSE_ALL);
+    EXPECT_EQ(question, kCloseQuestion);
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0], "- Lead");
     EXPECT_EQ(listed[1], "- Keys");
