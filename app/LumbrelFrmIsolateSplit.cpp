@@ -6,6 +6,7 @@
 #include "app/ConversionSteps.h"
 #include "app/LumbrelFrm.h"
 #include "app/TabParts.h"
+#include "dialogs/SelectPartFrm.h"
 #include "music/MessageBoxes.h"
 #include "tabview/gui/TablatureControl.h"
 
@@ -68,7 +69,12 @@ void LumbrelFrm::performIsolate(bool byPercentage, int start, int end, bool toNe
 
 void LumbrelFrm::performSplit(int numParts) {
     TablatureControl* source = currentTab;
-    if (!source || numParts <= 0) return;
+    if (!source) return;
+    if (numParts <= 0) {
+        // A count of 0 or less typed into the split dialog: as the wizard's part step does.
+        errorMessage(SelectPartFrm::kInvalidChoice);
+        return;
+    }
     const int total = source->getNumNotes();
     if (numParts > total) {
         // Parts without a single note help nobody.

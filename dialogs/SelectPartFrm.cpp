@@ -119,7 +119,7 @@ int SelectPartFrm::confirm() {
         mode = 2;
         return wxID_OK;
     }
-    errorMessage("Invalid choice. Please select a part to transcribe.");
+    errorMessage(kInvalidChoice);
     return wxID_NONE;
 }
 

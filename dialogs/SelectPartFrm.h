@@ -30,6 +30,8 @@ public:
         ID_CANCEL = 1010,
     };
     static constexpr int ID_RESULT_BACK = 666;
+    // Said on Finish without a valid choice; a split into no parts elsewhere says the same.
+    static constexpr const char* kInvalidChoice = "Invalid choice. Please select a part to transcribe.";
 
     SelectPartFrm(wxWindow* parent, int& mode, bool& byPercentage, int& start, int& end, bool& toNewTab, int numNotes,
                   int& numParts, int id = 1, const wxString& title = "SelectPart",

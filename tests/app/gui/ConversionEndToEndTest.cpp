@@ -616,6 +616,50 @@ TEST_F(ConversionEndToEndTest, SplitFromTheWizardAndIsolateFromTheMenu) {
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
 
+// "Split tablature..." with a typed count of 0 or less makes no parts: it says so, as the
+// part step does for the same count, and every tab stays as it was.
+TEST_F(ConversionEndToEndTest, SplitFromTheMenuIntoNoPartsSaysSoAndKeepsEveryTab) {
+    answerFile(song);
+    answerTrack(1);
+    answerInstrument();
+    answerPartStep();
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    ASSERT_TRUE(answerer.allAnswered());
+    TablatureControl* source = current();
+    const auto before = soundingNotes(*source);
+    ASSERT_FALSE(before.empty());
+    const struct {
+        const char* typed;
+        int command;
+    } cases[] = {
+        {"0", LumbrelFrm::ID_MNU_SPLIT},
+        {"-3", LumbrelFrm::ID_TOOL_SPLIT},
+        {"", LumbrelFrm::ID_MNU_SPLIT}, // OK on an empty field
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+        capturedMessages().clear();
+        answerer.expect([&c](wxDialog& split) {
+            auto* parts = dynamic_cast<SplitTablatureFrm*>(&split);
+            ASSERT_NE(parts, nullptr);
+            pick(parts->specifyButton());
+            parts->countField()->SetValue(c.typed);
+            ModalDialogAnswerer::clickButton(split, SplitTablatureFrm::ID_OK);
+        });
+        command(c.command);
+        EXPECT_TRUE(answerer.allAnswered());
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        EXPECT_EQ(capturedMessages().texts()[0], "Invalid choice. Please select a part to transcribe.");
+        EXPECT_EQ(tabs()->GetPageCount(), 1u);
+        EXPECT_EQ(current(), source);
+        EXPECT_EQ(soundingNotes(*source), before);
+        EXPECT_EQ(source->getTrackName(), "Lead");
+        EXPECT_TRUE(source->getSaved());
+    }
+    EXPECT_EQ(answerer.unexpected(), 0);
+}
+
 TEST_F(ConversionEndToEndTest, CancelWhilePausedLeavesAnEmptyTabOrGivesTheTabBack) {
     // A track long enough that the worker is still busy when the user acts.
     TrackBuilder lengthy;
