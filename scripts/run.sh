@@ -6,8 +6,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$here" -B "$here/build/release" -DCMAKE_BUILD_TYPE=Release -DQUARVEL_BUILD_TESTS=OFF
 cmake --build "$here/build/release" -j"$(nproc)"
 exe="$here/build/release/app/quarvel"
-if [ -x "$exe" ]; then
-  exec "$exe" "$@"
-else
-  echo "Built the libraries; the program itself is not part of this build yet."
+if [ ! -x "$exe" ]; then
+  echo "The build did not produce the program ($exe)." >&2
+  exit 1
 fi
+exec "$exe" "$@"
