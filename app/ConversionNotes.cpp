@@ -21,14 +21,21 @@ std::vector<MIDINote> notesFromColumns(const TabEntity* columns, int numColumns,
         const std::size_t before = notes.size();
         for (int n = 0; n < column.getNumNotes(); ++n) {
             const TabNote& placed = column.notes[n];
-            if (placed.stringNum < 0 || placed.stringNum >= instrument.getNumStrings()) continue;
+            if (!placed.impossible && (placed.stringNum < 0 || placed.stringNum >= instrument.getNumStrings()))
+                continue;
             MIDINote note;
             note.converted = placed.converted;
             note.velocity = static_cast<std::int32_t>(placed.velocity);
             note.startTick = placed.startTick;
             note.endTick = placed.endTick;
-            note.pitch = midiPitch(static_cast<long long>(instrument.getIndividualTuning(placed.stringNum)) +
-                                   placed.fretNum);
+            if (placed.impossible) {
+                // Its string and fret are a placeholder, not a pitch.
+                note.pitchUnknown = true;
+                note.pitch = placed.stringNum > 0 ? 127 : 0;
+            } else {
+                note.pitch = midiPitch(static_cast<long long>(instrument.getIndividualTuning(placed.stringNum)) +
+                                       placed.fretNum);
+            }
             note.chordGroup = group;
             notes.push_back(note);
         }
@@ -43,7 +50,8 @@ void shiftPitches(MIDINote* notes, int count, long semitones) {
     // Beyond a full MIDI range every pitch ends at the same edge; the bound keeps the sum
     // from overflowing.
     const long amount = std::clamp(semitones, -256L, 256L);
-    for (int i = 0; i < count; ++i) notes[i].pitch = midiPitch(notes[i].pitch + amount);
+    for (int i = 0; i < count; ++i)
+        if (!notes[i].pitchUnknown) notes[i].pitch = midiPitch(notes[i].pitch + amount);
 }
 
 } // namespace quarvel

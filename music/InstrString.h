@@ -4,7 +4,8 @@
 #include "music/MIDINote.h"
 
 // One string of a fretted instrument: the MIDI note of the open string and its fret
-// count. It can play pitch p when tuning <= p <= tuning + numFrets, at fret p - tuning.
+// count. It can play pitch p when tuning <= p <= tuning + numFrets, at fret p - tuning;
+// a note of unknown pitch it never plays.
 class InstrString {
 public:
     InstrString() = default;
@@ -18,7 +19,7 @@ public:
     int getNumFrets() const { return numFrets; }
 
     bool canPlayNote(MIDINote note) const {
-        return tuning <= note.pitch && int{note.pitch} <= int{tuning} + numFrets;
+        return !note.pitchUnknown && tuning <= note.pitch && int{note.pitch} <= int{tuning} + numFrets;
     }
     // No range check: callers test canPlayNote first.
     int findNoteFret(MIDINote note) const { return int{note.pitch} - int{tuning}; }

@@ -8,6 +8,10 @@ struct MIDINote {
     std::uint8_t chordGroup = 0;
     // Moved by whole octaves into the instrument's range (set by the conversion).
     bool converted = false;
+    // Read back from a tab's impossible placement: the real pitch is not known, so no
+    // string plays the note and nothing moves it. pitch then only says at which edge its
+    // mark stood: 0 the lowest string, 127 the highest.
+    bool pitchUnknown = false;
     std::uint8_t pitch = 0;
     std::int32_t velocity = 0;
     // Absolute ticks from the start of the note's track.

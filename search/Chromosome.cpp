@@ -277,6 +277,7 @@ bool Chromosome::placeChordNote(int n, int s, UndoLog* undo) {
 
 void Chromosome::convertImpossibleNote(int n) {
     MIDINote& note = notes[n];
+    if (note.pitchUnknown) return;  // no octave of it is known either
     const int bottom = instrument->getString(0)->getTuning();
     const InstrString* top = instrument->getString(instrument->getNumStrings() - 1);
     const int highest = top->getTuning() + top->getNumFrets();

@@ -154,10 +154,14 @@ ColumnWalk::Moment ColumnWalk::buildMoment(int first) const {
     }
     m.endTick = end;
     m.stemTop = INT_MAX;
+    const auto lead = std::find_if(m.notes.begin(), m.notes.end(), [](const TabNote& note) { return !note.impossible; });
+    m.silent = lead == m.notes.end();
+    m.leadNote = m.silent ? 0 : static_cast<int>(lead - m.notes.begin());
     for (TabNote& note : m.notes) {
         note.length = length;
         note.endTick = end;
-        if (!note.impossible) m.playableStrings.push_back(note.stringNum);
+        if (note.impossible) continue;
+        m.playableStrings.push_back(note.stringNum);
         if (note.stringNum < 0 || note.stringNum >= strings_) continue;
         const int y = doc_.getNoteY(note, kNoteBaseY);
         m.stemTop = std::min(m.stemTop, y);
@@ -304,7 +308,8 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
         const float remaining = item_.length - done_;
         const float room = barLength_ - barPosition_;
         const float wanted = remaining + barPosition_ > barLength_ ? room : remaining;
-        const float segment = item_.rest ? NoteValues::getBiggestFitForRests(wanted) : NoteValues::getBiggestFit(wanted);
+        const float segment = item_.rest || moment().silent ? NoteValues::getBiggestFitForRests(wanted)
+                                                            : NoteValues::getBiggestFit(wanted);
         const int allowed = tabSegments_ < kMaxSegmentsPerTab ? kMaxSegmentsPerItem : 1;
         if (!(segment > 0.0f) || itemSegments_ >= allowed) break;  // the walk always advances
         if (!item_.rest) makeRoomForSharp();
@@ -358,11 +363,15 @@ bool ColumnWalk::sharesStringWithPlayableNote() const {
 
 void ColumnWalk::drawSegment(float segment) {
     const Moment& m = moment();
+    const bool showsRest = item_.rest || m.silent;
+    const bool showsHead = !item_.rest && !item_.impossible;
+    // What the moment shows once: a gap's rest, or the chord's triplet mark and silent rest.
+    const bool lead = item_.rest || k_ == m.leadNote;
     const bool onString = item_.stringNum >= 0 && item_.stringNum < strings_;
-    const int noteY = item_.rest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
+    const int noteY = showsRest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
     if (onString) {
         int right = 0;  // the last column of the staff that the piece covers, from x
-        if (!item_.rest) {
+        if (showsHead) {
             canvas_.setPen(PenRole::Grey);
             int firstY, step;
             const int count = ledgerLines(noteY, firstY, step);
@@ -373,14 +382,16 @@ void ColumnWalk::drawSegment(float segment) {
         }
         canvas_.setFont(FontRole::Note);
         canvas_.setTextColour(TextColour::Black);
-        if (item_.rest) {
+        if (showsRest) {
             // There are no triplet rest glyphs: a triplet rest shows the rest of its plain
             // value under its "3".
             int glyph = NoteValues::getRestSymbol(segment);
             if (glyph == 0 && NoteValues::isNoteTriplet(segment)) {
                 glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(segment));
             }
-            if (visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
+            // A silent moment shorter than every value still shows, as the shortest rest.
+            if (glyph == 0) glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(kSmallestValue));
+            if (lead && visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
             right = MusicGlyphs::inkColumns(glyph).right;
         } else {
             // The notes of a chord are cut into the same segments: the highest of them carries
@@ -394,7 +405,7 @@ void ColumnWalk::drawSegment(float segment) {
             // with stem and flags, and ledger lines when any note of the chord has them.
             right = std::max(MusicGlyphs::inkColumns(glyph).right, kHeadRight);
             if (m.ledger) right = std::max(right, kLedgerRight);
-            if (m.stemTop < noteY && MusicGlyphs::hasStem(glyph)) {
+            if (showsHead && m.stemTop < noteY && MusicGlyphs::hasStem(glyph)) {
                 glyph = MusicGlyphs::headOnly(glyph);
                 const int stemX = x_ + MusicGlyphs::kStemDx;
                 const int bottom = noteY + MusicGlyphs::kHeadCentreDy;
@@ -403,19 +414,19 @@ void ColumnWalk::drawSegment(float segment) {
                     canvas_.drawLine(stemX, drawn(m.stemTop + MusicGlyphs::kHeadCentreDy), stemX, drawn(bottom));
                 }
             }
-            if (visible(noteY)) canvas_.drawGlyph(glyph, x_, drawn(noteY));
-            if (doc_.isNoteSharp(item_) && visible(noteY)) {
+            if (showsHead && visible(noteY)) canvas_.drawGlyph(glyph, x_, drawn(noteY));
+            if (showsHead && doc_.isNoteSharp(item_) && visible(noteY)) {
                 canvas_.drawGlyph(NoteValues::kSharpGlyph, x_ + kSharpDx, drawn(noteY));
             }
         }
         reach_ = std::max(reach_, x_ + right + 1);
-        if (NoteValues::isNoteTriplet(segment) && k_ == 0) {
+        if (NoteValues::isNoteTriplet(segment) && lead) {
             canvas_.setFont(FontRole::Triplet);
-            const int y = item_.rest ? 115 : noteY - 4;
+            const int y = showsRest ? 115 : noteY - 4;
             if (visible(y)) canvas_.drawText("3", x_, drawn(y));
         }
     }
-    if (!item_.rest && onString && segmentLeft()) {
+    if (showsHead && onString && segmentLeft()) {
         canvas_.setFont(same(barPosition_, barLength_) ? FontRole::BarTie : FontRole::Tie);
         if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, x_ + 10, drawn(noteY + 19));
     }

@@ -52,6 +52,10 @@ private:
         bool sharp = false;          // a note on a string carries a sharp
         bool ledger = false;         // a note on a string has ledger lines
         std::vector<int> playableStrings;  // strings of its notes that can be played, sorted
+        // Impossible notes have no pitch to show: the staff leaves them out, and shows a
+        // moment of nothing else as a rest of its length.
+        bool silent = false;
+        int leadNote = 0;  // the note that draws what the moment shows once (its triplet mark or rest)
     };
     // What a chord's notes start from: each of them is drawn from here again.
     struct ChordStart {

@@ -164,6 +164,40 @@ TEST(TabPartsTest, ColumnsBecomeNotesOnTheTabsInstrument) {
     EXPECT_EQ(notesFromColumns(doc.getTabEntities(), doc.getNumEntities(), twoStrings).size(), 5u);
 }
 
+// An impossible note's string and fret are a placeholder: read back, it has no pitch, keeps
+// its time and chord, and remembers only the edge its mark stood at; transpositions leave it.
+TEST(TabPartsTest, ImpossibleNotesComeBackWithoutAPitch) {
+    Guitar guitar(6, 22);
+    guitar.setTuning(40, 45, 50, 55, 59, 64);
+    TablatureDocument doc;
+    doc.beginChord();
+    doc.addNote(0, 0, 0.25f, false, 90, 0, 480, false);
+    doc.addNote(5, 0, 0.25f, false, 80, 0, 480, true);
+    doc.endChord();
+    doc.addNote(0, 0, 0.5f, true, 70, 480, 1440, true);
+    doc.addNote(2, 2, 0.25f, false, 90, 1440, 1920, false);
+
+    std::vector<MIDINote> notes = notesFromColumns(doc.getTabEntities(), doc.getNumEntities(), guitar);
+    ASSERT_EQ(notes.size(), 4u);
+    const struct { bool unknown; int pitch; int group; long start; } expected[] = {
+        {false, 40, 0, 0}, {true, 127, 0, 0}, {true, 0, 1, 480}, {false, 52, 0, 1440}};
+    for (size_t i = 0; i < notes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(notes[i].pitchUnknown, expected[i].unknown);
+        EXPECT_EQ(notes[i].pitch, expected[i].pitch);
+        EXPECT_EQ(notes[i].chordGroup, expected[i].group);
+        EXPECT_EQ(notes[i].startTick, expected[i].start);
+    }
+    EXPECT_EQ(notes[2].endTick, 1440);
+    EXPECT_EQ(notes[2].velocity, 70);
+    EXPECT_TRUE(notes[2].converted);
+
+    shiftPitches(notes.data(), 4, 5);
+    EXPECT_EQ(notes[0].pitch, 45);
+    EXPECT_EQ(notes[1].pitch, 127);
+    EXPECT_EQ(notes[2].pitch, 0);
+}
+
 TEST(TabPartsTest, TranspositionStaysInsideTheMidiRange) {
     MIDINote notes[3];
     notes[0].pitch = 60;

@@ -145,6 +145,39 @@ TEST(ChromosomeGenesis, NoteInAGapBetweenStringsIsImpossibleAndCounted) {
     EXPECT_EQ(chromosome.getGene(1).getFretNum(), 2);
 }
 
+// A note read back from an impossible placement has no known pitch: no string plays it and
+// no octave conversion moves it; it stays impossible, on the side its mark stood, counted.
+TEST(ChromosomeGenesis, NotesOfUnknownPitchStayImpossibleAndCounted) {
+    struct Case { const char* name; std::vector<int> pitches; std::vector<int> groups; int unknown; int string; };
+    const Case cases[] = {
+        {"alone at the low edge", {0, 60}, {0, 1}, 0, 0},
+        {"alone at the high edge", {127, 60}, {0, 1}, 0, 5},
+        {"in a chord after a note it shared a string with", {40, 0}, {1, 1}, 1, 5},
+        {"first in a chord", {127, 40, 45}, {1, 1, 1}, 0, 5},
+    };
+    auto guitar = standardGuitar();
+    quarvel::RandomSource random(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<MIDINote> notes = notesWithGroups(c.pitches, c.groups);
+        notes[static_cast<std::size_t>(c.unknown)].pitchUnknown = true;
+        const Chromosome chromosome = build(notes, guitar.get(), true, random);
+        const Gene gene = chromosome.getGene(c.unknown);
+        EXPECT_TRUE(gene.isImpossible());
+        EXPECT_FALSE(gene.isConverted());
+        EXPECT_EQ(gene.getStringNum(), c.string);
+        EXPECT_EQ(gene.getFretNum(), 0);
+        EXPECT_EQ(notes[static_cast<std::size_t>(c.unknown)].pitch, c.pitches[static_cast<std::size_t>(c.unknown)]);
+        EXPECT_EQ(chromosome.getNumImpossible(), 1);
+        for (int i = 0; i < static_cast<int>(notes.size()); ++i) {
+            if (i == c.unknown) continue;
+            const Gene known = chromosome.getGene(i);
+            ASSERT_FALSE(known.isImpossible()) << i;
+            EXPECT_EQ(guitar->getIndividualTuning(known.getStringNum()) + known.getFretNum(), c.pitches[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
 TEST(ChromosomeGenesis, ChordMembershipAndCarriedGenes) {
     auto guitar = standardGuitar();
     quarvel::RandomSource random(5);

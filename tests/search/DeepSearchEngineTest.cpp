@@ -258,7 +258,11 @@ TEST(DeepSearchEngine, OneRunWritesBatchesAndScoresWithCarriedGenes) {
 
 TEST(DeepSearchEngine, OutOfRangeCountsPerRun) {
     auto guitar = standardGuitar();
-    const std::vector<MIDINote> notes = melody({60, 99, 64, 65, 67, 69});   // one note out of range
+    // One note out of range; or one of unknown pitch (read back from a tab's "!"), which
+    // not even the octave conversion places.
+    std::vector<MIDINote> outOfRange = melody({60, 99, 64, 65, 67, 69});
+    std::vector<MIDINote> pitchUnknown = melody({60, 0, 64, 65, 67, 69});
+    pitchUnknown[1].pitchUnknown = true;
     struct Case { DeepSearchInitialPosition position; int threshold; std::string summary; };
     const Case cases[] = {
         {POSITION_ALL, 1, "clear range:24 value:0 value:5 value:6 value:11 value:12 value:17 value:18 value:23 value:24 columns:6 done:0"},
@@ -266,18 +270,21 @@ TEST(DeepSearchEngine, OutOfRangeCountsPerRun) {
         {POSITION_CURRENT, 0, "clear range:6 value:0 state:3 done:241"},
         {POSITION_CURRENT, 1, "clear range:6 value:0 columns:5 value:5 columns:1 value:6 done:0"},
     };
-    for (const Case& c : cases) {
-        ConversionInput input = inputFor(notes, guitar.get(), 12);
-        input.outOfRangeThreshold = c.threshold;
-        for (bool parallel : {false, true}) {
-            RandomSource random(44);
-            RecordingReport report;
-            DeepSearchEngine engine(input, settingsWith(c.position), TabIdentity(), report, random);
-            engine.setSearchSize(20, 10);
-            engine.setParallelRuns(parallel);
-            ASSERT_TRUE(engine.run());
-            EXPECT_EQ(parallel ? withoutGaugeValues(report) : report.summary(),
-                      parallel ? withoutGaugeValues(c.summary) : c.summary);
+    for (const std::vector<MIDINote>* notes : {&outOfRange, &pitchUnknown}) {
+        for (const Case& c : cases) {
+            ConversionInput input = inputFor(*notes, guitar.get(), 12);
+            input.outOfRangeThreshold = c.threshold;
+            input.convertOutOfRange = notes == &pitchUnknown;
+            for (bool parallel : {false, true}) {
+                RandomSource random(44);
+                RecordingReport report;
+                DeepSearchEngine engine(input, settingsWith(c.position), TabIdentity(), report, random);
+                engine.setSearchSize(20, 10);
+                engine.setParallelRuns(parallel);
+                ASSERT_TRUE(engine.run());
+                EXPECT_EQ(parallel ? withoutGaugeValues(report) : report.summary(),
+                          parallel ? withoutGaugeValues(c.summary) : c.summary);
+            }
         }
     }
 }

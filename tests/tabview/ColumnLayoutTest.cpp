@@ -313,6 +313,35 @@ TEST(ColumnLayout, AnImpossibleChordNoteStandsApartFromTheFretItsStringCarries) 
     EXPECT_EQ(numbers[3].x, 137);  // an impossible note alone stays in its column
 }
 
+// An impossible note's string and fret are placeholders: the staff shows no pitch for it.
+// A column of nothing else shows as a rest of its length; the tab keeps every "!".
+TEST(ColumnLayout, ImpossibleNotesStayOffTheStaff) {
+    TablatureDocument doc;
+    prepare(doc);
+    // E2 with a note no string could take, put on the top string (read as E4 it would be a
+    // written E5 on the staff); then a half of nothing else; then a triplet eighth chord
+    // whose first note is impossible.
+    addChord(doc, {{0, 0, 0, kQuarter}, {5, 0, 0, kQuarter, false, true}});
+    addSingle(doc, {5, 0, kQuarter, 3 * kQuarter, false, true});
+    addChord(doc, {{0, 0, 3 * kQuarter, 3 * kQuarter + 160, false, true}, {3, 2, 3 * kQuarter, 3 * kQuarter + 160}});
+    const RecordingCanvas canvas = render(doc);
+    const auto glyphs = music(canvas);
+    ASSERT_EQ(letters(glyphs), "qHe");
+    EXPECT_EQ(glyphs[0].y, 167);  // E2 on its own stem
+    EXPECT_TRUE(chordStems(canvas).empty());
+    EXPECT_EQ(glyphs[1].x, 137);
+    EXPECT_EQ(glyphs[1].y, 129);
+    EXPECT_EQ(glyphs[2].y, 127);  // A3 (written A4)
+    const Call* mark = canvas.findText("3");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->y, glyphs[2].y - 4);
+    EXPECT_TRUE(ties(canvas).empty());
+
+    std::string marks;
+    for (const Call& c : frets(canvas)) marks += c.text.ToStdString() + " ";
+    EXPECT_EQ(marks, "0 ! ! ! 2 ");
+}
+
 TEST(ColumnLayout, TripletsAreMarked) {
     TablatureDocument doc;
     prepare(doc);

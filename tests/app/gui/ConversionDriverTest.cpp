@@ -630,6 +630,87 @@ TEST_F(ConversionDriverTest, AnotherInstrumentOnADerivedTabKeepsItsNotes) {
     EXPECT_EQ(soundingNotes(*part), onGuitar);
 }
 
+// A guitar cannot hold E2 and F2 at once, nor seven notes: one note of each chord is
+// impossible, a "!" on a placeholder string and fret. Converting again never turns it into
+// a playable note of another pitch: a tab that still has its MIDI track places the real
+// pitch; a loaded tab and a part, which have only their columns, keep the note impossible
+// at its time and count it among the out-of-range notes.
+TEST_F(ConversionDriverTest, AnImpossibleNoteNeverBecomesAnotherPitch) {
+    // Quarter notes one after another: the two chords, then single notes.
+    const std::vector<std::vector<int>> groups = {{40, 41}, {40, 45, 50, 55, 59, 64, 69}, {52}, {55}, {57}};
+    TrackBuilder conductor;
+    conductor.tempo(0, 500000).timeSignature(0, 4, 2).end();
+    TrackBuilder track;
+    std::vector<std::pair<long, int>> music;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (int pitch : groups[g]) {
+            track.noteOn(0, pitch);
+            music.emplace_back(480L * static_cast<long>(g), pitch);
+        }
+        for (size_t k = 0; k < groups[g].size(); ++k) track.noteOff(k == 0 ? 480 : 0, groups[g][k]);
+    }
+    track.end();
+    const Bytes bytes = smf(1, 480, {conductor, track});
+    const wxString midi = wxFileName(dir, "impossible.mid").GetFullPath();
+    std::ofstream(midi.utf8_string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // F2 finds no string beside E2; A4 is the chord's seventh note.
+    auto withoutPitch = [](std::vector<std::pair<long, int>> notes, std::vector<std::pair<long, int>> lost) {
+        for (const auto& note : lost) *std::find(notes.begin(), notes.end(), note) = {note.first, kNoPitch};
+        std::sort(notes.begin(), notes.end());
+        return notes;
+    };
+    const auto converted = withoutPitch(music, {{0, 41}, {480, 69}});
+
+    steps->trackAnswers = {1};
+    frame->openMIDIFile(midi, false);
+    TablatureControl* fresh = current();
+    ASSERT_EQ(soundingNotes(*fresh), converted);
+    const wxString saved = wxFileName(dir, "impossible.qvl").GetFullPath();
+    ASSERT_TRUE(fresh->saveToFile(saved));
+
+    // From its columns: the loaded tab and the parts of a split keep what they hold.
+    command(LumbrelFrm::ID_MNU_NEW);
+    drop(saved);
+    TablatureControl* loaded = current();
+    ASSERT_EQ(loaded->getContext()->getState(), STATE_TABLATURE);
+    frame->performSplit(2);
+    const std::vector<TablatureControl*> fromColumns = {loaded, tab(tabs()->GetPageCount() - 2),
+                                                        tab(tabs()->GetPageCount() - 1)};
+    for (TablatureControl* t : fromColumns) {
+        SCOPED_TRACE(pageLabel(t));
+        tabs()->SetSelection(tabs()->FindPage(t));
+        ASSERT_EQ(current(), t);
+        const auto before = soundingNotes(*t);
+        ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](const auto& n) { return n.second == kNoPitch; }));
+        command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+        EXPECT_EQ(steps->outcomeCodes.back(), GA_SUCCESS);
+        EXPECT_EQ(soundingNotes(*t), before);
+        steps->transposition = 12;
+        command(LumbrelFrm::ID_MNU_TRANSPOSE);
+        EXPECT_EQ(soundingNotes(*t), shifted(before, 12));
+        command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT);  // the same guitar, chosen again
+        EXPECT_EQ(soundingNotes(*t), shifted(before, 12));
+    }
+
+    // Counted: the loaded tab's two impossible notes are more than one out-of-range note
+    // allows, and the tab is given back.
+    tabs()->SetSelection(tabs()->FindPage(loaded));
+    const auto kept = soundingNotes(*loaded);
+    frame->getSettings()->setImpossibleThreshold(1);
+    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+    EXPECT_EQ(steps->outcomeCodes.back(), GA_ERROR_OUT_OF_RANGE);
+    EXPECT_EQ(soundingNotes(*loaded), kept);
+    frame->getSettings()->setImpossibleThreshold(20);
+
+    // With its MIDI track: an octave up, the guitar holds E3 and F3.
+    tabs()->SetSelection(tabs()->FindPage(fresh));
+    ASSERT_EQ(fresh->getContext()->getState(), STATE_MIDI);
+    steps->transposition = 12;
+    command(LumbrelFrm::ID_MNU_TRANSPOSE);
+    EXPECT_EQ(soundingNotes(*fresh), shifted(withoutPitch(music, {{480, 69}}), 12));
+}
+
 // A MIDI file may hold names and lyrics longer than a tablature file takes: the tab gets
 // them cut between two characters, so that it (and every part made from it) can be saved.
 TEST_F(ConversionDriverTest, NamesAndLyricsTooLongForAFileAreCutSoThatTheTabCanBeSaved) {

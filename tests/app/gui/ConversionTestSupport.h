@@ -66,16 +66,21 @@ inline wxString writeSongFile(const wxString& dir, const std::string& name = "so
     return path;
 }
 
+// Stands for the pitch of an impossible note: its string and fret are placeholders.
+constexpr int kNoPitch = -1;
+
 // (start tick, pitch) of every placed note, pitch = open string + fret on the tab's
-// instrument, sorted.
+// instrument (kNoPitch for an impossible note), sorted.
 inline std::vector<std::pair<long, int>> soundingNotes(const TablatureControl& tab) {
     std::vector<std::pair<long, int>> out;
     const Instrument& instrument = *tab.getInstrument();
     for (int c = 0; c < tab.getNumEntities(); ++c) {
         const TabEntity& column = tab.getTabEntities()[c];
-        for (int n = 0; n < column.getNumNotes(); ++n)
-            out.emplace_back(column.notes[n].startTick,
-                             instrument.getIndividualTuning(column.notes[n].stringNum) + column.notes[n].fretNum);
+        for (int n = 0; n < column.getNumNotes(); ++n) {
+            const TabNote& note = column.notes[n];
+            out.emplace_back(note.startTick, note.impossible ? kNoPitch
+                                                             : instrument.getIndividualTuning(note.stringNum) + note.fretNum);
+        }
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -85,7 +90,7 @@ inline std::vector<std::pair<long, int>> shifted(std::vector<std::pair<long, int
                                                  long tickOffset = 0) {
     for (auto& note : notes) {
         note.first -= tickOffset;
-        note.second += semitones;
+        if (note.second != kNoPitch) note.second += semitones;
     }
     std::sort(notes.begin(), notes.end());
     return notes;
@@ -110,6 +115,7 @@ public:
 
     int tracksShown = 0, instrumentsShown = 0, partsShown = 0, conversions = 0;
     std::vector<int> convertedNoteCounts;
+    std::vector<GAErrorCode> outcomeCodes;   // of the conversions that ran
     TablatureControl* lastTarget = nullptr;
 
     int chooseTrack(int& track, MIDIFile&, AppSettings&, bool) override {
@@ -188,6 +194,7 @@ public:
         ConversionEngine engine(input, report, random);
         engine.setSearchSize(20, 10); // small and quick: the placement itself is tested elsewhere
         engine.run();
+        outcomeCodes.push_back(report.outcome().code);
         return ConversionEnd{false, report.outcome().code};
     }
 
