@@ -9,6 +9,7 @@
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/Utf8Cut.h"
+#include "platform/Utf8Text.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -22,7 +23,8 @@ constexpr std::size_t kNoteBytes = 3 * 4 + 10 + 5 * 4;
 
 bool fitsInt32(long value) { return value >= INT32_MIN && value <= INT32_MAX; }
 
-bool fits(const wxString& text, std::size_t maxBytes) { return text.utf8_str().length() <= maxBytes; }
+// Counted as the writer encodes it.
+bool fits(const wxString& text, std::size_t maxBytes) { return utf8Bytes(text).size() <= maxBytes; }
 
 // The largest file the limits allow: the fixed fields, full columns, full maps, the texts
 // and the open notes.

@@ -312,6 +312,46 @@ TEST(QvlFile, ATabComesBackAsItWasSaved) {
     EXPECT_EQ(encoded(loaded), readBack(path));
 }
 
+// Bytes that are not well-formed UTF-8 (from a hostile file, or one an older version wrote)
+// read as Latin-1: every character is kept, none is NUL, and the text survives saving.
+TEST(QvlFile, TextsThatAreNotWellFormedUtf8ReadAsLatin1AndComeBackWhole) {
+    for (const std::string ending : {"\xF4\x90\x80\x80", "\xED\xA0\x80", "\xE0\x80\x80", "\xC0\x80", "\xC3"}) {
+        SCOPED_TRACE(testing::PrintToString(ending));
+        RawFile raw;
+        raw.title = "Song " + ending;
+        raw.track = "Lead " + ending;
+        raw.lyrics = "la la " + ending;
+        const wxString title = wxString("Song ") + wxString(ending.data(), wxConvISO8859_1, ending.size());
+        auto loaded = std::make_unique<TablatureDocument>();
+        ASSERT_TRUE(loaded->loadFromFile(writeTemp(raw.bytes())));
+        EXPECT_EQ(loaded->getTitle(), title);
+        EXPECT_EQ(loaded->getTitle().find(wxUniChar(0)), wxString::npos);
+        EXPECT_EQ(loaded->getTrackName().length(), 5 + ending.size());
+        EXPECT_EQ(loaded->getLyrics().length(), 6 + ending.size());
+
+        const std::string path = writeTemp(encoded(*loaded), "again.qvl");
+        auto again = std::make_unique<TablatureDocument>();
+        ASSERT_TRUE(again->loadFromFile(path));
+        expectSameTab(*loaded, *again);
+    }
+}
+
+// The texts' limits count the bytes the writer writes, also for a character that UTF-8
+// cannot hold (written as U+FFFD): such a text is never saved as nothing.
+TEST(QvlFile, TextLimitsCountTheBytesWritten) {
+    const wxUniChar beyondUnicode(0x110000);
+    const wxString longTitle = wxString('t', quarvel::QvlFile::kMaxTextBytes - 1) + beyondUnicode;
+    EXPECT_EQ(quarvel::QvlFile::fittedText(longTitle), longTitle.Left(longTitle.length() - 1));
+
+    auto doc = smallTab();
+    doc->setTitle(wxString("Song ") + beyondUnicode);
+    doc->setTrackName(quarvel::QvlFile::fittedText(longTitle));
+    auto back = std::make_unique<TablatureDocument>();
+    ASSERT_TRUE(back->loadFromFile(writeTemp(encoded(*doc))));
+    EXPECT_EQ(back->getTitle(), wxString::FromUTF8("Song \xEF\xBF\xBD"));
+    EXPECT_EQ(back->getTrackName(), longTitle.Left(longTitle.length() - 1));
+}
+
 TEST(QvlFile, TheTranspositionStillToApplyIsTheIntBeforeTheVersion) {
     // Columns placed at +1 in a tab that applies +3 to its next conversion: the file holds
     // +3 as its transposition and the 2 still to apply before the version.
