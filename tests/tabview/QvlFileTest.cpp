@@ -364,9 +364,10 @@ TEST(QvlFile, TheTranspositionStillToApplyIsTheIntBeforeTheVersion) {
     EXPECT_EQ(encoded(*doc), pending.bytes());
 
     // What the columns contain, read back; 0 there (every older file) means the columns
-    // contain the stored transposition.
+    // contain the stored transposition. Each amount reaches as far as a tab's transposition.
     struct Case { std::int32_t stillToApply, transposition, contained; };
-    for (const Case& c : {Case{2, 3, 1}, Case{0, -3, -3}, Case{-5, 0, 5}, Case{INT32_MIN, -1, INT32_MAX}}) {
+    for (const Case& c : {Case{2, 3, 1}, Case{0, -3, -3}, Case{-5, 0, 5}, Case{127, 0, -127}, Case{-127, 0, 127},
+                          Case{127, 127, 0}, Case{-127, -127, 0}}) {
         RawFile raw;
         raw.zero = c.stillToApply;
         raw.transposition = c.transposition;
@@ -376,6 +377,12 @@ TEST(QvlFile, TheTranspositionStillToApplyIsTheIntBeforeTheVersion) {
         EXPECT_EQ(loaded.getContext()->getContainedTransposition(), c.contained);
         EXPECT_EQ(encoded(loaded), raw.bytes()) << "saved again unchanged";
     }
+
+    // An amount the reader would refuse is never written.
+    doc->getContext()->setContainedTransposition(127);
+    doc->getContext()->setTranspositionValue(-127);
+    Bytes unwritten;
+    EXPECT_FALSE(quarvel::QvlFile::encode(*doc, unwritten));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -437,6 +444,14 @@ std::vector<CorruptCase> corruptCases() {
         {"title past the text limit", [](RawFile& f) { f.title.assign(quarvel::QvlFile::kMaxTextBytes + 1, 't'); }, kInvalid},
         {"tuning name past the text limit", [](RawFile& f) { f.tuning.assign(quarvel::QvlFile::kMaxTextBytes + 1, 'u'); }, kInvalid},
         {"columns' transposition beyond an int", [](RawFile& f) { f.zero = 1; f.transposition = INT32_MIN; }, kInvalid},
+        // The transposition still to apply, and what the columns contain, within +-127 too.
+        {"128 still to apply", [](RawFile& f) { f.zero = 128; f.transposition = 127; }, kInvalid},
+        {"-128 still to apply", [](RawFile& f) { f.zero = -128; f.transposition = -127; }, kInvalid},
+        {"1000 still to apply", [](RawFile& f) { f.zero = 1000; }, kInvalid},
+        {"largest int still to apply", [](RawFile& f) { f.zero = INT32_MAX; }, kInvalid},
+        {"smallest int still to apply", [](RawFile& f) { f.zero = INT32_MIN; f.transposition = -1; }, kInvalid},
+        {"columns at +128", [](RawFile& f) { f.zero = -1; f.transposition = 127; }, kInvalid},
+        {"columns at -128", [](RawFile& f) { f.zero = 1; f.transposition = -127; }, kInvalid},
         {"lyrics past their limit", [](RawFile& f) { f.lyrics.assign(quarvel::QvlFile::kMaxLyricsBytes + 1, 'l'); }, kInvalid},
     };
 }
