@@ -5,6 +5,8 @@
 #include <wx/clipbrd.h>
 #include <wx/settings.h>
 
+#include "platform/Utf8Text.h"
+
 using quarvel::analyzer::HexRows;
 using quarvel::analyzer::TextRows;
 using quarvel::analyzer::WrappedTextRows;
@@ -46,7 +48,7 @@ void TextRowsView::showText(const wxString& text) {
 void TextRowsView::showText(std::string utf8) {
     std::size_t n = std::min<std::size_t>(utf8.size(), 2000);
     while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;  // whole characters
-    const wxString sample = wxString::FromUTF8(utf8.data(), n);
+    const wxString sample = quarvel::textFromUtf8(utf8.data(), n);
     show(std::make_unique<WrappedTextRows>(std::move(utf8), charsPerRow(sample)));
 }
 

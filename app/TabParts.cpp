@@ -1,6 +1,7 @@
 #include "app/TabParts.h"
 
 #include "platform/Utf8Cut.h"
+#include "platform/Utf8Text.h"
 #include "tabview/QvlFile.h"
 #include "tabview/TablatureDocument.h"
 
@@ -63,7 +64,7 @@ wxString isolateSuffix(bool byPercentage, int start, int end, const NoteRange& r
 }
 
 wxString partTrackName(const wxString& sourceName, const wxString& suffix) {
-    const std::size_t suffixBytes = suffix.utf8_str().length();
+    const std::size_t suffixBytes = utf8Bytes(suffix).size();
     const std::size_t room = QvlFile::kMaxTextBytes > suffixBytes ? QvlFile::kMaxTextBytes - suffixBytes : 0;
     return QvlFile::fittedText(cutToUtf8Bytes(sourceName, room) + suffix);
 }

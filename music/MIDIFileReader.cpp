@@ -10,6 +10,7 @@
 
 #include "music/MIDIFile.h"
 #include "music/SmfCursor.h"
+#include "platform/Utf8Text.h"
 
 using quarvel::SmfCursor;
 
@@ -29,15 +30,13 @@ bool readTag(SmfCursor& in, const char (&expected)[5], bool& matches) {
     return true;
 }
 
-// Meta texts end at their first zero byte; text that is not UTF-8 is taken as Latin-1.
+// Meta texts end at their first zero byte; text that is not well-formed UTF-8 is taken as
+// Latin-1.
 wxString decodeText(const std::uint8_t* data, std::size_t length) {
     const auto* chars = reinterpret_cast<const char*>(data);
     const void* zero = std::memchr(chars, 0, length);
     if (zero) length = static_cast<std::size_t>(static_cast<const char*>(zero) - chars);
-    if (length == 0) return wxString();
-    wxString text = wxString::FromUTF8(chars, length);
-    if (text.empty()) text = wxString(chars, wxConvISO8859_1, length);
-    return text;
+    return quarvel::textFromUtf8(chars, length);
 }
 
 // The length a meta type must have, or -1 for any length.

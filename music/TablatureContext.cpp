@@ -50,6 +50,10 @@ void TablatureContext::setInstrument(const Instrument* source) {
 }
 
 void TablatureContext::addTransposition(int semitones) {
+    // The amount still to apply beyond the columns stays within the same bound, so that
+    // the tab's file can hold it.
     const long sum = static_cast<long>(transpositionValue) + semitones;
-    transpositionValue = static_cast<int>(std::clamp<long>(sum, -kMaxTransposition, kMaxTransposition));
+    const long lowest = std::max<long>(-kMaxTransposition, static_cast<long>(containedTransposition) - kMaxTransposition);
+    const long highest = std::min<long>(kMaxTransposition, static_cast<long>(containedTransposition) + kMaxTransposition);
+    transpositionValue = static_cast<int>(std::clamp<long>(sum, lowest, highest));
 }

@@ -30,12 +30,13 @@ public:
     // (0..127) past the end of the range. Transpositions add up to at most this much
     // either way, and a tablature file with a wider one is refused.
     static constexpr int kMaxTransposition = 127;
-    static bool isTranspositionInRange(long semitones) {
+    static bool isTranspositionInRange(long long semitones) {
         return semitones >= -kMaxTransposition && semitones <= kMaxTransposition;
     }
     int getTranspositionValue() const { return transpositionValue; }
     void setTranspositionValue(int semitones) { transpositionValue = semitones; }
-    // Adds semitones to the transposition value, stopping at +-kMaxTransposition.
+    // Adds semitones to the transposition value, stopping at +-kMaxTransposition and at
+    // kMaxTransposition either way from the contained transposition.
     void addTransposition(int semitones);
     // The transposition the tab's columns already sound at: the transposition value of the
     // conversion that placed them (for a loaded tablature, what its file says they hold).

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Extended80.h"
+#include "platform/Utf8Text.h"
 
 namespace quarvel {
 
@@ -73,11 +74,7 @@ bool ByteReader::utf8String(wxString& out, std::size_t maxBytes) {
         failed_ = true;
         return false;
     }
-    const char* start = reinterpret_cast<const char*>(data_ + pos_);
-    wxString text = wxString::FromUTF8(start, length);
-    if (text.empty() && length > 0)
-        text = wxString(start, wxConvISO8859_1, length);
-    out = text;
+    out = textFromUtf8(reinterpret_cast<const char*>(data_ + pos_), length);
     pos_ += length;
     return true;
 }

@@ -23,7 +23,7 @@ public:
     bool raw(void* out, std::size_t size);
     bool skip(std::size_t size);
     // A 32-bit byte count and that many UTF-8 bytes; fails when the count exceeds what
-    // remains or maxBytes. Bytes that are not UTF-8 are taken as Latin-1.
+    // remains or maxBytes. Bytes that are not well-formed UTF-8 are taken as Latin-1.
     bool utf8String(wxString& out, std::size_t maxBytes = SIZE_MAX);
 
     bool ok() const { return !failed_; }

@@ -1,6 +1,7 @@
 #include "platform/ByteWriter.h"
 
 #include "platform/Extended80.h"
+#include "platform/Utf8Text.h"
 
 namespace quarvel {
 
@@ -25,10 +26,9 @@ void ByteWriter::raw(const void* data, std::size_t size) {
 }
 
 void ByteWriter::utf8String(const wxString& text) {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const std::size_t length = utf8.length();
-    u32(static_cast<std::uint32_t>(length));
-    raw(utf8.data(), length);
+    const std::string utf8 = utf8Bytes(text);
+    u32(static_cast<std::uint32_t>(utf8.size()));
+    raw(utf8.data(), utf8.size());
 }
 
 } // namespace quarvel

@@ -1,11 +1,13 @@
 #include "platform/TextFileBytes.h"
 
+#include "platform/Utf8Text.h"
+
 namespace quarvel {
 
 std::string textFileBytes(const wxString& text) {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const std::string utf8 = utf8Bytes(text);
     const char* p = utf8.data();
-    const std::size_t n = utf8.length();
+    const std::size_t n = utf8.size();
     std::string out;
     out.reserve(n + n / 16);
     for (std::size_t i = 0; i < n; ++i) {

@@ -3,6 +3,7 @@
 #include <wx/log.h>
 
 #include "platform/FileIO.h"
+#include "platform/Utf8Text.h"
 
 DataLogger::DataLogger(const wxString& name) {
     Open(name);
@@ -31,12 +32,12 @@ void DataLogger::Close() {
 
 bool DataLogger::LogData(const wxString& text) {
     if (!isOpen()) return false;
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    if (utf8.length() == 0) return true;
+    const std::string utf8 = quarvel::utf8Bytes(text);
+    if (utf8.empty()) return true;
     bool written = false;
     {
         wxLogNull quiet;
-        written = file->Write(utf8.data(), utf8.length()) == utf8.length();
+        written = file->Write(utf8.data(), utf8.size()) == utf8.size();
     }
     if (!written) reportFailure();
     return written;

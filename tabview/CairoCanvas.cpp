@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Utf8Text.h"
 #include "tabview/FontRoles.h"
 #include "tabview/MusicGlyphs.h"
 #include "tabview/UnhintedFont.h"
-#include "tabview/Utf8.h"
 
 namespace quarvel {
 
@@ -60,17 +60,18 @@ void CairoCanvas::useTextColour() {
 void CairoCanvas::drawText(const wxString& text, int x, int y) {
     if (text.empty()) return;
     selectTextFont();
-    const wxScopedCharBuffer utf8 = text.utf8_str();
+    // cairo refuses text that is not UTF-8 for good: the whole surface stops drawing.
+    const std::string utf8 = utf8Bytes(text);
     if (fontStyle(font_).knockout) {
         cairo_text_extents_t ink;
-        cairo_text_extents(cairo_, utf8, &ink);
+        cairo_text_extents(cairo_, utf8.c_str(), &ink);
         cairo_set_source_rgb(cairo_, 1, 1, 1);
         cairo_rectangle(cairo_, x + ink.x_bearing - 1, y + ascent_ + ink.y_bearing - 1, ink.width + 2, ink.height + 2);
         cairo_fill(cairo_);
     }
     useTextColour();
     cairo_move_to(cairo_, x, y + ascent_);
-    cairo_show_text(cairo_, utf8);
+    cairo_show_text(cairo_, utf8.c_str());
 }
 
 void CairoCanvas::drawGlyph(int letter, int x, int y) {

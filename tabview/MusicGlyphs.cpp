@@ -8,8 +8,8 @@
 
 #include <cairo.h>
 
+#include "platform/Utf8Text.h"
 #include "tabview/UnhintedFont.h"
-#include "tabview/Utf8.h"
 
 namespace quarvel {
 

@@ -7,6 +7,7 @@
 
 #include "platform/CheckedFileOutputStream.h"
 #include "platform/FileIO.h"
+#include "platform/Utf8Text.h"
 #include "tabview/CairoCanvas.h"
 #include "tabview/MusicFontProbe.h"
 #include "tabview/PageLayout.h"
@@ -61,7 +62,7 @@ bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int
         return false;
     }
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Quarvel");
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.getTitle().utf8_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, utf8Bytes(document.getTitle()).c_str());
     cairo_t* cairo = cairo_create(surface);
 
     // Laid out once; each page draws its band of the recording.

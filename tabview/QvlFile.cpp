@@ -9,6 +9,7 @@
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/Utf8Cut.h"
+#include "platform/Utf8Text.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -22,7 +23,8 @@ constexpr std::size_t kNoteBytes = 3 * 4 + 10 + 5 * 4;
 
 bool fitsInt32(long value) { return value >= INT32_MIN && value <= INT32_MAX; }
 
-bool fits(const wxString& text, std::size_t maxBytes) { return text.utf8_str().length() <= maxBytes; }
+// Counted as the writer encodes it.
+bool fits(const wxString& text, std::size_t maxBytes) { return utf8Bytes(text).size() <= maxBytes; }
 
 // The largest file the limits allow: the fixed fields, full columns, full maps, the texts
 // and the open notes.
@@ -95,9 +97,11 @@ bool QvlFile::encode(const TablatureDocument& document, std::vector<std::uint8_t
     writer.bytes().reserve(256 + static_cast<std::size_t>(document.getNumNotes()) * kNoteBytes +
                            static_cast<std::size_t>(numColumns) * 4 + document.lyrics_.size() * 4);
 
-    // The transposition still to apply beyond what the columns contain (see QvlFile.h).
-    const long pending = static_cast<long>(context.getTranspositionValue()) - context.getContainedTransposition();
-    if (!fitsInt32(pending)) return false;
+    // The transposition still to apply beyond what the columns contain (see QvlFile.h),
+    // bounded as the reader bounds it.
+    const long long pending =
+        static_cast<long long>(context.getTranspositionValue()) - context.getContainedTransposition();
+    if (!TablatureContext::isTranspositionInRange(pending)) return false;
 
     writer.utf8String(kMagic);
     writer.i32(static_cast<std::int32_t>(pending));
@@ -254,8 +258,11 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
     context.setTuningName(tuningName);
     context.setTrackNum(trackNum);
     // The stored columns sound at the stored transposition less what was still to apply.
-    const long contained = static_cast<long>(transposition) - pending;
-    if (!fitsInt32(contained)) return ReadResult::Invalid;
+    // Each amount lies within what a tab can hold: a wider one re-converts every note to
+    // the edge of the MIDI range.
+    const long long contained = static_cast<long long>(transposition) - pending;
+    if (!TablatureContext::isTranspositionInRange(pending) || !TablatureContext::isTranspositionInRange(contained))
+        return ReadResult::Invalid;
     context.setTranspositionValue(transposition);
     context.setContainedTransposition(static_cast<int>(contained));
     context.setTimeDivision(timeDivision);  // the second copy of the time division wins

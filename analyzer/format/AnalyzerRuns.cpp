@@ -23,39 +23,6 @@ std::string notesRun(const MIDINote* notes, int count) {
     return run;
 }
 
-std::string utf8Bytes(const wxString& text) {
-    // Encoded here in one pass: the toolkit's converter takes several times as long on
-    // megabytes of proprietary data. A lone surrogate becomes U+FFFD.
-    std::string out;
-    out.reserve(text.length() + text.length() / 4);
-    const wxStringCharType* chars = text.wx_str();
-    const std::size_t n = text.length();
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint32_t c = static_cast<std::uint32_t>(chars[i]);
-        if (sizeof(wxStringCharType) == 2 && c >= 0xD800 && c < 0xDC00 && i + 1 < n &&
-            static_cast<std::uint32_t>(chars[i + 1]) >= 0xDC00 && static_cast<std::uint32_t>(chars[i + 1]) < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(chars[++i]) - 0xDC00);
-        }
-        if ((c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) c = 0xFFFD;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 std::string hexRun(const std::string& bytes, std::size_t first, std::size_t count) {
     static const char kDigits[] = "0123456789abcdef";
     std::string run;

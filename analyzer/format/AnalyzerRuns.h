@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include "platform/Utf8Text.h"
+
 struct MIDINote;
 
 namespace quarvel::analyzer {
@@ -14,8 +16,8 @@ namespace quarvel::analyzer {
 // Name and octave of every note followed by a blank: "C4 E4 G4 ". No line breaks.
 std::string notesRun(const MIDINote* notes, int count);
 
-// The UTF-8 encoding of a text, byte for byte.
-std::string utf8Bytes(const wxString& text);
+// The UTF-8 encoding of a text, as every writer of the program encodes it.
+using quarvel::utf8Bytes;
 
 // Two lowercase hexadecimal digits and a blank for each of count bytes from first.
 std::string hexRun(const std::string& bytes, std::size_t first, std::size_t count);

@@ -67,7 +67,7 @@ void WrappedTextRows::wrap(std::size_t maxChars) {
 wxString WrappedTextRows::row(std::size_t index) const {
     if (index >= rows_.size()) return wxString();
     const Span span = rows_[index];
-    return wxString::FromUTF8(text_.data() + span.begin, span.end - span.begin);
+    return textFromUtf8(text_.data() + span.begin, span.end - span.begin);
 }
 
 HexRows::HexRows(std::string bytes, std::size_t bytesPerRow)

@@ -23,7 +23,8 @@ namespace {
 
 const char* const kInvalidMessage = "Invalid settings.qvs file. Loading default settings...";
 
-std::vector<std::uint8_t> defaultFileBytes() {
+std::vector<std::uint8_t> defaultFileBytes(const std::string& name = "Guitar (6 strings)",
+                                           const std::string& tuning = "Standard tuning - EADGBE") {
     std::vector<std::uint8_t> b = {3, 0, 0, 0, 'Q', 'V', 'S'};
     auto i32 = [&](std::int32_t v) {
         for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xFF));
@@ -37,8 +38,8 @@ std::vector<std::uint8_t> defaultFileBytes() {
         i32(static_cast<std::int32_t>(s.size()));
         b.insert(b.end(), s.begin(), s.end());
     };
-    str("Guitar (6 strings)");
-    str("Standard tuning - EADGBE");
+    str(name);
+    str(tuning);
     return b;
 }
 
@@ -134,6 +135,27 @@ TEST(SettingsFile, RoundTripKeepsEveryFieldInstrumentAndName) {
         EXPECT_EQ(in.getDefaultInstrumentName(), wxString::FromUTF8("Lute (\xC3\xA9t\xC3\xA9)"));
         EXPECT_EQ(in.getDefaultInstrumentTuning(), "Custom");
     }
+}
+
+// Names whose bytes are not well-formed UTF-8 read as Latin-1, whole, and are saved so.
+TEST(SettingsFile, NamesThatAreNotWellFormedUtf8AreLatin1) {
+    const std::string name = "Lute \xF4\x90\x80\x80", tuning = "Drop \xED\xA0\x80 \xC0\x80";
+    const wxString path = tempSettingsPath();
+    ASSERT_TRUE(quarvel::writeFileAtomically(path, defaultFileBytes(name, tuning)));
+    capturedMessages().clear();
+    AppSettings in;
+    in.setSettingsFilename(path);
+    in.loadSettings();
+    EXPECT_TRUE(capturedMessages().texts().empty());
+    EXPECT_EQ(in.getDefaultInstrumentName(), wxString(name.data(), wxConvISO8859_1, name.size()));
+    EXPECT_EQ(in.getDefaultInstrumentTuning(), wxString(tuning.data(), wxConvISO8859_1, tuning.size()));
+
+    ASSERT_TRUE(in.saveSettings());
+    AppSettings again;
+    again.setSettingsFilename(path);
+    again.loadSettings();
+    EXPECT_EQ(again.getDefaultInstrumentName(), in.getDefaultInstrumentName());
+    EXPECT_EQ(again.getDefaultInstrumentTuning(), in.getDefaultInstrumentTuning());
 }
 
 TEST(SettingsFile, SevenStringGuitarAndWarningFlagLandInTheirFields) {

@@ -228,6 +228,38 @@ TEST(MidiReader, TextsAndTheirEncodings) {
     EXPECT_EQ(midi.getLyrics(), "la");
 }
 
+// Bytes the toolkit's decoder lets through although they are no UTF-8 (a code point past
+// U+10FFFF, a surrogate, overlong forms) make the whole text Latin-1, in every text.
+TEST(MidiReader, TextsThatAreNotWellFormedUtf8AreLatin1) {
+    for (const std::string ending : {"\xF4\x90\x80\x80", "\xED\xA0\x80", "\xE0\x80\x80", "\xC0\x80", "\x80",
+                                     "\xF0\x9F\x8E"}) {
+        SCOPED_TRACE(testing::PrintToString(ending));
+        const auto latin1 = [&](const std::string& start) {
+            const std::string bytes = start + ending;
+            return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+        };
+        TrackBuilder t;
+        t.text(0, 0x03, "Song " + ending).text(0, 0x05, "la " + ending).text(0, 0x01, "note " + ending);
+        t.text(0, 0x02, "(c) " + ending).text(0, 0x7F, "data " + ending).end();
+        TrackBuilder lead;
+        lead.text(0, 0x03, "Lead " + ending).end();
+        MIDIFile midi;
+        ASSERT_TRUE(parseBytes(midi, smf(1, 96, {t, lead})));
+        EXPECT_EQ(midi.getScoreTitle(), latin1("Song "));
+        EXPECT_EQ(midi.getTrack(1).getTrackName(), latin1("Lead "));
+        EXPECT_EQ(midi.getLyrics(), latin1("la "));
+        EXPECT_EQ(midi.getEmbeddedText(), latin1("note "));
+        EXPECT_EQ(midi.getCopyright(), latin1("(c) "));
+        EXPECT_EQ(midi.getPropData(), latin1("data "));
+    }
+    // A valid character of four bytes stays what it is.
+    TrackBuilder t;
+    t.text(0, 0x03, "Riff \xF0\x9F\x8E\xB8").end();
+    MIDIFile midi;
+    ASSERT_TRUE(parseBytes(midi, smf(0, 96, {t})));
+    EXPECT_EQ(midi.getScoreTitle(), wxString::FromUTF8("Riff \xF0\x9F\x8E\xB8"));
+}
+
 TEST(MidiReader, MetaEventsOfFixedSizeAndUnknownTypes) {
     TrackBuilder t;
     t.meta(0, 0x21, {0x00});                 // MIDI port

@@ -87,6 +87,22 @@ TEST(TablatureContext, NewContextHoldsTheStandardGuitar) {
     expectTuning(context.getInstrument(), {40, 45, 50, 55, 59, 64}, 22);
 }
 
+// Transpositions add up to at most +-127, and the amount still to apply beyond what the
+// columns contain stays within +-127 as well: a tab's file can hold every one.
+TEST(TablatureContext, TranspositionsAddUpWithinTheirBounds) {
+    struct Case { int value, contained, added, expected; };
+    for (const Case c : {Case{5, 0, 12, 17}, Case{120, 0, 12, 127}, Case{-120, -120, -12, -127},
+                         Case{0, 127, -12, 0}, Case{10, 127, -12, 0}, Case{0, -127, 12, 0},
+                         Case{127, 127, -254, 0}, Case{0, 0, INT_MIN, -127}, Case{0, 0, INT_MAX, 127}}) {
+        SCOPED_TRACE(testing::Message() << c.value << " containing " << c.contained << " + " << c.added);
+        TablatureContext context;
+        context.setContainedTransposition(c.contained);
+        context.setTranspositionValue(c.value);
+        context.addTransposition(c.added);
+        EXPECT_EQ(context.getTranspositionValue(), c.expected);
+    }
+}
+
 TEST(TablatureContext, SetInstrumentCopies) {
     TablatureContext context;
     auto bass = std::make_unique<Guitar>(4, 24);

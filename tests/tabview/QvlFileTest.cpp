@@ -312,6 +312,46 @@ TEST(QvlFile, ATabComesBackAsItWasSaved) {
     EXPECT_EQ(encoded(loaded), readBack(path));
 }
 
+// Bytes that are not well-formed UTF-8 (from a hostile file, or one an older version wrote)
+// read as Latin-1: every character is kept, none is NUL, and the text survives saving.
+TEST(QvlFile, TextsThatAreNotWellFormedUtf8ReadAsLatin1AndComeBackWhole) {
+    for (const std::string ending : {"\xF4\x90\x80\x80", "\xED\xA0\x80", "\xE0\x80\x80", "\xC0\x80", "\xC3"}) {
+        SCOPED_TRACE(testing::PrintToString(ending));
+        RawFile raw;
+        raw.title = "Song " + ending;
+        raw.track = "Lead " + ending;
+        raw.lyrics = "la la " + ending;
+        const wxString title = wxString("Song ") + wxString(ending.data(), wxConvISO8859_1, ending.size());
+        auto loaded = std::make_unique<TablatureDocument>();
+        ASSERT_TRUE(loaded->loadFromFile(writeTemp(raw.bytes())));
+        EXPECT_EQ(loaded->getTitle(), title);
+        EXPECT_EQ(loaded->getTitle().find(wxUniChar(0)), wxString::npos);
+        EXPECT_EQ(loaded->getTrackName().length(), 5 + ending.size());
+        EXPECT_EQ(loaded->getLyrics().length(), 6 + ending.size());
+
+        const std::string path = writeTemp(encoded(*loaded), "again.qvl");
+        auto again = std::make_unique<TablatureDocument>();
+        ASSERT_TRUE(again->loadFromFile(path));
+        expectSameTab(*loaded, *again);
+    }
+}
+
+// The texts' limits count the bytes the writer writes, also for a character that UTF-8
+// cannot hold (written as U+FFFD): such a text is never saved as nothing.
+TEST(QvlFile, TextLimitsCountTheBytesWritten) {
+    const wxUniChar beyondUnicode(0x110000);
+    const wxString longTitle = wxString('t', quarvel::QvlFile::kMaxTextBytes - 1) + beyondUnicode;
+    EXPECT_EQ(quarvel::QvlFile::fittedText(longTitle), longTitle.Left(longTitle.length() - 1));
+
+    auto doc = smallTab();
+    doc->setTitle(wxString("Song ") + beyondUnicode);
+    doc->setTrackName(quarvel::QvlFile::fittedText(longTitle));
+    auto back = std::make_unique<TablatureDocument>();
+    ASSERT_TRUE(back->loadFromFile(writeTemp(encoded(*doc))));
+    EXPECT_EQ(back->getTitle(), wxString::FromUTF8("Song \xEF\xBF\xBD"));
+    EXPECT_EQ(back->getTrackName(), longTitle.Left(longTitle.length() - 1));
+}
+
 TEST(QvlFile, TheTranspositionStillToApplyIsTheIntBeforeTheVersion) {
     // Columns placed at +1 in a tab that applies +3 to its next conversion: the file holds
     // +3 as its transposition and the 2 still to apply before the version.
@@ -324,9 +364,10 @@ TEST(QvlFile, TheTranspositionStillToApplyIsTheIntBeforeTheVersion) {
     EXPECT_EQ(encoded(*doc), pending.bytes());
 
     // What the columns contain, read back; 0 there (every older file) means the columns
-    // contain the stored transposition.
+    // contain the stored transposition. Each amount reaches as far as a tab's transposition.
     struct Case { std::int32_t stillToApply, transposition, contained; };
-    for (const Case& c : {Case{2, 3, 1}, Case{0, -3, -3}, Case{-5, 0, 5}, Case{INT32_MIN, -1, INT32_MAX}}) {
+    for (const Case& c : {Case{2, 3, 1}, Case{0, -3, -3}, Case{-5, 0, 5}, Case{127, 0, -127}, Case{-127, 0, 127},
+                          Case{127, 127, 0}, Case{-127, -127, 0}}) {
         RawFile raw;
         raw.zero = c.stillToApply;
         raw.transposition = c.transposition;
@@ -336,6 +377,12 @@ TEST(QvlFile, TheTranspositionStillToApplyIsTheIntBeforeTheVersion) {
         EXPECT_EQ(loaded.getContext()->getContainedTransposition(), c.contained);
         EXPECT_EQ(encoded(loaded), raw.bytes()) << "saved again unchanged";
     }
+
+    // An amount the reader would refuse is never written.
+    doc->getContext()->setContainedTransposition(127);
+    doc->getContext()->setTranspositionValue(-127);
+    Bytes unwritten;
+    EXPECT_FALSE(quarvel::QvlFile::encode(*doc, unwritten));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -397,6 +444,14 @@ std::vector<CorruptCase> corruptCases() {
         {"title past the text limit", [](RawFile& f) { f.title.assign(quarvel::QvlFile::kMaxTextBytes + 1, 't'); }, kInvalid},
         {"tuning name past the text limit", [](RawFile& f) { f.tuning.assign(quarvel::QvlFile::kMaxTextBytes + 1, 'u'); }, kInvalid},
         {"columns' transposition beyond an int", [](RawFile& f) { f.zero = 1; f.transposition = INT32_MIN; }, kInvalid},
+        // The transposition still to apply, and what the columns contain, within +-127 too.
+        {"128 still to apply", [](RawFile& f) { f.zero = 128; f.transposition = 127; }, kInvalid},
+        {"-128 still to apply", [](RawFile& f) { f.zero = -128; f.transposition = -127; }, kInvalid},
+        {"1000 still to apply", [](RawFile& f) { f.zero = 1000; }, kInvalid},
+        {"largest int still to apply", [](RawFile& f) { f.zero = INT32_MAX; }, kInvalid},
+        {"smallest int still to apply", [](RawFile& f) { f.zero = INT32_MIN; f.transposition = -1; }, kInvalid},
+        {"columns at +128", [](RawFile& f) { f.zero = -1; f.transposition = 127; }, kInvalid},
+        {"columns at -128", [](RawFile& f) { f.zero = 1; f.transposition = -127; }, kInvalid},
         {"lyrics past their limit", [](RawFile& f) { f.lyrics.assign(quarvel::QvlFile::kMaxLyricsBytes + 1, 'l'); }, kInvalid},
     };
 }

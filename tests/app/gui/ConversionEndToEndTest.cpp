@@ -759,6 +759,54 @@ TEST_F(ConversionEndToEndTest, APanelTranspositionSurvivesSavingAndLoading) {
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
 
+// A file whose texts end in bytes that are no UTF-8 (a code point past U+10FFFF, a
+// surrogate): its names read as Latin-1 and show, save, load and export as they are,
+// without one assertion from the toolkit (the harness fails the test on any).
+TEST_F(ConversionEndToEndTest, NamesThatAreNotUtf8ShowAndSaveAsLatin1) {
+    for (const std::string ending : {"\xF4\x90\x80\x80", "\xED\xA0\x80"}) {
+        SCOPED_TRACE(testing::PrintToString(ending));
+        const auto latin1 = [&](const std::string& start) {
+            const std::string bytes = start + ending;
+            return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+        };
+        TrackBuilder conductor, lead;
+        conductor.text(0, 0x03, "Song " + ending).text(0, 0x05, "la " + ending).end();
+        lead.text(0, 0x03, "Lead " + ending).noteOn(0, 52).noteOff(480, 52).noteOn(0, 55).noteOff(480, 55).end();
+        const Bytes bytes = smf(1, 480, {conductor, lead});
+        const wxString hostile = wxFileName(dir, "hostile.mid").GetFullPath();
+        std::ofstream(hostile.utf8_string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+        answerFile(hostile);
+        answerTrack(1);
+        letConversionRun();
+        command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+        TablatureControl* tab = current();
+        EXPECT_EQ(tab->getTitle(), latin1("Song "));
+        EXPECT_EQ(tab->getTrackName(), latin1("Lead "));
+        EXPECT_EQ(tab->getLyrics(), latin1("la "));
+        EXPECT_EQ(tabs()->GetPageText(tabs()->FindPage(tab)), latin1("Lead "));
+        EXPECT_EQ(tree()->GetItemText(tab->getTreeID()), latin1("Lead "));
+
+        const wxString saved = wxFileName(dir, "hostile.qvl").GetFullPath();
+        const wxString pdf = wxFileName(dir, "hostile.pdf").GetFullPath();
+        answerFile(saved);
+        command(LumbrelFrm::ID_MNU_SAVE_TABLATURE);
+        answerFile(pdf);
+        command(LumbrelFrm::ID_MNU_EXPORT_PDF);
+        EXPECT_TRUE(wxFileName(pdf).FileExists());
+        command(LumbrelFrm::ID_MNU_NEW);
+        answerFile(saved);
+        command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+        EXPECT_NE(current(), tab);
+        EXPECT_EQ(current()->getTitle(), latin1("Song "));
+        EXPECT_EQ(current()->getTrackName(), latin1("Lead "));
+        EXPECT_EQ(answerer.unexpected(), 0);
+        EXPECT_TRUE(answerer.allAnswered());
+        EXPECT_TRUE(capturedMessages().texts().empty());
+    }
+}
+
 TEST_F(ConversionEndToEndTest, ATrackTooLongForATabSaysHowManyNotesAreLeftOut) {
     const wxString path = writeLongTrack("long.mid", 9000);
     const wxString notice = "The track holds 9000 notes, more than the 8192 that a tablature can hold: "
