@@ -3,8 +3,6 @@
 #include "app/LumbrelFrm.h"
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -29,8 +27,8 @@
 #include "app/ResultLabels.h"
 #include "app/ResultsPanelLayout.h"
 #include "app/WindowScaling.h"
-#include "platform/ClassicScrollbars.h"
 #include "platform/ImageHandlers.h"
+#include "platform/ScrolledPane.h"
 #include "resources/Images.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "search/gui/GAOptionsDialogDlg.h"
@@ -39,22 +37,6 @@
 namespace {
 
 const char* const kProgramTitle = "Quarvel v1.0";
-
-// The main panel. It scrolls by laying the panes out again at the new view start instead
-// of moving every child window: GTK objects to moving the hidden "Exit fullscreen" button.
-class PaneScroller final : public wxScrolledWindow {
-public:
-    PaneScroller(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                 std::function<void()> relayout)
-        : wxScrolledWindow(parent, id, pos, size, style), relayout_(std::move(relayout)) {}
-    void ScrollWindow(int, int, const wxRect*) override {
-        relayout_();
-        Refresh();
-    }
-
-private:
-    std::function<void()> relayout_;
-};
 
 } // namespace
 
@@ -163,10 +145,12 @@ LumbrelFrm::~LumbrelFrm() {
 void LumbrelFrm::CreateGUIControls() {
     quarvel::ensureImageHandlers();
 
-    mainPanel = new PaneScroller(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609),
-                                 wxNO_BORDER | wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL, [this] { layoutPanes(); });
+    mainPanel = new quarvel::ScrolledPane(this, ID_MAIN_PANEL, wxPoint(-2, 0), wxSize(1106, 609),
+                                          wxNO_BORDER | wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL);
+    // The panes are laid out again at the new view start instead of being moved: GTK
+    // objects to moving the hidden "Exit fullscreen" button.
+    mainPanel->relayOutOnScroll([this] { layoutPanes(); });
     mainPanel->SetScrollRate(10, 10);
-    quarvel::showClassicScrollbars(mainPanel); // a window too small for the panes shows that it scrolls
     mainPanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         layoutPanes();
         event.Skip();
@@ -318,8 +302,7 @@ void LumbrelFrm::layoutPanes() {
         designedPanes, size.x, size.y, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, mainPanel), keepClear);
     mainPanel->SetVirtualSize(fitted.contentWidth, fitted.contentHeight);
     auto place = [this](wxWindow* w, const quarvel::LayoutRect& r) {
-        const wxPoint at = mainPanel->CalcScrolledPosition(wxPoint(r.x, r.y));
-        w->SetSize(at.x, at.y, std::max(1, r.width), std::max(1, r.height));
+        mainPanel->place(w, wxRect(r.x, r.y, r.width, r.height));
     };
     place(treeCtrl, fitted.layout.tree);
     place(resultsPanel, fitted.layout.resultsPanel);

@@ -16,7 +16,6 @@ class TablatureControl;
 class wxButton;
 class wxNotebook;
 class wxPanel;
-class wxScrolledWindow;
 class wxStaticBox;
 class wxStaticText;
 class wxToolBar;
@@ -33,6 +32,7 @@ namespace quarvel {
 class ConversionSteps;
 class ModalDialogWatch;
 struct PartChoice;
+class ScrolledPane;
 }
 
 // Windows that other parts of the program add to the frame.
@@ -304,7 +304,7 @@ private:
     quarvel::ConversionSteps& steps();
 
     AppSettings* settings = nullptr;
-    wxScrolledWindow* mainPanel = nullptr; // scrolls when the window is smaller than the panes
+    quarvel::ScrolledPane* mainPanel = nullptr; // scrolls when the window is smaller than the panes
     wxNotebook* tabNotebook = nullptr;
     TablatureControl* currentTab = nullptr;
     wxTreeCtrl* treeCtrl = nullptr;

@@ -18,8 +18,8 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/GroupBoxFit.h"
 #include "dialogs/SavePath.h"
-#include "platform/ClassicScrollbars.h"
 #include "dialogs/TransposeScreenFrm.h"
+#include "platform/ScrolledPane.h"
 #include "tabview/gui/TablatureControl.h"
 
 wxBEGIN_EVENT_TABLE(ControlPanel_DeepSearchFrm, wxPanel)
@@ -54,8 +54,8 @@ const quarvel::DialogLayout kPageLayout(1.0, 1.0);
 void ControlPanel_DeepSearchFrm::CreateGUIControls() {
     const quarvel::DialogLayout& layout = kPageLayout;
     // The page's controls sit on one inner panel; it scrolls when the page is smaller.
-    panel = new wxScrolledWindow(this, ID_PANEL, wxPoint(2, 0), wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
-    quarvel::showClassicScrollbars(panel);  // a page taller than the notebook shows that it scrolls
+    panel = new quarvel::ScrolledPane(this, ID_PANEL, wxPoint(2, 0), wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL,
+                                      "panel");
     auto box = [&](int id, const char* label, int x, int y, int w, int h) {
         return new wxStaticBox(panel, id, label, layout.pos(x, y), layout.size(w, h), 0, "groupBox");
     };
@@ -114,7 +114,11 @@ void ControlPanel_DeepSearchFrm::CreateGUIControls() {
 
 wxSize ControlPanel_DeepSearchFrm::contentSize() const {
     wxRect all;
-    for (const wxWindow* child : panel->GetChildren()) all = all.IsEmpty() ? child->GetRect() : all.Union(child->GetRect());
+    for (const wxWindow* child : panel->GetChildren()) {
+        // Measured where the child stands in the scrolled area, whatever is scrolled now.
+        const wxRect r(panel->CalcUnscrolledPosition(child->GetPosition()), child->GetSize());
+        all = all.IsEmpty() ? r : all.Union(r);
+    }
     const int margin = 8;
     return wxSize(all.GetRight() + 1 + margin, all.GetBottom() + 1 + margin);
 }

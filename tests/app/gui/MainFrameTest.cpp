@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/splash.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -35,6 +37,7 @@
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
+#include "tests/support/ScrollInput.h"
 
 using quarvel::test::capturedMessages;
 using quarvel::test::ModalDialogAnswerer;
@@ -588,6 +591,99 @@ TEST_F(MainFrameTest, ResizedAndRestoredWindowsKeepEveryPaneReachable) {
     check("760 x 480, resized while scrolled", true);
     resize(1121, 650);
     check("restored again", false);
+}
+
+// A small window scrolled to the right, its Deep Search page scrolled down with the
+// wheel, then made larger: each scrolled area of the frame shows its content from the top
+// left once it no longer needs to scroll, and where it still scrolls its children stay in
+// step with its scroll bar, which reaches all of them.
+TEST_F(MainFrameTest, GrownWindowShowsEachPaneFromItsTopLeftOrScrollsToAllOfIt) {
+    build();
+    auto* const mainPanel = dynamic_cast<wxScrolledWindow*>(frame->FindWindow(LumbrelFrm::ID_MAIN_PANEL));
+    ControlPanel_DeepSearchFrm* const page = frame->getDeepSearchPanel();
+    auto* const pageArea = dynamic_cast<wxScrolledWindow*>(page->FindWindow(ControlPanel_DeepSearchFrm::ID_PANEL));
+    ASSERT_NE(mainPanel, nullptr);
+    ASSERT_NE(pageArea, nullptr);
+    const wxSize screen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
+    // Where the panes and the page's controls stand, scrolled nowhere, at the screen's size.
+    resize(screen.x, screen.y);
+    struct Unscrolled {
+        wxScrolledWindow* area;
+        wxWindow* child;
+        wxPoint at;
+    };
+    std::vector<Unscrolled> children;
+    for (wxScrolledWindow* area : {mainPanel, pageArea})
+        for (wxWindow* child : area->GetChildren()) children.push_back({area, child, child->GetPosition()});
+    wxWindow* const complexityBox = page->groupBoxAt(0);
+    const wxPoint complexityAt = complexityBox->GetPosition();
+    wxWindow* const searchButton = page->FindWindow(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
+
+    // Wherever the small window's bars stand, every pane is in step with them.
+    resize(700, 450);
+    std::vector<std::pair<wxWindow*, wxPoint>> panes;
+    for (wxWindow* pane : mainPanel->GetChildren()) panes.emplace_back(pane, pane->GetPosition());
+    int unitX = 0, unitY = 0;
+    mainPanel->GetScrollPixelsPerUnit(&unitX, &unitY);
+    ASSERT_GT(unitX, 0);
+    ASSERT_GT(unitY, 0);
+    for (const int orientation : {wxHORIZONTAL, wxVERTICAL}) {
+        const bool across = orientation == wxHORIZONTAL;
+        const int units = across ? mainPanel->GetVirtualSize().x / unitX : mainPanel->GetVirtualSize().y / unitY;
+        for (int position = 0; position <= units; ++position) {
+            quarvel::test::dragScrollBar(mainPanel, orientation, position);
+            for (const auto& [pane, at] : panes) {
+                const wxPoint now = mainPanel->CalcUnscrolledPosition(pane->GetPosition());
+                EXPECT_EQ(std::make_pair(now.x, now.y), std::make_pair(at.x, at.y))
+                    << pane->GetName() << " with the " << (across ? "horizontal" : "vertical") << " bar at " << position;
+            }
+        }
+        quarvel::test::dragScrollBar(mainPanel, orientation, 0);
+    }
+
+    for (const wxSize grown : {wxSize(1121, 650), screen}) {
+        SCOPED_TRACE(testing::Message() << "grown to " << grown.x << " x " << grown.y);
+        resize(700, 450);
+        quarvel::test::dragScrollBar(mainPanel, wxHORIZONTAL, mainPanel->GetVirtualSize().x);
+        quarvel::test::turnWheel(pageArea, 25);
+        settle();
+        ASSERT_GT(mainPanel->GetViewStart().x, 0);
+        ASSERT_GT(pageArea->GetViewStart().y, 0);
+        ASSERT_LT(complexityBox->GetPosition().y, 0);
+
+        resize(grown.x, grown.y);
+        for (wxScrolledWindow* area : {mainPanel, pageArea}) {
+            const wxSize client = area->GetClientSize();
+            const wxSize content = area->GetVirtualSize();
+            if (content.x <= client.x) {
+                EXPECT_EQ(area->GetViewStart().x, 0) << area->GetName();
+            }
+            if (content.y <= client.y) {
+                EXPECT_EQ(area->GetViewStart().y, 0) << area->GetName();
+            }
+        }
+        for (const Unscrolled& c : children) {
+            if (c.area == mainPanel && grown != screen) continue; // a smaller window shrinks the panes
+            const wxRect r(c.area->CalcUnscrolledPosition(c.child->GetPosition()), c.child->GetSize());
+            EXPECT_EQ(std::make_pair(r.x, r.y), std::make_pair(c.at.x, c.at.y))
+                << "'" << c.child->GetLabel() << "' (" << c.child->GetName() << ") is out of step with the scroll bar";
+            EXPECT_TRUE(wxRect(c.area->GetVirtualSize()).Contains(r)) << c.child->GetLabel();
+            const bool fits = wxRect(c.area->GetClientSize()).Contains(wxRect(c.area->GetVirtualSize()));
+            if (fits && c.child->IsShown()) {
+                EXPECT_TRUE(wxRect(c.area->GetClientSize()).Contains(c.child->GetRect()))
+                    << "'" << c.child->GetLabel() << "' at (" << c.child->GetPosition().x << ", "
+                    << c.child->GetPosition().y << ") outside the client area " << c.area->GetClientSize().x << " x "
+                    << c.area->GetClientSize().y;
+            }
+        }
+        // The page's scroll bar reaches its last control and, back at the top, its first.
+        quarvel::test::dragScrollBar(pageArea, wxVERTICAL, pageArea->GetVirtualSize().y);
+        EXPECT_TRUE(wxRect(pageArea->GetClientSize()).Contains(searchButton->GetRect()))
+            << "\"Deep Search\" at y = " << searchButton->GetPosition().y << " in a client area "
+            << pageArea->GetClientSize().y << " high";
+        quarvel::test::dragScrollBar(pageArea, wxVERTICAL, 0);
+        EXPECT_EQ(complexityBox->GetPosition().y, complexityAt.y) << "\"Complexity\" out of reach";
+    }
 }
 
 namespace {
