@@ -37,8 +37,8 @@ public:
     // A dotted note letter without its dot, and its dot alone (0 for a letter without one).
     static int withoutDot(int noteLetter);
     static int dotOf(int noteLetter);
-    // How far a head moves to the other side of the stem: a head with a stem moves by its
-    // width less the stem's column, which both heads touch; a whole note by its width.
+    // How far a head moves to the other side of the stem: by its width, so that its ink
+    // starts where the other head's ends, just right of the stem.
     static int otherSideShift(int noteLetter);
 
     // Draws letter in the given font role (Clef, Note, Tie or BarTie) anchored at (x, y).
