@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "tabview/ChordEngraving.h"
 #include "tabview/MusicGlyphs.h"
 #include "tabview/TablatureDocument.h"
 
@@ -41,12 +42,36 @@ constexpr float kSmallestValue = 1.0f / 48.0f;
 // of the column before).
 constexpr int kSharpDx = -10;
 constexpr int kSharpGap = 2;
+// A bar line stands this far right of where the walk stands after a bar's last piece, and
+// keeps this many columns free of what the bar drew.
+constexpr int kBarLineDx = 15;
+constexpr int kBarLineGap = 1;
 // Columns of a note head, when the value has no glyph of its own.
 constexpr int kHeadRight = 11;
+// Rows between neighbouring lines and spaces of the staff.
+constexpr int kStepRows = 4;
 // A time-signature digit (bold serif of 22 pixels) is narrower than this.
 constexpr int kMeterDigitWidth = 13;
 
 bool same(float a, float b) { return NoteValues::sameLength(a, b); }
+
+// The glyph a note's piece is drawn with. A note shorter than every value (an arpeggio's or
+// a grace note's few ticks in a performed file) still shows its head, as the shortest value.
+int noteGlyph(float segment) {
+    const int glyph = NoteValues::getNoteSymbol(segment);
+    return glyph != 0 ? glyph : NoteValues::getNoteSymbol(kSmallestValue);
+}
+
+// The sharps of a chord stand in columns as wide as a sharp's ink; two share a column only
+// as far apart as a sharp is tall, in steps.
+int sharpColumnWidth() {
+    const MusicGlyphs::InkColumns ink = MusicGlyphs::inkColumns(NoteValues::kSharpGlyph);
+    return ink.right - ink.left + 1;
+}
+int sharpSteps() {
+    const MusicGlyphs::InkRows ink = MusicGlyphs::inkRows(NoteValues::kSharpGlyph);
+    return (ink.bottom - ink.top + 1 + kStepRows - 1) / kStepRows;
+}
 
 // Whether a length fits at least the smallest drawable value (as the fits count it).
 bool drawable(float length) { return length - kSmallestValue > 0.0f || same(length, kSmallestValue); }
@@ -157,19 +182,26 @@ ColumnWalk::Moment ColumnWalk::buildMoment(int first) const {
     const auto lead = std::find_if(m.notes.begin(), m.notes.end(), [](const TabNote& note) { return !note.impossible; });
     m.silent = lead == m.notes.end();
     m.leadNote = m.silent ? 0 : static_cast<int>(lead - m.notes.begin());
+    std::vector<StaffNote> staff;
     for (TabNote& note : m.notes) {
         note.length = length;
         note.endTick = end;
+        staff.push_back({0, false, false});
         if (note.impossible) continue;
         m.playableStrings.push_back(note.stringNum);
-        if (note.stringNum < 0 || note.stringNum >= strings_) continue;
+        if (!onStaff(note)) continue;
         const int y = doc_.getNoteY(note, kNoteBaseY);
         m.stemTop = std::min(m.stemTop, y);
-        m.sharp = m.sharp || doc_.isNoteSharp(note);
+        const bool sharp = doc_.isNoteSharp(note);
+        m.sharp = m.sharp || sharp;
         int firstY, step;
         m.ledger = m.ledger || ledgerLines(y, firstY, step) > 0;
+        // Steps are even on lines: written E4, on the bottom line, has glyph y 139.
+        staff.back() = {(kNoteBaseY - y) / kStepRows + 1, sharp};
     }
     std::sort(m.playableStrings.begin(), m.playableStrings.end());
+    m.heads = engraveChord(staff, StemDirection::Up, sharpSteps());
+    if (m.heads.stemNote >= 0) m.stemCarrierY = doc_.getNoteY(m.notes[static_cast<std::size_t>(m.heads.stemNote)], kNoteBaseY);
     return m;
 }
 
@@ -191,6 +223,7 @@ bool ColumnWalk::momentEndBefore(int column, long& end) const {
 void ColumnWalk::layoutSystem(int sysY, int x, int staffInkRight) {
     sysY_ = sysY;
     x_ = x;
+    systemStartX_ = x;
     reach_ = staffInkRight;
     // A break inside a note or chord ends the system it happened in; it resumes in this one.
     breakPending_ = false;
@@ -268,6 +301,12 @@ void ColumnWalk::layoutChord(const Moment& m) {
     // on the next system: no note of it is left behind to draw a bar line of its own.
     const bool resuming = resume_ && !resumeRest_;
     resume_ = false;
+    // A chord that its sharps would push to the end of the system starts the next one, as
+    // any column that would start there does.
+    if (!resuming && x_ > systemStartX_ && x_ + roomForSharps() >= limit_) {
+        breakPending_ = true;
+        return;
+    }
     const ChordStart start{barPosition_, barLength_, t_, closedBars_, x_, reach_};
     const float startDone = resuming ? resumeDone_ : 0.0f;
     const int startSegments = resuming ? resumeSegments_ : 0;
@@ -312,7 +351,7 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
                                                             : NoteValues::getBiggestFit(wanted);
         const int allowed = tabSegments_ < kMaxSegmentsPerTab ? kMaxSegmentsPerItem : 1;
         if (!(segment > 0.0f) || itemSegments_ >= allowed) break;  // the walk always advances
-        if (!item_.rest) makeRoomForSharp();
+        if (!item_.rest) x_ += roomForSharps();
         done_ += segment;
         barPosition_ += segment;
         ++segments_;
@@ -347,13 +386,15 @@ bool ColumnWalk::segmentLeft() const {
     return drawable(left);
 }
 
-void ColumnWalk::makeRoomForSharp() {
-    // The column that carries a sharp moves right until the sharp clears what stands before
-    // it. All notes of a chord move alike, whether or not each carries a sharp.
-    if (!moment().sharp) return;
-    const int sharpLeft = x_ + kSharpDx + MusicGlyphs::inkColumns(NoteValues::kSharpGlyph).left;
-    const int missing = reach_ + kSharpGap - sharpLeft;
-    if (missing > 0) x_ += missing;
+int ColumnWalk::roomForSharps() const {
+    // The column that carries a sharp moves right until its leftmost column of sharps clears
+    // what stands before it. All notes of a chord move alike, whether or not each carries a
+    // sharp.
+    const Moment& m = moment();
+    if (!m.sharp) return 0;
+    const int left = kSharpDx - (m.heads.sharpColumns - 1) * sharpColumnWidth() +
+                     MusicGlyphs::inkColumns(NoteValues::kSharpGlyph).left;
+    return std::max(0, reach_ + kSharpGap - (x_ + left));
 }
 
 bool ColumnWalk::sharesStringWithPlayableNote() const {
@@ -367,8 +408,15 @@ void ColumnWalk::drawSegment(float segment) {
     const bool showsHead = !item_.rest && !item_.impossible;
     // What the moment shows once: a gap's rest, or the chord's triplet mark and silent rest.
     const bool lead = item_.rest || k_ == m.leadNote;
-    const bool onString = item_.stringNum >= 0 && item_.stringNum < strings_;
+    const bool onString = onStaff(item_);
     const int noteY = showsRest ? kRestY : doc_.getNoteY(item_, kNoteBaseY);
+    // Where the note's head stands in its chord (right of the stem a second from its
+    // neighbour), and how far the chord's heads reach right of where they normally stand.
+    const int pieceGlyph = showsRest ? 0 : noteGlyph(segment);
+    const std::size_t note = static_cast<std::size_t>(k_);
+    const int headShift = showsRest ? 0 : MusicGlyphs::otherSideShift(pieceGlyph);
+    const int headX = x_ + (showsHead ? m.heads.headColumn[note] * headShift : 0);
+    const int rightShift = showsRest ? 0 : m.heads.headColumns * headShift;
     if (onString) {
         int right = 0;  // the last column of the staff that the piece covers, from x
         if (showsHead) {
@@ -377,7 +425,7 @@ void ColumnWalk::drawSegment(float segment) {
             const int count = ledgerLines(noteY, firstY, step);
             for (int i = 0; i < count; ++i) {
                 const int y = firstY + step * i;
-                if (visible(y)) canvas_.drawLine(x_ + kLedgerLeft, drawn(y), x_ + kLedgerRight, drawn(y));
+                if (visible(y)) canvas_.drawLine(headX + kLedgerLeft, drawn(y), headX + kLedgerRight, drawn(y));
             }
         }
         canvas_.setFont(FontRole::Note);
@@ -394,30 +442,42 @@ void ColumnWalk::drawSegment(float segment) {
             if (lead && visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
             right = MusicGlyphs::inkColumns(glyph).right;
         } else {
-            // The notes of a chord are cut into the same segments: the highest of them carries
-            // the stem and flags, the others show their heads on its stem, so that an
-            // eighth-note chord does not read as a cluster of flags.
-            int glyph = NoteValues::getNoteSymbol(segment);
-            // A note shorter than every value (an arpeggio's or a grace note's few ticks in a
-            // performed file) still shows its head, as the shortest value.
-            if (glyph == 0) glyph = NoteValues::getNoteSymbol(kSmallestValue);
+            // The notes of a chord are cut into the same segments: the highest head left of
+            // the stem carries the stem and flags, the others show their heads on its stem, so
+            // that an eighth-note chord does not read as a cluster of flags.
+            int glyph = pieceGlyph;
             // The room a piece takes is the same for every note of a chord: its value's glyph
-            // with stem and flags, and ledger lines when any note of the chord has them.
+            // with stem and flags, heads right of the stem, and ledger lines when any note of
+            // the chord has them.
             right = std::max(MusicGlyphs::inkColumns(glyph).right, kHeadRight);
             if (m.ledger) right = std::max(right, kLedgerRight);
-            if (showsHead && m.stemTop < noteY && MusicGlyphs::hasStem(glyph)) {
+            int dot = 0;
+            if (rightShift > 0) {
+                const int headRight = MusicGlyphs::inkColumns(MusicGlyphs::headOnly(glyph)).right;
+                right = std::max(right, rightShift + std::max(headRight, m.ledger ? kLedgerRight : kHeadRight));
+                // Dots stand right of the heads on both sides of the stem, in one column, each
+                // in a space of its own.
+                dot = MusicGlyphs::dotOf(glyph);
+                glyph = MusicGlyphs::withoutDot(glyph);
+            }
+            if (showsHead && (noteY != m.stemCarrierY || headX != x_) && MusicGlyphs::hasStem(glyph)) {
                 glyph = MusicGlyphs::headOnly(glyph);
                 const int stemX = x_ + MusicGlyphs::kStemDx;
                 const int bottom = noteY + MusicGlyphs::kHeadCentreDy;
-                if (visible(bottom)) {
+                if (m.stemTop < noteY && visible(bottom)) {
                     canvas_.setPen(PenRole::Black);
                     canvas_.drawLine(stemX, drawn(m.stemTop + MusicGlyphs::kHeadCentreDy), stemX, drawn(bottom));
                 }
             }
-            if (showsHead && visible(noteY)) canvas_.drawGlyph(glyph, x_, drawn(noteY));
-            if (showsHead && doc_.isNoteSharp(item_) && visible(noteY)) {
-                canvas_.drawGlyph(NoteValues::kSharpGlyph, x_ + kSharpDx, drawn(noteY));
+            if (showsHead && visible(noteY)) {
+                canvas_.drawGlyph(glyph, headX, drawn(noteY));
+                if (doc_.isNoteSharp(item_)) {
+                    const int sharpX = x_ + kSharpDx - m.heads.sharpColumn[note] * sharpColumnWidth();
+                    canvas_.drawGlyph(NoteValues::kSharpGlyph, sharpX, drawn(noteY));
+                }
             }
+            const int dotY = noteY - kStepRows * m.heads.dotSteps[note];
+            if (showsHead && dot != 0 && visible(dotY)) canvas_.drawGlyph(dot, x_ + rightShift, drawn(dotY));
         }
         reach_ = std::max(reach_, x_ + right + 1);
         if (NoteValues::isNoteTriplet(segment) && lead) {
@@ -428,7 +488,7 @@ void ColumnWalk::drawSegment(float segment) {
     }
     if (showsHead && onString && segmentLeft()) {
         canvas_.setFont(same(barPosition_, barLength_) ? FontRole::BarTie : FontRole::Tie);
-        if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, x_ + 10, drawn(noteY + 19));
+        if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, x_ + rightShift + 10, drawn(noteY + 19));
     }
     if (!item_.rest && fretPending_) {
         tabCanvas_.setFont(FontRole::Fret);
@@ -448,12 +508,14 @@ void ColumnWalk::drawSegment(float segment) {
         if (visible(y)) tabCanvas_.drawText(text, x, drawn(y));
         fretPending_ = false;
     }
-    x_ = static_cast<int>(x_ + 25 + 26.0 * double(segment));
+    x_ = static_cast<int>(x_ + 25 + 26.0 * double(segment)) + rightShift;
 }
 
 void ColumnWalk::drawBarLine() {
     if (x_ > limit_) x_ = limit_;
-    const int barX = x_ + 15;
+    // Nor over what the system's last column drew near its end (heads right of the stem).
+    x_ = std::max(x_, reach_ + kBarLineGap - kBarLineDx);
+    const int barX = x_ + kBarLineDx;
     const int tabBottom = 215 + 10 * strings_;
     if (visible(tabBottom)) {
         canvas_.setPen(PenRole::Black);

@@ -1,9 +1,11 @@
 #pragma once
+#include <climits>
 #include <vector>
 
 #include "music/MidiMaps.h"
 #include "music/TabEntity.h"
 #include "music/TabNote.h"
+#include "tabview/ChordEngraving.h"
 #include "tabview/RenderBand.h"
 
 class TablatureDocument;
@@ -49,6 +51,8 @@ private:
         std::vector<TabNote> notes;  // as drawn
         long endTick = 0;            // where its notes stop being drawn
         int stemTop = 0;             // glyph y of its highest note on a string
+        int stemCarrierY = INT_MAX;  // glyph y of the head that draws stem and flags
+        ChordEngraving heads;        // where its heads, dots and sharps go, per note
         bool sharp = false;          // a note on a string carries a sharp
         bool ledger = false;         // a note on a string has ledger lines
         std::vector<int> playableStrings;  // strings of its notes that can be played, sorted
@@ -81,7 +85,8 @@ private:
     bool drawSegments(bool lastOfMoment, int stopAfter);
     void drawSegment(float segment);
     bool segmentLeft() const;  // the current item has a remainder to draw
-    void makeRoomForSharp();
+    int roomForSharps() const;  // how far the current column must move right
+    bool onStaff(const TabNote& note) const { return note.stringNum >= 0 && note.stringNum < strings_; }
     bool sharesStringWithPlayableNote() const;  // another note of the chord has the current note's string
     void testTimeSignatureChange();
     int ticksPerQuarter() const;  // the tab's time division, 0 when it has none
@@ -118,6 +123,7 @@ private:
     float barPosition_ = 0.0f;
     int k_ = 0;
     int x_ = 0;
+    int systemStartX_ = 0;
     // One past the rightmost column of the staff that what this system drew so far covers:
     // a sharp must stand right of it.
     int reach_ = 0;

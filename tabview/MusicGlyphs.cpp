@@ -49,7 +49,7 @@ const FontCalibration* calibrationFor(const wxString& family) {
     return nullptr;
 }
 
-enum class Kind { None, Note, Rest, Clef, Sharp, Tie };
+enum class Kind { None, Note, Rest, Clef, Sharp, Tie, Dot };
 
 struct LetterInfo {
     Kind kind;
@@ -85,6 +85,8 @@ LetterInfo infoFor(int letter) {
     case 'D': return {Kind::Rest, 0x1D13C, 1, false, true};
     case 'J': return {Kind::Rest, 0x1D13D, 2, false, true};
     case 'I': return {Kind::Rest, 0x1D13E, 3, false, true};
+    case MusicGlyphs::kHeadDot: return {Kind::Dot, 0, 0, false, true};
+    case MusicGlyphs::kWholeDot: return {Kind::Dot, 0, -1, true, true};
     case 'G': return {Kind::Clef, 0x1D11E, 0, false, false};
     case 'B': return {Kind::Sharp, 0x266F, 0, false, false};
     case 'U': return {Kind::Tie, 0, 0, false, false};
@@ -139,6 +141,12 @@ void drawTie(GlyphSurface& s, double x1, double x2, double y, double sag) {
 }
 
 void drawDot(GlyphSurface& s, double cx, double cy) { fillEllipse(s, cx, cy, 1.7, 1.7, 0); }
+
+// The augmentation dot of a head anchored at (x, y), right of it and a little above its middle.
+void drawDotOfHead(GlyphSurface& s, bool whole, double x, double y) {
+    const double headRight = x + (whole ? 13.5 : 10.0);
+    drawDot(s, headRight + 4, y + kHeadMiddle - 2);
+}
 
 void drawNoteShapes(GlyphSurface& s, const LetterInfo& info, double x, double y) {
     const double cx = x + 5.5, cy = y + kHeadMiddle;
@@ -203,6 +211,29 @@ int MusicGlyphs::headOnly(int letter) {
 
 bool MusicGlyphs::hasStem(int letter) { return headOnly(letter) != letter; }
 
+int MusicGlyphs::withoutDot(int letter) {
+    switch (letter) {
+    case 'R': return 'w';
+    case 'd': return 'h';
+    case 'j': return 'q';
+    case 'i': return 'e';
+    case 'f': return 's';
+    case kBlackHeadDotted: return kBlackHead;
+    case kHollowHeadDotted: return kHollowHead;
+    default: return letter;
+    }
+}
+
+int MusicGlyphs::dotOf(int letter) {
+    if (withoutDot(letter) == letter) return 0;
+    return letter == 'R' ? kWholeDot : kHeadDot;
+}
+
+int MusicGlyphs::otherSideShift(int letter) {
+    const LetterInfo info = infoFor(letter);
+    return info.codepoint == kWholeNote ? 14 : 11;
+}
+
 MusicGlyphs::OutlineInk MusicGlyphs::outlineInk(const wxString& family, char32_t codepoint, double em) {
     static std::map<std::tuple<std::string, char32_t, double>, OutlineInk> known;
     const std::string name(family.utf8_str());
@@ -239,6 +270,7 @@ MusicGlyphs::InkRows MusicGlyphs::inkRows(int letter) {
     case Kind::Clef: return {14, 75};
     case Kind::Sharp: return {24, 63};
     case Kind::Tie: return {26, 36};
+    case Kind::Dot: return {kHeadCentreDy - 5, kHeadCentreDy + 1};
     }
     return {1, 0};
 }
@@ -261,6 +293,7 @@ MusicGlyphs::InkColumns MusicGlyphs::inkColumns(int letter) {
     case Kind::Clef: return {0, 22};
     case Kind::Sharp: return {-7, 10};
     case Kind::Tie: return {0, 39};
+    case Kind::Dot: return info.flags < 0 ? InkColumns{15, 20} : InkColumns{11, 16};
     }
     return {1, 0};
 }
@@ -283,12 +316,10 @@ void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, dou
         } else {
             drawNoteShapes(s, info, x, y);
         }
-        if (info.dotted) {
-            const double headRight = x + (info.codepoint == kWholeNote ? 13.5 : 10.0);
-            drawDot(s, headRight + 4, y + kHeadMiddle - 2);
-        }
+        if (info.dotted) drawDotOfHead(s, info.codepoint == kWholeNote, x, y);
         return;
     }
+    case Kind::Dot: drawDotOfHead(s, info.flags < 0, x, y); return;
     case Kind::Rest: {
         if (font) {
             s.fillMusicSymbol(info.codepoint, x, y + font->restBaselineDy[info.flags], font->em);

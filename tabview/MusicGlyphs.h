@@ -24,10 +24,22 @@ public:
     static constexpr int kStemDx = 9;
     static constexpr int kHeadCentreDy = 43;
 
+    // The augmentation dot alone, where a dotted head (kHeadDot) or dotted whole note
+    // (kWholeDot) anchored at the same place has it: the dots of a chord whose heads stand on
+    // both sides of the stem go in one column right of them all.
+    static constexpr int kHeadDot = 0x105;
+    static constexpr int kWholeDot = 0x106;
+
     // The head-only letter of a note letter; a whole note (no stem) and anything else stay as
     // they are.
     static int headOnly(int noteLetter);
     static bool hasStem(int noteLetter);
+    // A dotted note letter without its dot, and its dot alone (0 for a letter without one).
+    static int withoutDot(int noteLetter);
+    static int dotOf(int noteLetter);
+    // How far a head moves to the other side of the stem: by its width, so that its ink
+    // starts where the other head's ends, just right of the stem.
+    static int otherSideShift(int noteLetter);
 
     // Draws letter in the given font role (Clef, Note, Tie or BarTie) anchored at (x, y).
     // Unknown letters (including 0) draw nothing.

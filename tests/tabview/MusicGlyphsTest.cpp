@@ -1,6 +1,9 @@
 // The glyph layer: every letter the layout uses draws something, with or without a font.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include <cairo.h>
 
 #include "tabview/CairoCanvas.h"
@@ -136,6 +139,38 @@ TEST(MusicGlyphs, ChordHeadsSitOnTheStemOfTheNoteAbove) {
             cairo_surface_destroy(surface);
         }
     }
+}
+
+TEST(MusicGlyphs, ADotAloneStandsWhereTheDottedNoteHasIt) {
+    // A chord whose heads stand on both sides of the stem draws its notes without dots and
+    // the dots alone: a note and its dot alone are the dotted note, pixel for pixel.
+    auto draw = [](const wxString& family, std::initializer_list<int> letters) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 80);
+        cairo_t* cairo = cairo_create(surface);
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_paint(cairo);
+        {
+            CairoCanvas canvas(cairo, family);
+            canvas.setFont(FontRole::Note);
+            for (int letter : letters) canvas.drawGlyph(letter, 20, 0);
+        }
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * 80);
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+        return pixels;
+    };
+    for (const wxString& family : {wxString("Noto Music"), wxString("FreeSerif"), wxString()}) {
+        SCOPED_TRACE(family.utf8_str().data());
+        for (int dotted : {int('j'), int('d'), int('R'), MusicGlyphs::kBlackHeadDotted}) {
+            SCOPED_TRACE(dotted);
+            const int plain = MusicGlyphs::withoutDot(dotted);
+            ASSERT_NE(plain, dotted);
+            EXPECT_EQ(draw(family, {plain, MusicGlyphs::dotOf(dotted)}), draw(family, {dotted}));
+        }
+    }
+    EXPECT_EQ(MusicGlyphs::dotOf('q'), 0);
 }
 
 TEST(MusicGlyphs, NotoMusicIsInstalled) {

@@ -5,11 +5,14 @@
 // tests of converted pieces and the page benchmark on real music.
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "tabview/MusicGlyphs.h"
 #include "tabview/PageLayout.h"
 #include "tabview/RecordingCanvas.h"
 #include "tests/tabview/RealInk.h"
@@ -150,6 +153,51 @@ inline int crowdedSharps(const SystemCalls& system, const wxString& family, int*
         crowded += clear ? 0 : 1;
     }
     return crowded;
+}
+
+// Note heads, their dots and sharps of the system, each drawn alone where the page has it
+// (a stemmed note by its head; the same mark twice at one place is one), whose real ink
+// overlaps another of them or a bar line. Heads a third or more apart on one stem touch by
+// design. Counts the marks into *marks.
+inline int overlappingHeadsAndSharps(const SystemCalls& system, const wxString& family, int* marks = nullptr) {
+    using Kind = RecordingCanvas::Kind;
+    static const std::set<int> kNotes = {'w', 'h', 'q', 'e', 's', 'r', 'R', 'd', 'j', 'i', 'f',
+                                         MusicGlyphs::kBlackHead, MusicGlyphs::kBlackHeadDotted,
+                                         MusicGlyphs::kHollowHead, MusicGlyphs::kHollowHeadDotted};
+    std::set<std::tuple<int, int, int>> found;  // letter, x, y
+    std::set<int> heads;                        // letters of heads alone
+    for (const RecordingCanvas::Call& c : system.staff) {
+        if (c.kind != Kind::Glyph) continue;
+        if (kNotes.count(c.letter)) {
+            const int head = MusicGlyphs::withoutDot(MusicGlyphs::headOnly(c.letter));
+            heads.insert(head);
+            found.insert({head, c.x, c.y});
+            if (MusicGlyphs::dotOf(c.letter)) found.insert({MusicGlyphs::dotOf(c.letter), c.x, c.y});
+        } else if (c.letter == 'B' || c.letter == MusicGlyphs::kHeadDot || c.letter == MusicGlyphs::kWholeDot) {
+            found.insert({c.letter, c.x, c.y});
+        }
+    }
+    const std::vector<std::tuple<int, int, int>> all(found.begin(), found.end());
+    std::vector<RealInk> inks;
+    for (const auto& [letter, x, y] : all) {
+        const RecordingCanvas::Call mark{Kind::Glyph,    wxString(),        letter,        x, y, x, y,
+                                         FontRole::Note, TextColour::Black, PenRole::Black};
+        inks.push_back(realInkOnPage(mark, family));
+    }
+    if (marks) *marks += static_cast<int>(inks.size());
+    auto stacked = [&](size_t i, size_t j) {
+        const auto& [a, ax, ay] = all[i];
+        const auto& [b, bx, by] = all[j];
+        return heads.count(a) && heads.count(b) && ax == bx && std::abs(ay - by) >= 8;
+    };
+    int overlapping = 0;
+    for (size_t i = 0; i < inks.size(); ++i) {
+        for (size_t j = i + 1; j < inks.size(); ++j) overlapping += overlap(inks[i], inks[j]) && !stacked(i, j) ? 1 : 0;
+        for (const RecordingCanvas::Call& c : system.staff) {
+            if (isBarLine(c, system) && overlap(inks[i], realInkOnPage(c, family))) ++overlapping;
+        }
+    }
+    return overlapping;
 }
 
 } // namespace quarvel::test

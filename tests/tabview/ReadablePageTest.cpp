@@ -134,6 +134,48 @@ void sharpRuns(TablatureDocument& doc) {
     }
 }
 
+// Sounding pitches together from start to end on the standard guitar (open 40 45 50 55 59 64),
+// each on the highest string that is free and reaches it.
+void addPitches(TablatureDocument& doc, std::vector<int> pitches, long start, long end) {
+    static const int kOpen[] = {40, 45, 50, 55, 59, 64};
+    std::sort(pitches.rbegin(), pitches.rend());
+    std::vector<PlacedNote> notes;
+    bool used[6] = {};
+    for (int pitch : pitches) {
+        int string = 5;
+        while (string > 0 && (used[string] || pitch < kOpen[string] || pitch - kOpen[string] > 22)) --string;
+        used[string] = true;
+        notes.push_back({string, pitch - kOpen[string], start, end});
+    }
+    addChord(doc, notes);
+}
+
+// Chords with seconds as accompaniment tracks have them: a cluster C4 D4 E4 F4 G4, a sus2,
+// C#4 D#4 as eighths and sixteenths, a cluster of sharps, low seconds on ledger lines, whole
+// and dotted notes, sharps an octave apart; five bars, four times.
+void chordsWithSeconds(TablatureDocument& doc) {
+    prepare(doc);
+    const long q = kQuarter, e = kQuarter / 2, s = kQuarter / 4;
+    const struct {
+        std::vector<int> pitches;
+        long length;
+    } chords[] = {
+        {{60, 62, 64, 65, 67}, q}, {{60, 62, 67}, q}, {{61, 63}, e}, {{61, 63}, e}, {{52, 54, 56}, q},
+        {{61, 63, 66, 68, 70}, 2 * q}, {{47, 48, 50}, 3 * e}, {{56, 58}, e},
+        {{52, 54, 56}, 4 * q},
+        {{54, 61, 66}, 3 * q}, {{57, 59, 61, 62}, q},
+        {{61, 63}, s}, {{61, 63}, s}, {{61, 63}, s}, {{61, 63}, s}, {{64, 66}, e}, {{64, 66}, e},
+        {{62, 64, 66, 67, 69}, 2 * q},
+    };
+    long tick = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (const auto& chord : chords) {
+            addPitches(doc, chord.pitches, tick, tick + chord.length);
+            tick += chord.length;
+        }
+    }
+}
+
 std::vector<Fixture> fixtures() {
     return {
         {"two-note chord at the print break", [](TablatureDocument& d) { chordAtThePrintBreak(d, 2); }, 10},
@@ -142,6 +184,7 @@ std::vector<Fixture> fixtures() {
         {"low bass line", [](TablatureDocument& d) { lowBassLine(d); }, 12},
         {"dense chords", denseChords, 40},
         {"sharp runs", sharpRuns, 16},
+        {"chords with seconds", chordsWithSeconds, 20},
     };
 }
 
@@ -168,7 +211,9 @@ TEST(ReadablePage, BarLinesAreTheMusicsAtEveryWidthAndOnPaper) {
 TEST(ReadablePage, ASystemBreakInsideAChordCarriesTheWholeChordOver) {
     // On paper the chord's first half ends the first system: every note of it is drawn there
     // up to the bar line and tied, and every note continues at the start of the next system.
-    for (const int notes : {2, 12}) {
+    // The bar line stands at the end of the columns, or right of heads that stand right of the
+    // stem there (the twelve-note chord has seconds).
+    for (const auto& [notes, barX] : {std::pair{2, 736}, std::pair{12, 741}}) {
         SCOPED_TRACE(notes);
         TablatureDocument doc;
         chordAtThePrintBreak(doc, notes);
@@ -181,7 +226,7 @@ TEST(ReadablePage, ASystemBreakInsideAChordCarriesTheWholeChordOver) {
             if (isBarLine(c, systems[0])) lastBarX = std::max(lastBarX, c.x);
         }
         EXPECT_EQ(ties, notes);
-        EXPECT_EQ(lastBarX, 736);
+        EXPECT_EQ(lastBarX, barX);
         std::vector<int> frets;
         for (const Call& c : systems[1].tab) {
             if (c.kind == Kind::Text && c.font == FontRole::Fret) frets.push_back(c.x);
@@ -288,6 +333,28 @@ TEST(ReadablePage, SharpsStandRightOfTheStaffStartAndClearOfWhatComesBefore) {
                 for (const SystemCalls& system : systems) crowded += crowdedSharps(system, family, &sharps);
                 EXPECT_EQ(crowded, 0) << "of " << sharps << " sharps";
                 EXPECT_GT(sharps, 0);
+            }
+        }
+    }
+}
+
+TEST(ReadablePage, HeadsAndSharpsOfAChordStandApart) {
+    // Heads a second apart stand on both sides of the stem, sharps in columns left of the
+    // heads, and the column is as wide as they need: no head, dot or sharp on another, nor
+    // on a bar line, in any font.
+    for (const Fixture& fixture : fixtures()) {
+        SCOPED_TRACE(fixture.name);
+        TablatureDocument doc;
+        fixture.fill(doc);
+        for (const Layout& layout : {Layout{RENDER_SCREEN, 640}, Layout{RENDER_SCREEN, 1366}, Layout{RENDER_PRINT, kPrintWidth}}) {
+            SCOPED_TRACE(layout.name());
+            const std::vector<SystemCalls> systems = bySystem(layOut(doc, layout));
+            for (const wxString& family : inkFamilies()) {
+                SCOPED_TRACE(family.empty() ? "shapes" : family.utf8_str().data());
+                int marks = 0, overlapping = 0;
+                for (const SystemCalls& system : systems) overlapping += overlappingHeadsAndSharps(system, family, &marks);
+                EXPECT_EQ(overlapping, 0) << "of " << marks << " heads, dots and sharps";
+                EXPECT_GT(marks, 0);
             }
         }
     }
