@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "music/MeterAtStart.h"
 #include "powertab/Barline.h"
 #include "powertab/ExportNoteValues.h"
 #include "powertab/Note.h"
@@ -96,9 +97,8 @@ ExportBarGrid ExportStaffWriter::barGrid() const {
         }
         meters.push_back(ExportBarGrid::Meter{ExportBarGrid::usableMeter(change), at});
     }
-    std::size_t first = 0;
-    while (first + 1 < meters.size() && input_.timeSignatures[first + 1].tick <= 0)
-        ++first;
+    const std::size_t first =
+        meterAtStart(input_.timeSignatures.size(), [this](std::size_t m) { return input_.timeSignatures[m].tick; });
     return ExportBarGrid(std::move(meters), first);
 }
 

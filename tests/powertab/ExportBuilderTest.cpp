@@ -321,6 +321,19 @@ TEST(ExportBuilder, NotesOfOneMomentShareItsPositionAndUnplacedNotesAreLeftOut) 
         EXPECT_TRUE(text.Contains(wxT("1 note(s) on a string that another note of the same chord already holds"))) << text;
     }
     {
+        // Without a time division the ticks still say which columns start together: the
+        // chord and its overflow column stay one moment, as the page draws them.
+        Builder::Input input = standardInput();
+        input.timeDivision = 0;
+        std::vector<Builder::ColumnNote> chord;
+        for (int string = 0; string < 4; ++string)
+            chord.push_back({string, 2, 0.25f, 0, 480});
+        input.columns.push_back(chord);
+        input.columns.push_back({{4, 1, 0.25f, 0, 480}});
+        addColumn(input, 480, 0.25f);
+        EXPECT_EQ("4/4 [4:5/2,4/2,3/2,2/2,1/1 4:0/0] e5", build(input));
+    }
+    {
         // A column of unplaced notes only keeps its time as a rest.
         Builder::Input input = standardInput();
         addColumn(input, 0, 0.25f);
