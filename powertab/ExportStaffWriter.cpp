@@ -6,6 +6,7 @@
 
 #include "music/MeterAtStart.h"
 #include "powertab/Barline.h"
+#include "powertab/ExportMeter.h"
 #include "powertab/ExportNoteValues.h"
 #include "powertab/Note.h"
 #include "powertab/Position.h"
@@ -87,7 +88,7 @@ std::vector<MusicSpan> ExportStaffWriter::musicSpans(const std::vector<ExportMom
 
 // The bars: the export begins at tick 0 (a late first note follows rests), so the first bar
 // has the meter in force there; later changes are taken as the bars reach them.
-ExportBarGrid ExportStaffWriter::barGrid() const {
+ExportBarGrid ExportStaffWriter::barGrid() {
     std::vector<ExportBarGrid::Meter> meters;
     for (const auto& change : input_.timeSignatures) {
         Units at = change.tick <= 0 ? LLONG_MIN : LLONG_MAX;  // without ticks only tick 0 is known
@@ -95,8 +96,11 @@ ExportBarGrid ExportStaffWriter::barGrid() const {
             const Units raw = unitsAt(change.tick);
             at = raw - shiftAt(raw);
         }
-        meters.push_back(ExportBarGrid::Meter{ExportBarGrid::usableMeter(change), at});
+        const std::optional<PowerTabExportBuilder::MeterChange> held = sameLengthMeter(change);
+        meters.push_back(ExportBarGrid::Meter{held.value_or(PowerTabExportBuilder::MeterChange{4, 4, change.tick}), at});
+        inCommonTime_.push_back(!held);
     }
+    named_.assign(inCommonTime_.size(), false);
     const std::size_t first =
         meterAtStart(input_.timeSignatures.size(), [this](std::size_t m) { return input_.timeSignatures[m].tick; });
     return ExportBarGrid(std::move(meters), first);
@@ -104,7 +108,7 @@ ExportBarGrid ExportStaffWriter::barGrid() const {
 
 bool ExportStaffWriter::barsUsedUp() const { return score_->GetSystemCount() >= PowerTabExportBuilder::kMaxBars; }
 
-void ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& score) {
+ExportShortfall ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& score) {
     score_ = &score;
     const std::vector<MusicSpan> music = musicSpans(moments);
     ExportBarGrid grid = barGrid();
@@ -122,6 +126,7 @@ void ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& s
     if (staff_.GetPositionCount(0) > 0)
         closeSystem(true);
     grid_ = nullptr;
+    return shortfall_;
 }
 
 void ExportStaffWriter::startBar(const ExportBarGrid::Bar& bar) {
@@ -170,6 +175,10 @@ void ExportStaffWriter::closeSystem(bool lastBar) {
     if (lastBar) {
         Barline end(0, 5, 0);
         system_.AddEndBarline(end);
+    }
+    if (bar_.meter < inCommonTime_.size() && inCommonTime_[bar_.meter] && !named_[bar_.meter]) {
+        named_[bar_.meter] = true;
+        shortfall_.metersInCommonTime.push_back(input_.timeSignatures[bar_.meter]);
     }
     system_.AddStaff(staff_);
     score_->AddSystem(system_);

@@ -38,6 +38,19 @@ wxUint8 tuningNote(const std::vector<int>& openNotes, int string) {
     return note >= 0 && note <= 127 ? static_cast<wxUint8>(note) : static_cast<wxUint8>(128);
 }
 
+// Where the file could not hold the music as it stands, one sentence each.
+void addShortfallWarnings(const ExportShortfall& shortfall, wxArrayString& warnings) {
+    if (!shortfall.metersInCommonTime.empty()) {
+        wxString meters;
+        for (const PowerTabExportBuilder::MeterChange& meter : shortfall.metersInCommonTime)
+            meters += wxString::Format(meters.empty() ? wxT("%d/%d") : wxT(", %d/%d"), meter.numerator, meter.denominator);
+        warnings.Add(wxString::Format(wxT("A Power Tab meter has 1 to 32 beats of a half note down to a thirty-second, "
+                                          "and none has the bar length of the music's meter(s) %s: those bars were "
+                                          "written in 4/4."),
+                                      meters));
+    }
+}
+
 } // namespace
 
 PowerTabExportBuilder::Input PowerTabExportBuilder::FromTablature(const TablatureDocument& tab) {
@@ -110,7 +123,7 @@ std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& inpu
     LeftOutNotes leftOut;
     const std::vector<ExportMoment> moments = exportMoments(input, leftOut);
     Score score;
-    ExportStaffWriter(input, stringCount).write(moments, score);
+    const ExportShortfall shortfall = ExportStaffWriter(input, stringCount).write(moments, score);
 
     // One warning box: notes left out, each reason in a sentence of its own, then the tempo.
     wxArrayString warnings;
@@ -125,6 +138,7 @@ std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& inpu
         warnings.Add(wxString::Format(wxT("%zu note(s) on a string that another note of the same chord already holds "
                                           "were left out."),
                                       leftOut.stringInUse));
+    addShortfallWarnings(shortfall, warnings);
 
     score.SetGuitar2(guitar);
     Guitar2In guitarIn(0, 0, 0, 1, 0);

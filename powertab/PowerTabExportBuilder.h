@@ -61,8 +61,9 @@ public:
     // Builds the document. Null, after an error box, when the tab cannot be written
     // (fewer than 3 strings, a tuning Power Tab refuses). Notes the format cannot hold
     // (strings beyond the seventh, frets above 29, a second note on one string at one
-    // moment) and notes no string could play are left out, and one warning box says how
-    // many; a moment left without notes is a rest.
+    // moment) and notes no string could play are left out; a moment left without notes is
+    // a rest. One warning box says how many, and names a meter of a bar length no meter of
+    // the file has and a tempo out of range.
     static std::unique_ptr<PowerTabDocument> Build(const Input& input);
 
     // Builds and writes to path through a temporary file that replaces path only when
