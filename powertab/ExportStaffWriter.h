@@ -25,6 +25,13 @@ struct ExportShortfall {
     // Meters of the music that no meter of the file matches in bar length, each once, in the
     // order the bars meet them: their bars were written in 4/4.
     std::vector<PowerTabExportBuilder::MeterChange> metersInCommonTime;
+    // Moments that go on past the bars the file numbers, written after them without their
+    // time (each as one shortest value).
+    std::size_t momentsPastLastBar = 0;
+    // Rests and notes longer than PowerTabExportBuilder::kMaxLengthInWholeNotes, cut to it.
+    std::size_t spansShortened = 0;
+    // Bars of more positions than a Power Tab staff numbers.
+    std::size_t crowdedBars = 0;
 };
 
 class ExportStaffWriter {
@@ -42,7 +49,7 @@ private:
     ExportBarGrid barGrid();
     bool barsUsedUp() const;
     void startBar(const ExportBarGrid::Bar& bar);
-    void writeSpan(Units length, const ExportMoment* moment, bool lastMoment);
+    bool writeSpan(Units length, const ExportMoment* moment, bool lastMoment);
     void closeSystem(bool lastBar);
 
     const PowerTabExportBuilder::Input& input_;

@@ -18,6 +18,7 @@
 #include "powertab/Guitar2In.h"
 #include "powertab/PowerTabDocument.h"
 #include "powertab/PowerTabFileHeader.h"
+#include "powertab/Position.h"
 #include "powertab/Score.h"
 #include "powertab/TempoMarker.h"
 #include "powertab/Tuning.h"
@@ -49,6 +50,20 @@ void addShortfallWarnings(const ExportShortfall& shortfall, wxArrayString& warni
                                           "written in 4/4."),
                                       meters));
     }
+    if (shortfall.momentsPastLastBar > 0)
+        warnings.Add(wxString::Format(wxT("The music goes on past the %zu bars a Power Tab file numbers: its last %zu "
+                                          "note(s) and chord(s) were written after them, each as the shortest value, "
+                                          "without the time between them."),
+                                      PowerTabExportBuilder::kMaxBars, shortfall.momentsPastLastBar));
+    if (shortfall.spansShortened > 0)
+        warnings.Add(wxString::Format(wxT("%zu rest(s) or note(s) longer than %d whole notes were shortened to %d whole "
+                                          "notes."),
+                                      shortfall.spansShortened, static_cast<int>(PowerTabExportBuilder::kMaxLengthInWholeNotes),
+                                      static_cast<int>(PowerTabExportBuilder::kMaxLengthInWholeNotes)));
+    if (shortfall.crowdedBars > 0)
+        warnings.Add(wxString::Format(wxT("%zu bar(s) hold more than the %u notes, chords and rests a Power Tab bar "
+                                          "numbers: Power Tab may not show all of them."),
+                                      shortfall.crowdedBars, static_cast<unsigned>(Position::MAX_POSITION + 1)));
 }
 
 } // namespace

@@ -386,3 +386,19 @@ TEST(ExportBuilder, EveryMeterKeepsItsBarLengthOrTheWarningNamesIt) {
         }
     }
 }
+
+TEST(ExportBuilder, ABarOfMoreValuesThanAPowerTabBarNumbersIsNamed) {
+    // A bar of 40/4 (written as 20/2) in thirty-seconds: 320 values, where a Power Tab bar
+    // numbers 256.
+    quarvel::test::capturedMessages().clear();
+    Builder::Input input = standardInput();
+    input.timeSignatures = {{40, 4, 0}};
+    for (long tick = 0; tick < 40 * 480; tick += 60)
+        addColumn(input, tick, 1.0f / 32.0f);
+    const auto document = Builder::Build(input);
+    ASSERT_TRUE(document);
+    ASSERT_EQ(1u, document->GetGuitar2Score()->GetSystemCount());
+    EXPECT_EQ(320u, document->GetGuitar2Score()->GetSystem(0)->GetStaff(0)->GetPositionCount(0));
+    ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+    EXPECT_TRUE(quarvel::test::capturedMessages().messages()[0].text.Contains(wxT("1 bar(s) hold more than the 256")));
+}
