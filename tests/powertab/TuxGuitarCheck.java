@@ -64,9 +64,9 @@ public class TuxGuitarCheck {
   // The bars as the importer reads them: the length of the meter on each system's bar line
   // (TuxGuitar keeps it in its own Power Tab model, not in the song's measure headers, which
   // it reckons as 4/4) and, for every bar but the last, whether the beats fill it exactly.
-  // The importer reads a meter of 17 to 32 beats as one of no note value (it takes the top
-  // bit of the meter's word for a sign): such a meter's length is then what a full bar of it
-  // holds, as every bar but the last must be full.
+  // The importer reads a meter of 17 to 32 beats (the top bit of the meter's word set) as one
+  // of no note value: such a meter's length is then what a full bar of it holds, as every bar
+  // but the last must be full.
   static List<String> readBars(String path) throws Exception {
     org.herac.tuxguitar.io.ptb.PTInputStream reader = new org.herac.tuxguitar.io.ptb.PTInputStream();
     importSong(path, reader);
