@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "powertab/ExportNoteValues.h"
-#include "powertab/TimeSignature2.h"
 
 namespace quarvel {
 
@@ -59,26 +58,6 @@ ExportBarGrid::Units ExportBarGrid::costFrom(Units from, Units length, bool rest
     const Bar last = barAt(from + length - 1);
     return ExportNoteValues::writingCost(firstEnd - from, rest) + costBefore(last.index, rest) -
            costBefore(first.index + 1, rest) + ExportNoteValues::writingCost(from + length - last.start, rest);
-}
-
-ExportBarGrid::MeterChange ExportBarGrid::usableMeter(MeterChange meter) {
-    long long beats = meter.numerator;
-    long long amount = meter.denominator;
-    if (beats > 0 && amount > 0) {
-        while (amount < TimeSignature2::MIN_BEATAMOUNT && beats * 2 <= TimeSignature2::MAX_BEATSPERMEASURE) {
-            beats *= 2;
-            amount *= 2;
-        }
-        while (amount > TimeSignature2::MAX_BEATAMOUNT && beats % 2 == 0) {
-            beats /= 2;
-            amount /= 2;
-        }
-        if (beats <= TimeSignature2::MAX_BEATSPERMEASURE && amount <= TimeSignature2::MAX_BEATAMOUNT &&
-            TimeSignature2::IsValidBeatsPerMeasure(static_cast<std::uint8_t>(beats)) &&
-            TimeSignature2::IsValidBeatAmount(static_cast<std::uint8_t>(amount)))
-            return MeterChange{static_cast<int>(beats), static_cast<int>(amount), meter.tick};
-    }
-    return MeterChange{4, 4, meter.tick};
 }
 
 ExportBarGrid::Units ExportBarGrid::barUnits(const MeterChange& meter) {

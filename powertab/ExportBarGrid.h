@@ -38,11 +38,7 @@ public:
     // into the largest values that fit (ExportNoteValues::writingCost).
     Units costFrom(Units from, Units length, bool rest);
 
-    // A meter the file holds with the same bar length (n/1 as 2n/2, an even n/64 as
-    // (n/2)/32); 4/4 for one the file cannot hold with that length, broken ones too: the file
-    // would show another meter than its bar holds.
-    static MeterChange usableMeter(MeterChange meter);
-    // The bar length of a usable meter in units.
+    // The bar length of a meter the file holds, in units.
     static Units barUnits(const MeterChange& meter);
 
 private:

@@ -1,25 +1,28 @@
 #include "powertab/ExportMoments.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "music/ColumnMoments.h"
 #include "powertab/Note.h"
-#include "tabview/NoteValues.h"
 
 namespace quarvel {
 
 std::vector<ExportMoment> exportMoments(const PowerTabExportBuilder::Input& input, LeftOutNotes& leftOut) {
     const int strings = static_cast<int>(input.openNotes.size());
-    const bool ticksHold = NoteValues::ticksPerQuarter(input.timeDivision) > 0;
+    std::vector<std::optional<long>> starts;
+    for (const auto& column : input.columns)
+        starts.push_back(column.empty() ? std::optional<long>() : column[0].startTick);
+    const ColumnMoments chords(starts);
     std::vector<ExportMoment> moments;
-    long previousStart = 0;
-    for (const auto& column : input.columns) {
+    for (std::size_t c = 0; c < input.columns.size(); ++c) {
+        const auto& column = input.columns[c];
         if (column.empty())
             continue;
         const auto& first = column[0];
         // The notes of a chord beyond a column's ten stand in a column of their own at the
         // chord's tick: they sound with the chord and take no time of their own.
-        const bool joins = ticksHold && !moments.empty() && first.startTick == previousStart;
-        if (!joins) {
+        if (chords.first(static_cast<int>(c)) == static_cast<int>(c)) {
             ExportMoment moment;
             moment.startTick = first.startTick;
             moment.endTick = first.endTick;
@@ -31,8 +34,6 @@ std::vector<ExportMoment> exportMoments(const PowerTabExportBuilder::Input& inpu
             if (first.length > moment.length)
                 moment.length = first.length;
         }
-        previousStart = first.startTick;
-
         ExportMoment& moment = moments.back();
         for (const auto& note : column) {
             const int string = strings - note.stringNum - 1;

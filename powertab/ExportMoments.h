@@ -29,10 +29,9 @@ struct LeftOutNotes {
     std::size_t stringInUse = 0;   // on a string another note of the moment already holds
 };
 
-// One moment per column; a column that starts at the same tick as the one before it (the
-// notes of a chord beyond a column's ten) joins that column's moment, where its strings are
-// free, when the tab's ticks can be trusted (a time division above zero). Columns without
-// notes are skipped.
+// One moment per chord of the tab (ColumnMoments: a column and the columns after it at its
+// tick, which hold the notes of a chord beyond a column's ten); the notes of those columns
+// join it where their strings are free. Columns without notes are skipped.
 std::vector<ExportMoment> exportMoments(const PowerTabExportBuilder::Input& input, LeftOutNotes& leftOut);
 
 } // namespace quarvel

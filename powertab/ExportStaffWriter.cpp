@@ -4,7 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "music/MeterAtStart.h"
 #include "powertab/Barline.h"
+#include "powertab/ExportMeter.h"
 #include "powertab/ExportNoteValues.h"
 #include "powertab/Note.h"
 #include "powertab/Position.h"
@@ -64,17 +66,21 @@ std::vector<MusicSpan> ExportStaffWriter::musicSpans(const std::vector<ExportMom
     Units shift = 0;
     for (const ExportMoment& moment : moments) {
         MusicSpan span{reach, reach + boundedLength(moment.length) * kUnitsPerWholeNote};
+        if (!ticksHold_ && std::isfinite(moment.length) && moment.length > PowerTabExportBuilder::kMaxLengthInWholeNotes)
+            ++shortfall_.spansShortened;
         if (ticksHold_) {
             const double start = exactUnitsAt(moment.startTick);
             const double end = std::max(exactUnitsAt(moment.endTick), start);
             if (start - static_cast<double>(shift) - reach > kMaxSpan) {
                 shift = std::llround(start - reach) - kMaxSpan;
                 cuts_.push_back(Cut{std::llround(start), shift});
+                ++shortfall_.spansShortened;
             }
             span.start = start - static_cast<double>(shift);
             if (end - start > kMaxSpan) {
                 shift += std::llround(end - start) - kMaxSpan;
                 cuts_.push_back(Cut{std::llround(end), shift});
+                ++shortfall_.spansShortened;
             }
             span.end = std::max(end - static_cast<double>(shift), span.start);
         }
@@ -86,7 +92,7 @@ std::vector<MusicSpan> ExportStaffWriter::musicSpans(const std::vector<ExportMom
 
 // The bars: the export begins at tick 0 (a late first note follows rests), so the first bar
 // has the meter in force there; later changes are taken as the bars reach them.
-ExportBarGrid ExportStaffWriter::barGrid() const {
+ExportBarGrid ExportStaffWriter::barGrid() {
     std::vector<ExportBarGrid::Meter> meters;
     for (const auto& change : input_.timeSignatures) {
         Units at = change.tick <= 0 ? LLONG_MIN : LLONG_MAX;  // without ticks only tick 0 is known
@@ -94,17 +100,19 @@ ExportBarGrid ExportStaffWriter::barGrid() const {
             const Units raw = unitsAt(change.tick);
             at = raw - shiftAt(raw);
         }
-        meters.push_back(ExportBarGrid::Meter{ExportBarGrid::usableMeter(change), at});
+        const std::optional<PowerTabExportBuilder::MeterChange> held = sameLengthMeter(change);
+        meters.push_back(ExportBarGrid::Meter{held.value_or(PowerTabExportBuilder::MeterChange{4, 4, change.tick}), at});
+        inCommonTime_.push_back(!held);
     }
-    std::size_t first = 0;
-    while (first + 1 < meters.size() && input_.timeSignatures[first + 1].tick <= 0)
-        ++first;
+    named_.assign(inCommonTime_.size(), false);
+    const std::size_t first =
+        meterAtStart(input_.timeSignatures.size(), [this](std::size_t m) { return input_.timeSignatures[m].tick; });
     return ExportBarGrid(std::move(meters), first);
 }
 
 bool ExportStaffWriter::barsUsedUp() const { return score_->GetSystemCount() >= PowerTabExportBuilder::kMaxBars; }
 
-void ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& score) {
+ExportShortfall ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& score) {
     score_ = &score;
     const std::vector<MusicSpan> music = musicSpans(moments);
     ExportBarGrid grid = barGrid();
@@ -112,16 +120,21 @@ void ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& s
     grid_ = &grid;
     startBar(grid.barAt(0));
     for (std::size_t k = 0; k < moments.size(); ++k) {
-        // Past the bound on bars only a damaged tab goes: its notes are still all written,
-        // each as the smallest value, without the time between them.
-        const WrittenSpan span = barsUsedUp() ? WrittenSpan{0, 1} : spans[k];
+        // Past the bars the file numbers (a damaged tab, or hours of music in tiny bars) the
+        // notes are still all written, each as the smallest value, without the time between
+        // them: the shortfall counts them for the warning.
+        const bool pastLastBar = barsUsedUp();
+        const WrittenSpan span = pastLastBar ? WrittenSpan{0, 1} : spans[k];
         const bool lastMoment = k + 1 == moments.size();
-        writeSpan(span.rest, nullptr, lastMoment);
-        writeSpan(span.note, &moments[k], lastMoment);
+        const bool restWhole = writeSpan(span.rest, nullptr, lastMoment);
+        const bool noteWhole = writeSpan(span.note, &moments[k], lastMoment);
+        if (pastLastBar || !restWhole || !noteWhole)
+            ++shortfall_.momentsPastLastBar;
     }
     if (staff_.GetPositionCount(0) > 0)
         closeSystem(true);
     grid_ = nullptr;
+    return shortfall_;
 }
 
 void ExportStaffWriter::startBar(const ExportBarGrid::Bar& bar) {
@@ -138,8 +151,9 @@ void ExportStaffWriter::startBar(const ExportBarGrid::Bar& bar) {
 
 // Writes length units from where the export stands: rests (no moment, or a moment all of
 // whose notes were left out) or the moment's notes, tied from the second value on. A bar
-// that fills is closed; one closed while the last moment is written ends the piece.
-void ExportStaffWriter::writeSpan(Units length, const ExportMoment* moment, bool lastMoment) {
+// that fills is closed; one closed while the last moment is written ends the piece. False
+// when the bars ran out before all of it was written.
+bool ExportStaffWriter::writeSpan(Units length, const ExportMoment* moment, bool lastMoment) {
     const bool rest = moment == nullptr || moment->notes.empty();
     bool first = true;
     while (length > 0 && !(barsUsedUp() && (moment == nullptr || !first))) {
@@ -163,6 +177,7 @@ void ExportStaffWriter::writeSpan(Units length, const ExportMoment* moment, bool
             startBar(grid_->barAt(barEnd));
         }
     }
+    return length <= 0;
 }
 
 // Adds the bar being filled to the score, with the closing bar line after the last one.
@@ -171,6 +186,12 @@ void ExportStaffWriter::closeSystem(bool lastBar) {
         Barline end(0, 5, 0);
         system_.AddEndBarline(end);
     }
+    if (bar_.meter < inCommonTime_.size() && inCommonTime_[bar_.meter] && !named_[bar_.meter]) {
+        named_[bar_.meter] = true;
+        shortfall_.metersInCommonTime.push_back(input_.timeSignatures[bar_.meter]);
+    }
+    if (staff_.GetPositionCount(0) > Position::MAX_POSITION + 1)
+        ++shortfall_.crowdedBars;
     system_.AddStaff(staff_);
     score_->AddSystem(system_);
 }

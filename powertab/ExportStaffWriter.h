@@ -6,6 +6,7 @@
 // file holds: every length of whole units has an exact sum of values, so every bar is
 // filled to its meter exactly (a last bar may stay partial), and each moment starts where
 // the music has it, its tick rounded to a unit (see ExportTimingPlan).
+#include <cstddef>
 #include <vector>
 
 #include "powertab/ExportBarGrid.h"
@@ -19,10 +20,24 @@ class Score;
 
 namespace quarvel {
 
+// What of the music the file could not hold as it stands; the builder's warning names it.
+struct ExportShortfall {
+    // Meters of the music that no meter of the file matches in bar length, each once, in the
+    // order the bars meet them: their bars were written in 4/4.
+    std::vector<PowerTabExportBuilder::MeterChange> metersInCommonTime;
+    // Moments that go on past the bars the file numbers, written after them without their
+    // time (each as one shortest value).
+    std::size_t momentsPastLastBar = 0;
+    // Rests and notes longer than PowerTabExportBuilder::kMaxLengthInWholeNotes, cut to it.
+    std::size_t spansShortened = 0;
+    // Bars of more positions than a Power Tab staff numbers.
+    std::size_t crowdedBars = 0;
+};
+
 class ExportStaffWriter {
 public:
     ExportStaffWriter(const PowerTabExportBuilder::Input& input, int stringCount);
-    void write(const std::vector<ExportMoment>& moments, Score& score);
+    ExportShortfall write(const std::vector<ExportMoment>& moments, Score& score);
 
 private:
     using Units = ExportBarGrid::Units;
@@ -31,10 +46,10 @@ private:
     Units unitsAt(long tick) const;
     Units shiftAt(Units units) const;
     std::vector<MusicSpan> musicSpans(const std::vector<ExportMoment>& moments);
-    ExportBarGrid barGrid() const;
+    ExportBarGrid barGrid();
     bool barsUsedUp() const;
     void startBar(const ExportBarGrid::Bar& bar);
-    void writeSpan(Units length, const ExportMoment* moment, bool lastMoment);
+    bool writeSpan(Units length, const ExportMoment* moment, bool lastMoment);
     void closeSystem(bool lastBar);
 
     const PowerTabExportBuilder::Input& input_;
@@ -47,6 +62,11 @@ private:
         Units total;
     };
     std::vector<Cut> cuts_;
+    // Per meter of the input: written as 4/4 for want of a meter of its bar length, and
+    // already named in the shortfall.
+    std::vector<bool> inCommonTime_;
+    std::vector<bool> named_;
+    ExportShortfall shortfall_;
     Score* score_ = nullptr;
     ExportBarGrid* grid_ = nullptr;  // while write runs
     System system_;

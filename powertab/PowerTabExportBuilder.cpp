@@ -18,6 +18,7 @@
 #include "powertab/Guitar2In.h"
 #include "powertab/PowerTabDocument.h"
 #include "powertab/PowerTabFileHeader.h"
+#include "powertab/Position.h"
 #include "powertab/Score.h"
 #include "powertab/TempoMarker.h"
 #include "powertab/Tuning.h"
@@ -36,6 +37,33 @@ wxUint8 tuningNote(const std::vector<int>& openNotes, int string) {
     const int note = openNotes[static_cast<size_t>(string)];
     // A note outside the MIDI range makes the tuning refuse itself, as it should.
     return note >= 0 && note <= 127 ? static_cast<wxUint8>(note) : static_cast<wxUint8>(128);
+}
+
+// Where the file could not hold the music as it stands, one sentence each.
+void addShortfallWarnings(const ExportShortfall& shortfall, wxArrayString& warnings) {
+    if (!shortfall.metersInCommonTime.empty()) {
+        wxString meters;
+        for (const PowerTabExportBuilder::MeterChange& meter : shortfall.metersInCommonTime)
+            meters += wxString::Format(meters.empty() ? wxT("%d/%d") : wxT(", %d/%d"), meter.numerator, meter.denominator);
+        warnings.Add(wxString::Format(wxT("A Power Tab meter has 1 to 32 beats of a half note down to a thirty-second, "
+                                          "and none has the bar length of the music's meter(s) %s: those bars were "
+                                          "written in 4/4."),
+                                      meters));
+    }
+    if (shortfall.momentsPastLastBar > 0)
+        warnings.Add(wxString::Format(wxT("The music goes on past the %zu bars a Power Tab file numbers: its last %zu "
+                                          "note(s) and chord(s) were written after them, each as the shortest value, "
+                                          "without the time between them."),
+                                      PowerTabExportBuilder::kMaxBars, shortfall.momentsPastLastBar));
+    if (shortfall.spansShortened > 0)
+        warnings.Add(wxString::Format(wxT("%zu rest(s) or note(s) longer than %d whole notes were shortened to %d whole "
+                                          "notes."),
+                                      shortfall.spansShortened, static_cast<int>(PowerTabExportBuilder::kMaxLengthInWholeNotes),
+                                      static_cast<int>(PowerTabExportBuilder::kMaxLengthInWholeNotes)));
+    if (shortfall.crowdedBars > 0)
+        warnings.Add(wxString::Format(wxT("%zu bar(s) hold more than the %u notes, chords and rests a Power Tab bar "
+                                          "numbers: Power Tab may not show all of them."),
+                                      shortfall.crowdedBars, static_cast<unsigned>(Position::MAX_POSITION + 1)));
 }
 
 } // namespace
@@ -110,7 +138,7 @@ std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& inpu
     LeftOutNotes leftOut;
     const std::vector<ExportMoment> moments = exportMoments(input, leftOut);
     Score score;
-    ExportStaffWriter(input, stringCount).write(moments, score);
+    const ExportShortfall shortfall = ExportStaffWriter(input, stringCount).write(moments, score);
 
     // One warning box: notes left out, each reason in a sentence of its own, then the tempo.
     wxArrayString warnings;
@@ -125,6 +153,7 @@ std::unique_ptr<PowerTabDocument> PowerTabExportBuilder::Build(const Input& inpu
         warnings.Add(wxString::Format(wxT("%zu note(s) on a string that another note of the same chord already holds "
                                           "were left out."),
                                       leftOut.stringInUse));
+    addShortfallWarnings(shortfall, warnings);
 
     score.SetGuitar2(guitar);
     Guitar2In guitarIn(0, 0, 0, 1, 0);

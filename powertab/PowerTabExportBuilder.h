@@ -50,9 +50,10 @@ public:
     // Lengths and gaps longer than this many whole notes are cut to it, so that a damaged
     // tab still gives a bounded file.
     static constexpr float kMaxLengthInWholeNotes = 1024.0f;
-    // Bars (systems) written in full; past them only a damaged tab goes (8192 columns of
-    // 1024 whole notes each would take gigabytes), and the rest of its columns are written
-    // without their gaps, each note as one shortest value.
+    // Bars (systems) written in full: as many as a Power Tab file numbers (its markers count
+    // systems from 0 to 65535). Past them the rest of the columns are written without their
+    // gaps, each note as one shortest value, and the warning says so: 8192 columns of 1024
+    // whole notes each would otherwise take gigabytes.
     static constexpr size_t kMaxBars = 65536;
 
     // The tab's data as the builder reads it; columns without notes are left out.
@@ -61,8 +62,10 @@ public:
     // Builds the document. Null, after an error box, when the tab cannot be written
     // (fewer than 3 strings, a tuning Power Tab refuses). Notes the format cannot hold
     // (strings beyond the seventh, frets above 29, a second note on one string at one
-    // moment) and notes no string could play are left out, and one warning box says how
-    // many; a moment left without notes is a rest.
+    // moment) and notes no string could play are left out; a moment left without notes is
+    // a rest. One warning box says how many, and names every other limit of the file the
+    // music met: a meter of a bar length no meter of the file has, bars past those the file
+    // numbers, lengths beyond kMaxLengthInWholeNotes, a tempo out of range.
     static std::unique_ptr<PowerTabDocument> Build(const Input& input);
 
     // Builds and writes to path through a temporary file that replaces path only when

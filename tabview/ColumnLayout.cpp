@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "music/MeterAtStart.h"
 #include "tabview/ChordEngraving.h"
 #include "tabview/MusicGlyphs.h"
 #include "tabview/TablatureDocument.h"
@@ -116,18 +117,12 @@ int timeSignatureInkRight(int x, const TimeSignature& signature) {
 ColumnWalk::ColumnWalk(const TablatureDocument& document, const RenderBand& band)
     : doc_(document), band_(band), canvas_(band.canvas), tabCanvas_(band.tabCanvas()),
       strings_(document.getNumStrings()), columns_(document.getNumEntities()),
-      cutTicks_(document.getColumnCutTicks()), limit_(band.width - 50) {
-    // The walk begins at tick 0 (a late first note follows rests): the signature in force
-    // there is the last entry at or before it. Later ones are taken as the bars reach them.
+      cutTicks_(document.getColumnCutTicks()),
+      moments_(ColumnMoments::of(document.getTabEntities(), document.getNumEntities())), limit_(band.width - 50) {
+    // Later signatures are taken as the bars reach them.
     const TimeSignature* map = doc_.getTimeSigMap();
-    const int count = doc_.getNumTimeSigChanges();
-    if (map && count >= 2) {
-        int t = 0;
-        while (t + 1 < count && map[t + 1].tick <= 0) ++t;
-        t_ = t;
-    }
-    if (t_ > count - 1) t_ = count - 1;
-    if (t_ < 0) t_ = 0;
+    const std::size_t count = map ? static_cast<std::size_t>(std::max(doc_.getNumTimeSigChanges(), 0)) : 0;
+    t_ = static_cast<int>(meterAtStart(count, [map](std::size_t t) { return map[t].tick; }));
     barLength_ = map ? barLengthOf(map[t_]) : 1.0f;
 }
 
@@ -159,12 +154,7 @@ ColumnWalk::Moment ColumnWalk::buildMoment(int first) const {
     if (entities[first].getNumNotes() <= 0) return m;
     // A chord of more than ten notes goes on in the columns after it at the same tick: they
     // are the same moment of the music and take no time of their own.
-    const long start = firstStart(first);
-    for (int c = first + 1; c < columns_; ++c) {
-        if (entities[c].getNumNotes() <= 0) continue;
-        if (firstStart(c) != start) break;
-        m.end = c + 1;
-    }
+    m.end = moments_.end(first);
     for (int c = first; c < m.end; ++c) {
         const TabEntity column = NoteValues::drawnColumn(entities[c], cutTicks_[static_cast<std::size_t>(c)]);
         const int count = std::min(std::max(column.numNotes, 0), TabEntity::kMaxNotes);
@@ -212,10 +202,8 @@ const ColumnWalk::Moment& ColumnWalk::moment() const {
 }
 
 bool ColumnWalk::momentEndBefore(int column, long& end) const {
-    int first = noteColumnBefore(column);
+    const int first = moments_.first(noteColumnBefore(column));
     if (first < 0) return false;
-    const long start = firstStart(first);
-    for (int c = noteColumnBefore(first); c >= 0 && firstStart(c) == start; c = noteColumnBefore(c)) first = c;
     end = buildMoment(first).endTick;
     return true;
 }

@@ -2,6 +2,7 @@
 #include <climits>
 #include <vector>
 
+#include "music/ColumnMoments.h"
 #include "music/MidiMaps.h"
 #include "music/TabEntity.h"
 #include "music/TabNote.h"
@@ -113,6 +114,7 @@ private:
     int strings_;
     int columns_;
     std::vector<long> cutTicks_;  // per column, where its notes stop being drawn
+    ColumnMoments moments_;       // which columns sound as one chord
     mutable Moment moment_;       // the moment at column moment_.first
     int limit_;  // right limit of the columns
 

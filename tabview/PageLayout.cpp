@@ -315,9 +315,9 @@ void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int 
             return mode != RENDER_SCREEN || layoutY + 10LL * n - 190 + scrollOffset - from <= to;
         },
         [&](const WalkedSystem& system) {
-            const long long tabBottom = system.sysY + system.tabDrop + 10LL * n;
-            if (mode == RENDER_PRINT && tabBottom + 210 + scrollOffset > to) return false;
+            if (mode == RENDER_PRINT && printedSystemBottom(system.sysY, system.tabDrop, n) + scrollOffset > to) return false;
             if (system.sysY > 2000000000LL) return false;
+            const long long tabBottom = system.sysY + system.tabDrop + 10LL * n;
             contentHeight = static_cast<int>(std::max<long long>(contentHeight, tabBottom + 215));
             replay(system.calls, band, static_cast<int>(system.overflow));
             if (systems) {
@@ -371,7 +371,7 @@ void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) 
     for (auto system = first; system != tab.systems.end(); ++system) {
         const SystemPlace& place = tab.places[static_cast<std::size_t>(system - tab.systems.begin())];
         if (tab.mode == RENDER_SCREEN && system->layoutTop + 10 * n - 190 - from > to) break;
-        if (tab.mode == RENDER_PRINT && place.top + place.tabDrop + 10 * n + 210 > to) break;
+        if (tab.mode == RENDER_PRINT && printedSystemBottom(place.top, place.tabDrop, tab.strings) > to) break;
         replay(system->calls, band, -from);
         systemsReplayed.fetch_add(1, std::memory_order_relaxed);
     }

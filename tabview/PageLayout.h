@@ -33,6 +33,12 @@ struct SystemPlace {
     int tabDrop = 0;
 };
 
+// The lowest row a printed system needs: its tablature lines (tabDrop below their place under
+// the staff at top) and the room under them. A page shows a system only when this is within it.
+inline long long printedSystemBottom(long long top, int tabDrop, int strings) {
+    return top + tabDrop + 10LL * strings + 210;
+}
+
 // The highest row that the tablature part of a system can cover (the fret numbers of the
 // highest string, the lines, the letters T A B), relative to the system's top, before any
 // move down.

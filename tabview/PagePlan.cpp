@@ -49,8 +49,7 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
     std::vector<Band> bands{{0, plan.firstPageEnd}};
     for (size_t s = 0; s < systems.size(); ++s) {
         const SystemPlace& system = systems[s];
-        // Print mode draws a system when this fits.
-        const long long bottom = system.top + system.tabDrop + 10LL * strings + 210;
+        const long long bottom = printedSystemBottom(system.top, system.tabDrop, strings);
         if (bottom <= bands.back().to) continue;
         long long from = std::min<long long>(system.top + lead, static_cast<long long>(system.inkTop) - kPageTopMargin);
         if (s > 0) from = std::max<long long>(from, systems[s - 1].inkBottom);  // nothing of the system before

@@ -1,7 +1,8 @@
 #pragma once
 // Short tracks whose timing and chords are hard on a Power Tab export and on the page:
 // lengths that leave a triplet sixty-fourth over, a chord of more than ten notes, notes no
-// string can play, a chord where the printed page breaks into systems, a low bass line.
+// string can play, a chord where the printed page breaks into systems, a low bass line, bars
+// longer than a Power Tab meter holds as it stands.
 // Same form as the realistic pieces, so that the same checks and writers take them.
 #include <vector>
 
@@ -105,8 +106,27 @@ inline Piece lowBassLine() {
     return p;
 }
 
+// Bars longer than any meter a Power Tab file holds as it stands: two bars of 40/4 (eighths,
+// then quarters), then 34/4 (halves, then a few quarters that leave the last bar partial).
+inline Piece longBars() {
+    constexpr long kLongBar = 40 * kDivision;
+    Piece p{"long bars", {{0, 40, 4}, {2 * kLongBar, 34, 4}}, {}, OffStyle::VelocityZeroFirst};
+    const int scale[] = {57, 59, 60, 62, 64, 65, 67, 69};
+    long tick = 0;
+    int i = 0;
+    auto add = [&](int count, long length) {
+        for (int k = 0; k < count; ++k, tick += length) p.notes.push_back({tick, tick + length, scale[i++ % 8]});
+    };
+    add(80, kDivision / 2);
+    add(40, kDivision);
+    add(17, 2 * kDivision);
+    add(5, kDivision);
+    return p;
+}
+
 inline std::vector<Piece> exportEdgePieces() {
-    return {chordAtThePrintBreak(), sixtyFourthRemainders(), twelveNoteChord(), lowBassLine(), unplayableChordNotes()};
+    return {chordAtThePrintBreak(), sixtyFourthRemainders(), twelveNoteChord(), lowBassLine(), unplayableChordNotes(),
+            longBars()};
 }
 
 } // namespace quarvel::test::realistic

@@ -321,6 +321,19 @@ TEST(ExportBuilder, NotesOfOneMomentShareItsPositionAndUnplacedNotesAreLeftOut) 
         EXPECT_TRUE(text.Contains(wxT("1 note(s) on a string that another note of the same chord already holds"))) << text;
     }
     {
+        // Without a time division the ticks still say which columns start together: the
+        // chord and its overflow column stay one moment, as the page draws them.
+        Builder::Input input = standardInput();
+        input.timeDivision = 0;
+        std::vector<Builder::ColumnNote> chord;
+        for (int string = 0; string < 4; ++string)
+            chord.push_back({string, 2, 0.25f, 0, 480});
+        input.columns.push_back(chord);
+        input.columns.push_back({{4, 1, 0.25f, 0, 480}});
+        addColumn(input, 480, 0.25f);
+        EXPECT_EQ("4/4 [4:5/2,4/2,3/2,2/2,1/1 4:0/0] e5", build(input));
+    }
+    {
         // A column of unplaced notes only keeps its time as a rest.
         Builder::Input input = standardInput();
         addColumn(input, 0, 0.25f);
@@ -330,23 +343,62 @@ TEST(ExportBuilder, NotesOfOneMomentShareItsPositionAndUnplacedNotesAreLeftOut) 
     }
 }
 
-TEST(ExportBuilder, MetersTheFileCannotHoldKeepTheirBarLength) {
+TEST(ExportBuilder, EveryMeterKeepsItsBarLengthOrTheWarningNamesIt) {
+    // A meter the file cannot hold as it stands (1 to 32 beats of a half note down to a
+    // thirty-second) is written as the meter of the same bar length whose beat amount is
+    // nearest; where the file has none, its bars are written in 4/4 and the warning names
+    // both. Each case holds one note two bars and a thirty-second long.
     struct MeterCase {
         int numerator, denominator;
-        Builder::Input input;
-        const char* expected;
+        const char* written;  // 4/4 for a bar length no meter of the file has
     };
-    // Bars of two whole notes (2/1 is written 4/2), of a dotted sixteenth (6/64 is 3/32), and
-    // bars no meter of the file has (taken as 4/4).
     const MeterCase cases[] = {
-        {2, 1, columnsOf({1.0f, 1.0f}), "4/2 [1:0/0 1:0/0] e5"},
-        {6, 64, columnsOf({0.25f}), "3/32 [16.:0/0] e5 | 3/32 [16.:0/0~] e5 | 3/32 [16:0/0~] e5"},
-        {7, 64, columnsOf({1.0f}), "4/4 [1:0/0] e5"},
-        {40, 4, columnsOf({1.0f}), "4/4 [1:0/0] e5"},
+        {4, 4, "4/4"},   {6, 8, "6/8"},   {32, 2, "32/2"},  {2, 1, "4/2"},   {3, 1, "6/2"},
+        {40, 4, "20/2"}, {34, 4, "17/2"}, {40, 8, "20/4"},  {64, 16, "32/8"}, {6, 64, "3/32"},
+        {7, 64, "4/4"},  {33, 4, "4/4"},  {17, 1, "4/4"},   {65, 8, "4/4"},  {5, 6, "4/4"},
     };
     for (const MeterCase& c : cases) {
-        Builder::Input input = c.input;
+        const std::string meter = std::to_string(c.numerator) + "/" + std::to_string(c.denominator);
+        SCOPED_TRACE(meter);
+        quarvel::test::capturedMessages().clear();
+        Builder::Input input = standardInput();
         input.timeSignatures = {{c.numerator, c.denominator, 0}};
-        EXPECT_EQ(c.expected, build(input)) << c.numerator << "/" << c.denominator;
+        const float length = 2.0f * static_cast<float>(c.numerator) / static_cast<float>(c.denominator) + 1.0f / 32.0f;
+        addColumn(input, 0, length);
+        const auto document = Builder::Build(input);
+        ASSERT_TRUE(document);
+        const Score& score = *document->GetGuitar2Score();
+        EXPECT_EQ(c.written, score.GetSystem(0)->GetStartBarRef().GetTimeSignature2Ref().GetText(2).ToStdString());
+        const WrittenScore written = readWrittenScore(score);
+        const bool kept = meter == c.written || std::string(c.written) != "4/4";
+        const long long bar = kept ? kUnitsPerWhole * c.numerator / c.denominator : kUnitsPerWhole;
+        size_t otherBars = 0;  // every bar but the last holds exactly the bar length
+        for (size_t b = 0; b + 1 < written.bars.size(); ++b)
+            otherBars += written.bars[b].meter != bar || written.bars[b].filled != bar ? 1 : 0;
+        EXPECT_EQ(0u, otherBars) << "bars of " << bar << " units expected, the first holds " << written.bars[0].filled;
+        if (kept) {
+            EXPECT_EQ(3u, written.bars.size());
+            EXPECT_TRUE(quarvel::test::capturedMessages().messages().empty());
+        } else {
+            ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+            const wxString text = quarvel::test::capturedMessages().messages()[0].text;
+            EXPECT_TRUE(text.Contains(wxString::FromUTF8(meter)) && text.Contains(wxT("4/4"))) << text;
+        }
     }
+}
+
+TEST(ExportBuilder, ABarOfMoreValuesThanAPowerTabBarNumbersIsNamed) {
+    // A bar of 40/4 (written as 20/2) in thirty-seconds: 320 values, where a Power Tab bar
+    // numbers 256.
+    quarvel::test::capturedMessages().clear();
+    Builder::Input input = standardInput();
+    input.timeSignatures = {{40, 4, 0}};
+    for (long tick = 0; tick < 40 * 480; tick += 60)
+        addColumn(input, tick, 1.0f / 32.0f);
+    const auto document = Builder::Build(input);
+    ASSERT_TRUE(document);
+    ASSERT_EQ(1u, document->GetGuitar2Score()->GetSystemCount());
+    EXPECT_EQ(320u, document->GetGuitar2Score()->GetSystem(0)->GetStaff(0)->GetPositionCount(0));
+    ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+    EXPECT_TRUE(quarvel::test::capturedMessages().messages()[0].text.Contains(wxT("1 bar(s) hold more than the 256")));
 }

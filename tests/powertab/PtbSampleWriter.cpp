@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 
@@ -139,8 +140,16 @@ bool writeSample(const std::string& dir, const std::string& name, const Builder:
     return true;
 }
 
+// A bar's length in whole notes as a fraction in lowest terms, "3/4" or "10/1": how the
+// checker compares the music's bars with the file's, whose meter may be another of the
+// same length (40/4 is written as 20/2).
+std::string barLength(long numerator, long denominator) {
+    const long divisor = std::gcd(numerator, denominator);
+    return std::to_string(numerator / divisor) + "/" + std::to_string(denominator / divisor);
+}
+
 // The bars of the music: meters from the file's map, bars from tick 0 to the end of the
-// converted track's last note, one "bar N/D" line each.
+// converted track's last note, one "bar L" line each with its length L.
 std::string musicBars(const MIDIFile& midi, const MIDITrack& track) {
     long end = 0;
     for (int i = 0; i < track.getNumNotes(); ++i)
@@ -152,7 +161,7 @@ std::string musicBars(const MIDIFile& midi, const MIDITrack& track) {
     for (long tick = 0; tick < end;) {
         while (m + 1 < count && map[m + 1].tick <= tick)
             ++m;
-        out << "bar " << map[m].numerator << '/' << map[m].denominator << "\n";
+        out << "bar " << barLength(map[m].numerator, map[m].denominator) << "\n";
         tick += 4L * midi.getTimeDivision() * map[m].numerator / map[m].denominator;
     }
     return out.str();

@@ -53,9 +53,20 @@ public class TuxGuitarCheck {
     return facts;
   }
 
-  // The bars as the importer reads them: the meter on each system's bar line (TuxGuitar
-  // keeps it in its own Power Tab model, not in the song's measure headers, which it reckons
-  // as 4/4) and, for every bar but the last, whether the beats fill it exactly.
+  // A length in whole notes as a fraction in lowest terms, "3/4" or "10/1", as the .bars file
+  // has it.
+  static String fraction(long numerator, long denominator) {
+    long divisor = java.math.BigInteger.valueOf(numerator).gcd(java.math.BigInteger.valueOf(denominator)).longValue();
+    if (divisor == 0) divisor = 1;
+    return numerator / divisor + "/" + denominator / divisor;
+  }
+
+  // The bars as the importer reads them: the length of the meter on each system's bar line
+  // (TuxGuitar keeps it in its own Power Tab model, not in the song's measure headers, which
+  // it reckons as 4/4) and, for every bar but the last, whether the beats fill it exactly.
+  // The importer reads a meter of 17 to 32 beats (the top bit of the meter's word set) as one
+  // of no note value: such a meter's length is then what a full bar of it holds, as every bar
+  // but the last must be full.
   static List<String> readBars(String path) throws Exception {
     org.herac.tuxguitar.io.ptb.PTInputStream reader = new org.herac.tuxguitar.io.ptb.PTInputStream();
     importSong(path, reader);
@@ -63,6 +74,7 @@ public class TuxGuitarCheck {
     songField.setAccessible(true);
     org.herac.tuxguitar.io.ptb.base.PTSong song = (org.herac.tuxguitar.io.ptb.base.PTSong) songField.get(reader);
     List<String> bars = new ArrayList<>();
+    Map<String, Long> fullBarOf = new HashMap<>();  // a misread meter: what a full bar of it holds, in 1/5760
     List<org.herac.tuxguitar.io.ptb.base.PTSection> sections = song.getTrack1().getSections();
     for (int s = 0; s < sections.size(); s++) {
       int numerator = 0, denominator = 0;
@@ -81,9 +93,17 @@ public class TuxGuitarCheck {
           }
         }
       }
-      String line = "bar " + numerator + "/" + denominator;
-      double full = denominator > 0 ? (double) numerator / denominator : 0;
-      if (s + 1 < sections.size() && Math.abs(filled - full) > 1e-9) line += " filled " + filled;
+      boolean last = s + 1 == sections.size();
+      String line;
+      if (denominator > 0) {
+        line = "bar " + fraction(numerator, denominator);
+        if (!last && Math.abs(filled - (double) numerator / denominator) > 1e-9) line += " filled " + filled;
+      } else {
+        String misread = numerator + "/" + denominator;
+        if (!last) fullBarOf.putIfAbsent(misread, Math.round(filled * 5760));
+        Long full = fullBarOf.get(misread);
+        line = full == null ? "bar of an unreadable meter " + misread : "bar " + fraction(full, 5760);
+      }
       bars.add(line);
     }
     return bars;
