@@ -38,6 +38,16 @@ private:
 const char kLetters[] = "GwhqesrRdjifWHQESPDJIBU";
 
 // Dark pixels of an image surface.
+// A small white image to draw one glyph on.
+cairo_surface_t* whiteSurface() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 80);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_paint(cairo);
+    cairo_destroy(cairo);
+    return surface;
+}
+
 int inked(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -97,10 +107,8 @@ TEST(MusicGlyphs, SymbolsAndTheirPlaces) {
 TEST(MusicGlyphs, CairoDrawsWithEitherMusicFontAndWithout) {
     for (const wxString& family : {wxString("Noto Music"), wxString("FreeSerif"), wxString()}) {
         SCOPED_TRACE(family.utf8_str().data());
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 80);
+        cairo_surface_t* surface = whiteSurface();
         cairo_t* cairo = cairo_create(surface);
-        cairo_set_source_rgb(cairo, 1, 1, 1);
-        cairo_paint(cairo);
         CairoCanvas canvas(cairo, family);
         canvas.setFont(FontRole::Note);
         canvas.drawGlyph('q', 20, 0);
@@ -122,10 +130,8 @@ TEST(MusicGlyphs, ChordHeadsSitOnTheStemOfTheNoteAbove) {
             return data[y * cairo_image_surface_get_stride(surface) + 4 * x + 1] < 128;
         };
         for (int letter : {int('q'), MusicGlyphs::kBlackHead, MusicGlyphs::kHollowHead}) {
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 80);
+            cairo_surface_t* surface = whiteSurface();
             cairo_t* cairo = cairo_create(surface);
-            cairo_set_source_rgb(cairo, 1, 1, 1);
-            cairo_paint(cairo);
             CairoCanvas canvas(cairo, family);
             canvas.setFont(FontRole::Note);
             canvas.drawGlyph(letter, 20, 0);
@@ -145,10 +151,8 @@ TEST(MusicGlyphs, ADotAloneStandsWhereTheDottedNoteHasIt) {
     // A chord whose heads stand on both sides of the stem draws its notes without dots and
     // the dots alone: a note and its dot alone are the dotted note, pixel for pixel.
     auto draw = [](const wxString& family, std::initializer_list<int> letters) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 80);
+        cairo_surface_t* surface = whiteSurface();
         cairo_t* cairo = cairo_create(surface);
-        cairo_set_source_rgb(cairo, 1, 1, 1);
-        cairo_paint(cairo);
         {
             CairoCanvas canvas(cairo, family);
             canvas.setFont(FontRole::Note);

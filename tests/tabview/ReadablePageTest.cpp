@@ -4,6 +4,8 @@
 // into the tab lines (low bass notes), and sharps stand clear of what comes before them.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -319,43 +321,38 @@ TEST(ReadablePage, TheTabLinesOfALowBassLineMoveDownAndThePagesFollow) {
     EXPECT_EQ(printed, places.size());
 }
 
-TEST(ReadablePage, SharpsStandRightOfTheStaffStartAndClearOfWhatComesBefore) {
+// Lays every fixture out at each layout and reads each system in every ink family with
+// `faults` (which counts what it looked at in its last argument): nothing may be wrong, and
+// each reading must have found something to look at.
+template <typename Faults>
+void expectNoFaultsInAnyFamily(std::initializer_list<Layout> layouts, const char* looked, Faults faults) {
     for (const Fixture& fixture : fixtures()) {
         SCOPED_TRACE(fixture.name);
         TablatureDocument doc;
         fixture.fill(doc);
-        for (const Layout& layout : {Layout{RENDER_SCREEN, 640}, Layout{RENDER_SCREEN, 980}, Layout{RENDER_PRINT, kPrintWidth}}) {
+        for (const Layout& layout : layouts) {
             SCOPED_TRACE(layout.name());
             const std::vector<SystemCalls> systems = bySystem(layOut(doc, layout));
             for (const wxString& family : inkFamilies()) {
                 SCOPED_TRACE(family.empty() ? "shapes" : family.utf8_str().data());
-                int sharps = 0, crowded = 0;
-                for (const SystemCalls& system : systems) crowded += crowdedSharps(system, family, &sharps);
-                EXPECT_EQ(crowded, 0) << "of " << sharps << " sharps";
-                EXPECT_GT(sharps, 0);
+                int marks = 0, wrong = 0;
+                for (const SystemCalls& system : systems) wrong += faults(system, family, &marks);
+                EXPECT_EQ(wrong, 0) << "of " << marks << " " << looked;
+                EXPECT_GT(marks, 0);
             }
         }
     }
+}
+
+TEST(ReadablePage, SharpsStandRightOfTheStaffStartAndClearOfWhatComesBefore) {
+    expectNoFaultsInAnyFamily({Layout{RENDER_SCREEN, 640}, Layout{RENDER_SCREEN, 980}, Layout{RENDER_PRINT, kPrintWidth}},
+                              "sharps", crowdedSharps);
 }
 
 TEST(ReadablePage, HeadsAndSharpsOfAChordStandApart) {
     // Heads a second apart stand on both sides of the stem, sharps in columns left of the
     // heads, and the column is as wide as they need: no head, dot or sharp on another, nor
     // on a bar line, in any font.
-    for (const Fixture& fixture : fixtures()) {
-        SCOPED_TRACE(fixture.name);
-        TablatureDocument doc;
-        fixture.fill(doc);
-        for (const Layout& layout : {Layout{RENDER_SCREEN, 640}, Layout{RENDER_SCREEN, 1366}, Layout{RENDER_PRINT, kPrintWidth}}) {
-            SCOPED_TRACE(layout.name());
-            const std::vector<SystemCalls> systems = bySystem(layOut(doc, layout));
-            for (const wxString& family : inkFamilies()) {
-                SCOPED_TRACE(family.empty() ? "shapes" : family.utf8_str().data());
-                int marks = 0, overlapping = 0;
-                for (const SystemCalls& system : systems) overlapping += overlappingHeadsAndSharps(system, family, &marks);
-                EXPECT_EQ(overlapping, 0) << "of " << marks << " heads, dots and sharps";
-                EXPECT_GT(marks, 0);
-            }
-        }
-    }
+    expectNoFaultsInAnyFamily({Layout{RENDER_SCREEN, 640}, Layout{RENDER_SCREEN, 1366}, Layout{RENDER_PRINT, kPrintWidth}},
+                              "heads, dots and sharps", overlappingHeadsAndSharps);
 }

@@ -117,6 +117,16 @@ protected:
     void letConversionRun() {
         answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenFrm*>(&dialog), nullptr); });
     }
+    // "Open MIDI file" through every step of the wizard: track 1, the default instrument,
+    // the entire score, converted to the end.
+    void openSongThroughTheWizard() {
+        answerFile(song);
+        answerTrack(1);
+        answerInstrument();
+        answerPartStep();
+        letConversionRun();
+        command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    }
 
     // The Deep Search page of the control notebook and a click on one of its buttons.
     wxWindow* deepSearchPanel() const { return frame->getControlNotebook()->GetPage(0); }
@@ -166,12 +176,7 @@ protected:
 } // namespace
 
 TEST_F(ConversionEndToEndTest, OpenConvertSaveCloseAllLoad) {
-    answerFile(song);
-    answerTrack(1);
-    answerInstrument();
-    answerPartStep();
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    openSongThroughTheWizard();
     EXPECT_TRUE(answerer.allAnswered());
     EXPECT_EQ(answerer.unexpected(), 0);
     EXPECT_FALSE(frame->isTabSwitchingLocked()) << "every dialog has gone";
@@ -619,12 +624,7 @@ TEST_F(ConversionEndToEndTest, SplitFromTheWizardAndIsolateFromTheMenu) {
 // "Split tablature..." with a typed count of 0 or less makes no parts: it says so, as the
 // part step does for the same count, and every tab stays as it was.
 TEST_F(ConversionEndToEndTest, SplitFromTheMenuIntoNoPartsSaysSoAndKeepsEveryTab) {
-    answerFile(song);
-    answerTrack(1);
-    answerInstrument();
-    answerPartStep();
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    openSongThroughTheWizard();
     ASSERT_TRUE(answerer.allAnswered());
     TablatureControl* source = current();
     const auto before = soundingNotes(*source);
