@@ -102,9 +102,8 @@ ExportBarGrid ExportStaffWriter::barGrid() {
         }
         const std::optional<PowerTabExportBuilder::MeterChange> held = sameLengthMeter(change);
         meters.push_back(ExportBarGrid::Meter{held.value_or(PowerTabExportBuilder::MeterChange{4, 4, change.tick}), at});
-        inCommonTime_.push_back(!held);
+        unnamedCommonTime_.push_back(!held);
     }
-    named_.assign(inCommonTime_.size(), false);
     const std::size_t first =
         meterAtStart(input_.timeSignatures.size(), [this](std::size_t m) { return input_.timeSignatures[m].tick; });
     return ExportBarGrid(std::move(meters), first);
@@ -186,8 +185,8 @@ void ExportStaffWriter::closeSystem(bool lastBar) {
         Barline end(0, 5, 0);
         system_.AddEndBarline(end);
     }
-    if (bar_.meter < inCommonTime_.size() && inCommonTime_[bar_.meter] && !named_[bar_.meter]) {
-        named_[bar_.meter] = true;
+    if (bar_.meter < unnamedCommonTime_.size() && unnamedCommonTime_[bar_.meter]) {
+        unnamedCommonTime_[bar_.meter] = false;
         shortfall_.metersInCommonTime.push_back(input_.timeSignatures[bar_.meter]);
     }
     if (staff_.GetPositionCount(0) > Position::MAX_POSITION + 1)

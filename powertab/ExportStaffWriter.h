@@ -62,10 +62,9 @@ private:
         Units total;
     };
     std::vector<Cut> cuts_;
-    // Per meter of the input: written as 4/4 for want of a meter of its bar length, and
-    // already named in the shortfall.
-    std::vector<bool> inCommonTime_;
-    std::vector<bool> named_;
+    // Per meter of the input: written as 4/4 for want of a meter of its bar length and not
+    // yet named in the shortfall.
+    std::vector<bool> unnamedCommonTime_;
     ExportShortfall shortfall_;
     Score* score_ = nullptr;
     ExportBarGrid* grid_ = nullptr;  // while write runs
