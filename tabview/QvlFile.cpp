@@ -58,6 +58,14 @@ bool readFiniteFloat(ByteReader& in, float& out) {
     return std::isfinite(out);
 }
 
+// A text of at most maxBytes in the file, cut between characters to what the writer allows
+// it: bytes read as Latin-1 take two bytes each in UTF-8, and every tab loaded must save.
+bool readText(ByteReader& in, std::size_t maxBytes, wxString& out) {
+    if (!in.utf8String(out, maxBytes)) return false;
+    out = cutToUtf8Bytes(out, maxBytes);
+    return true;
+}
+
 // An open-string note: a string whose first character carries the note in its code.
 bool readOpenNote(ByteReader& in, char& out) {
     wxString text;
@@ -178,9 +186,9 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
     if (!isSupportedVersion(version)) return ReadResult::Deprecated;
 
     wxString text;
-    if (!in.utf8String(text, kMaxTextBytes)) return ReadResult::Invalid;
+    if (!readText(in, kMaxTextBytes, text)) return ReadResult::Invalid;
     into.setTitle(text);
-    if (!in.utf8String(into.trackName_, kMaxTextBytes)) return ReadResult::Invalid;
+    if (!readText(in, kMaxTextBytes, into.trackName_)) return ReadResult::Invalid;
 
     int numColumns;
     if (!readCount(in, TablatureDocument::kMaxColumns, numColumns)) return ReadResult::Invalid;
@@ -241,7 +249,7 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
     into.setTimeSigMap(numSignatures, signatures);
 
     std::int32_t timeDivision, globalScore, tablatureScore, trackNum, transposition;
-    if (!in.utf8String(into.lyrics_, kMaxLyricsBytes) || !in.i32(timeDivision) || !in.i32(globalScore) ||
+    if (!readText(in, kMaxLyricsBytes, into.lyrics_) || !in.i32(timeDivision) || !in.i32(globalScore) ||
         !in.i32(tablatureScore))
         return ReadResult::Invalid;
     into.globalScore_ = globalScore;
@@ -249,8 +257,8 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
 
     TablatureContext& context = *into.context_;
     wxString filename, instrumentName, tuningName;
-    if (!in.utf8String(filename, kMaxTextBytes) || !in.utf8String(instrumentName, kMaxTextBytes) ||
-        !in.utf8String(tuningName, kMaxTextBytes) || !in.i32(trackNum) || !in.i32(transposition) ||
+    if (!readText(in, kMaxTextBytes, filename) || !readText(in, kMaxTextBytes, instrumentName) ||
+        !readText(in, kMaxTextBytes, tuningName) || !in.i32(trackNum) || !in.i32(transposition) ||
         !in.i32(timeDivision) || !TablatureContext::isTranspositionInRange(transposition))
         return ReadResult::Invalid;
     context.setFilename(filename);

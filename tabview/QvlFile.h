@@ -30,7 +30,8 @@ public:
 
     // What a tab can sensibly hold: each text at most kMaxTextBytes of UTF-8 (the lyrics
     // kMaxLyricsBytes), and so a file of at most kMaxFileBytes. Larger ones are refused
-    // when written and when read.
+    // when written and when read; a text read as Latin-1, which grows as UTF-8, is cut as
+    // it is read, so that every tab loaded can be saved.
     static constexpr std::size_t kMaxTextBytes = 64 * 1024;
     static constexpr std::size_t kMaxLyricsBytes = 1024 * 1024;
     static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;

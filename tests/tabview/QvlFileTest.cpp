@@ -352,6 +352,66 @@ TEST(QvlFile, TextLimitsCountTheBytesWritten) {
     EXPECT_EQ(back->getTrackName(), longTitle.Left(longTitle.length() - 1));
 }
 
+// A text that the reader takes whole can grow past its limit as the writer encodes it
+// (Latin-1 bytes take two bytes each in UTF-8): such a text is cut between characters as it
+// is loaded, so that the tab saves and loads again with the loaded text.
+TEST(QvlFile, EveryTextThatLoadsCanBeSavedAndLoadedAgain) {
+    struct Field {
+        const char* name;
+        std::string RawFile::*raw;
+        std::size_t limit;
+        wxString (*loaded)(const TablatureDocument&);
+    };
+    const std::size_t textLimit = quarvel::QvlFile::kMaxTextBytes, lyricsLimit = quarvel::QvlFile::kMaxLyricsBytes;
+    const Field fields[] = {
+        {"title", &RawFile::title, textLimit, [](const TablatureDocument& d) { return d.getTitle(); }},
+        {"track", &RawFile::track, textLimit, [](const TablatureDocument& d) { return d.getTrackName(); }},
+        {"lyrics", &RawFile::lyrics, lyricsLimit, [](const TablatureDocument& d) { return d.getLyrics(); }},
+        {"filename", &RawFile::filename, textLimit,
+         [](const TablatureDocument& d) { return d.getContext()->getFilename(); }},
+        {"instrument", &RawFile::instrument, textLimit, [](const TablatureDocument& d) { return d.getInstrumentName(); }},
+        {"tuning", &RawFile::tuning, textLimit, [](const TablatureDocument& d) { return d.getTuningName(); }},
+    };
+    const auto latin1 = [](const std::string& bytes) { return wxString(bytes.data(), wxConvISO8859_1, bytes.size()); };
+    struct Case {
+        const char* name;
+        std::string stored;
+        wxString loaded;
+    };
+    for (const Field& field : fields) {
+        const std::size_t limit = field.limit;
+        const std::string half(limit / 2, '\xE9'), euros = [&] {
+            std::string s;
+            for (std::size_t n = 0; n < (limit - 1) / 3; ++n) s += "\xE2\x82\xAC";
+            return s + std::string(limit - s.size(), 'e');
+        }();
+        const Case cases[] = {
+            {"Latin-1, half the limit", half, latin1(half)},
+            {"Latin-1, one byte over half", half + '\xE9', latin1(half)},
+            {"ASCII and Latin-1, one byte over half", "a" + half, latin1("a" + half.substr(1))},
+            {"a 4-byte character straddling the limit", std::string(limit - 2, 'a') + "\xF0\x9F",
+             latin1(std::string(limit - 2, 'a') + "\xF0")},
+            {"UTF-8 at the limit", euros, wxString::FromUTF8(euros.data(), euros.size())},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(field.name) + ": " + c.name);
+            RawFile raw;
+            raw.*field.raw = c.stored;
+            auto loaded = std::make_unique<TablatureDocument>();
+            ASSERT_TRUE(loaded->loadFromFile(writeTemp(raw.bytes())));
+            EXPECT_TRUE(field.loaded(*loaded) == c.loaded) << field.loaded(*loaded).length() << " characters";
+
+            const std::string path = quarvel::test::makeTempDir() + "/saved.qvl";
+            capturedMessages().clear();
+            ASSERT_TRUE(loaded->saveToFile(path)) << capturedMessages().texts().at(0);
+            auto again = std::make_unique<TablatureDocument>();
+            ASSERT_TRUE(again->loadFromFile(path));
+            EXPECT_TRUE(field.loaded(*again) == c.loaded);
+            expectSameTab(*loaded, *again);
+        }
+    }
+}
+
 TEST(QvlFile, TheTranspositionStillToApplyIsTheIntBeforeTheVersion) {
     // Columns placed at +1 in a tab that applies +3 to its next conversion: the file holds
     // +3 as its transposition and the 2 still to apply before the version.
