@@ -11,6 +11,7 @@
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/FileIO.h"
+#include "platform/Utf8Cut.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ constexpr const char* kMagic = "QVS";
 constexpr std::size_t kMaxFileBytes = 1u << 20;
 constexpr std::size_t kMaxNameBytes = 4096;
 
+// A name as the file holds it, cut between characters: one read as Latin-1 grows when
+// written as UTF-8, and one longer than the file holds would make the next start refuse it.
+wxString fittedName(const wxString& name) { return quarvel::cutToUtf8Bytes(name, kMaxNameBytes); }
 
 Guitar* makeDefaultGuitar() {
     auto* guitar = new Guitar(6, 22);
@@ -90,8 +94,8 @@ std::vector<std::uint8_t> AppSettings::toBytes() const {
     out.i32(instrument->getNumFrets());
     for (int i = 0; i < instrument->getNumStrings(); ++i)
         out.utf8String(openNoteText(static_cast<unsigned char>(instrument->getIndividualTuning(i))));
-    out.utf8String(defaultInstrumentName);
-    out.utf8String(defaultInstrumentTuning);
+    out.utf8String(fittedName(defaultInstrumentName));
+    out.utf8String(fittedName(defaultInstrumentTuning));
     return out.bytes();
 }
 
@@ -131,8 +135,8 @@ bool AppSettings::fromBytes(const std::vector<std::uint8_t>& bytes) {
     dontShowPTBWarningAgain = fields[5];
     reserved = fields[6];
     replaceInstrument(instrument);
-    defaultInstrumentName = name;
-    defaultInstrumentTuning = tuning;
+    defaultInstrumentName = fittedName(name);
+    defaultInstrumentTuning = fittedName(tuning);
     return true;
 }
 

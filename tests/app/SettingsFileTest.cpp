@@ -158,6 +158,56 @@ TEST(SettingsFile, NamesThatAreNotWellFormedUtf8AreLatin1) {
     EXPECT_EQ(again.getDefaultInstrumentTuning(), in.getDefaultInstrumentTuning());
 }
 
+// A name holds at most 4096 bytes in the file. Read as Latin-1 it can grow past that when
+// written as UTF-8, and one set by the program can be longer still: either is cut between
+// characters, so that the next start reads what this one wrote.
+TEST(SettingsFile, LongNamesAreCutSoThatTheWrittenFileReadsAgain) {
+    const std::size_t limit = 4096;
+    const auto latin1 = [](const std::string& bytes) { return wxString(bytes.data(), wxConvISO8859_1, bytes.size()); };
+    const std::string half(limit / 2, '\xE9'), full(limit, '\xE9');
+    std::string euros;
+    while (euros.size() + 3 <= limit) euros += "\xE2\x82\xAC";
+    euros.resize(limit, 'e');
+    struct Case {
+        const char* name;
+        std::string inFile;  // or, when empty, set by the program
+        wxString set, read;
+    };
+    const Case cases[] = {
+        {"Latin-1, half the limit", half, {}, latin1(half)},
+        {"Latin-1, one byte over half", half + '\xE9', {}, latin1(half)},
+        {"Latin-1, the whole limit", full, {}, latin1(half)},
+        {"ASCII and Latin-1", "a" + full.substr(1), {}, latin1("a" + half.substr(1))},
+        {"UTF-8 at the limit", euros, {}, wxString::FromUTF8(euros.data(), euros.size())},
+        {"set by the program", "", latin1(full) + "x", latin1(half)},
+    };
+    const wxString path = tempSettingsPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppSettings first;
+        first.setSettingsFilename(path);
+        if (c.inFile.empty()) {
+            first.setDefaultInstrumentName(c.set);
+            first.setDefaultInstrumentTuning(c.set);
+        } else {
+            ASSERT_TRUE(quarvel::writeFileAtomically(path, defaultFileBytes(c.inFile, c.inFile)));
+            first.loadSettings();
+            EXPECT_TRUE(first.getDefaultInstrumentName() == c.read);
+        }
+        first.setInitialPositionIndex(3);
+        ASSERT_TRUE(first.saveSettings());
+
+        capturedMessages().clear();
+        AppSettings next;
+        next.setSettingsFilename(path);
+        next.loadSettings();
+        EXPECT_TRUE(capturedMessages().texts().empty()) << capturedMessages().texts()[0];
+        EXPECT_EQ(next.getInitialPositionIndex(), 3);
+        EXPECT_TRUE(next.getDefaultInstrumentName() == c.read) << next.getDefaultInstrumentName().length();
+        EXPECT_TRUE(next.getDefaultInstrumentTuning() == c.read) << next.getDefaultInstrumentTuning().length();
+    }
+}
+
 TEST(SettingsFile, SevenStringGuitarAndWarningFlagLandInTheirFields) {
     AppSettings settings;
     Guitar seven(7, 24);
