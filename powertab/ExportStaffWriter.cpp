@@ -186,8 +186,13 @@ void ExportStaffWriter::closeSystem(bool lastBar) {
         system_.AddEndBarline(end);
     }
     if (bar_.meter < unnamedCommonTime_.size() && unnamedCommonTime_[bar_.meter]) {
-        unnamedCommonTime_[bar_.meter] = false;
-        shortfall_.metersInCommonTime.push_back(input_.timeSignatures[bar_.meter]);
+        const PowerTabExportBuilder::MeterChange& meter = input_.timeSignatures[bar_.meter];
+        shortfall_.metersInCommonTime.push_back(meter);
+        // Named once, however many changes lead to it.
+        for (std::size_t m = 0; m < unnamedCommonTime_.size(); ++m)
+            if (input_.timeSignatures[m].numerator == meter.numerator &&
+                input_.timeSignatures[m].denominator == meter.denominator)
+                unnamedCommonTime_[m] = false;
     }
     if (staff_.GetPositionCount(0) > Position::MAX_POSITION + 1)
         ++shortfall_.crowdedBars;

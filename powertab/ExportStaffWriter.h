@@ -62,8 +62,8 @@ private:
         Units total;
     };
     std::vector<Cut> cuts_;
-    // Per meter of the input: written as 4/4 for want of a meter of its bar length and not
-    // yet named in the shortfall.
+    // Per meter change of the input: written as 4/4 for want of a meter of its bar length,
+    // and its meter not yet named in the shortfall.
     std::vector<bool> unnamedCommonTime_;
     ExportShortfall shortfall_;
     Score* score_ = nullptr;

@@ -387,6 +387,26 @@ TEST(ExportBuilder, EveryMeterKeepsItsBarLengthOrTheWarningNamesIt) {
     }
 }
 
+TEST(ExportBuilder, TheWarningNamesEachMeterWrittenInCommonTimeOnceInTheOrderMet) {
+    // Bar-long changes among three meters no Power Tab meter holds, each bar one whole note.
+    const int meters[][2] = {{33, 4}, {7, 64}, {33, 4}, {7, 64}, {5, 6}, {33, 4}, {5, 6}};
+    quarvel::test::capturedMessages().clear();
+    Builder::Input input = standardInput();
+    input.timeSignatures.clear();
+    long tick = 0;
+    for (const auto& meter : meters) {
+        input.timeSignatures.push_back({meter[0], meter[1], tick});
+        addColumn(input, tick, 1.0f);
+        tick += 4 * 480;
+    }
+    const auto document = Builder::Build(input);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(std::size(meters), document->GetGuitar2Score()->GetSystemCount());
+    ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+    const wxString text = quarvel::test::capturedMessages().messages()[0].text;
+    EXPECT_TRUE(text.Contains(wxT("the music's meter(s) 33/4, 7/64, 5/6: those bars were written in 4/4."))) << text;
+}
+
 TEST(ExportBuilder, ABarOfMoreValuesThanAPowerTabBarNumbersIsNamed) {
     // A bar of 40/4 (written as 20/2) in thirty-seconds: 320 values, where a Power Tab bar
     // numbers 256.
