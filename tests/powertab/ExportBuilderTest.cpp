@@ -407,6 +407,30 @@ TEST(ExportBuilder, TheWarningNamesEachMeterWrittenInCommonTimeOnceInTheOrderMet
     EXPECT_TRUE(text.Contains(wxT("the music's meter(s) 33/4, 7/64, 5/6: those bars were written in 4/4."))) << text;
 }
 
+TEST(ExportBuilder, TheWarningCountsGapsAndNotesLongerThanTheExportWrites) {
+    // Ticks give the time: a gap and two notes longer than 1024 whole notes, and a gap and a
+    // note just within it.
+    const long wholeNote = 4 * 480, longest = 1024 * wholeNote;
+    quarvel::test::capturedMessages().clear();
+    Builder::Input input = standardInput();
+    addColumn(input, 0, 0.25f);
+    const long longGapEnd = 480 + longest + wholeNote;
+    input.columns.push_back({{5, 1, 1100.0f, longGapEnd, longGapEnd + longest + 480}});
+    const long next = input.columns.back()[0].endTick + longest;  // a gap of exactly the longest
+    input.columns.push_back({{5, 2, 1024.0f, next, next + longest}});
+    input.columns.push_back({{5, 3, 2000.0f, next + longest, next + 3 * longest}});
+    const auto document = Builder::Build(input);
+    ASSERT_TRUE(document);
+    ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
+    const wxString text = quarvel::test::capturedMessages().messages()[0].text;
+    EXPECT_TRUE(text.Contains(wxT("3 rest(s) or note(s) longer than 1024 whole notes were shortened"))) << text;
+    // Each of the three is written as 1024 whole notes.
+    const long long quarter = kUnitsPerWhole / 4, most = 1024 * kUnitsPerWhole;
+    std::vector<long long> onsets;
+    for (const auto& onset : readWrittenScore(*document->GetGuitar2Score()).onsets) onsets.push_back(onset.at);
+    EXPECT_EQ((std::vector<long long>{0, quarter + most, quarter + 3 * most, quarter + 4 * most}), onsets);
+}
+
 TEST(ExportBuilder, ABarOfMoreValuesThanAPowerTabBarNumbersIsNamed) {
     // A bar of 40/4 (written as 20/2) in thirty-seconds: 320 values, where a Power Tab bar
     // numbers 256.
