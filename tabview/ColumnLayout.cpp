@@ -226,6 +226,10 @@ void ColumnWalk::layoutSystem(int sysY, int x, int staffInkRight) {
     reach_ = staffInkRight;
     // A break inside a note or chord ends the system it happened in; it resumes in this one.
     breakPending_ = false;
+    if (signatureOwed_) {
+        signatureOwed_ = false;
+        drawSignature(true);
+    }
     while (!breakPending_ && x_ < limit_ && e_ < columns_) {
         k_ = 0;
         item_ = TabNote();
@@ -551,16 +555,27 @@ void ColumnWalk::takeSignaturesUpTo(double tick, bool draw) {
 }
 
 void ColumnWalk::showSignature(int t, bool draw) {
-    const TimeSignature* map = doc_.getTimeSigMap();
     t_ = t;
+    const TimeSignature& signature = doc_.getTimeSigMap()[t_];
+    barLength_ = barLengthOf(signature);
+    // Digits that would run past the staff's end open the next system instead; this one ends.
+    if (x_ > systemStartX_ && timeSignatureInkRight(x_, signature) > staffEnd_) {
+        signatureOwed_ = true;
+        x_ = std::max(x_, limit_);
+        return;
+    }
+    drawSignature(draw);
+}
+
+void ColumnWalk::drawSignature(bool draw) {
+    const TimeSignature& signature = doc_.getTimeSigMap()[t_];
     if (draw && visible(156)) {
         canvas_.setFont(FontRole::TimeSig);
         canvas_.setTextColour(TextColour::Black);
-        canvas_.drawText(wxString::Format("%i", map[t_].numerator), x_, drawn(141));
-        canvas_.drawText(wxString::Format("%i", map[t_].denominator), x_, drawn(156));
+        canvas_.drawText(wxString::Format("%i", signature.numerator), x_, drawn(141));
+        canvas_.drawText(wxString::Format("%i", signature.denominator), x_, drawn(156));
     }
-    reach_ = std::max(reach_, timeSignatureInkRight(x_, map[t_]));
-    barLength_ = barLengthOf(map[t_]);
+    reach_ = std::max(reach_, timeSignatureInkRight(x_, signature));
     x_ += 52;
 }
 

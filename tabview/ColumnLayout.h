@@ -103,6 +103,8 @@ private:
     void takeSignaturesUpTo(double tick, bool draw);
     // Makes entry t the one in force and makes room for its digits, drawn when draw is set.
     void showSignature(int t, bool draw = true);
+    // The digits of the signature in force at x, drawn when draw is set, and room for them.
+    void drawSignature(bool draw);
     void drawBarLine();
 
     int noteColumnBefore(int column) const;  // nearest column below `column` holding notes, or -1
@@ -150,6 +152,7 @@ private:
     float resumeDone_ = 0.0f;
     int resumeSegments_ = 0;
     bool continuing_ = false;  // the current item is the remainder of one cut by a break
+    bool signatureOwed_ = false;  // the signature in force opens the next system
 };
 
 } // namespace quarvel

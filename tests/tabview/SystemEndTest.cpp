@@ -124,3 +124,41 @@ TEST(SystemEnd, NothingStandsPastTheStaffsEndAndACutChordGoesOnWithItsFrets) {
         }
     }
 }
+
+TEST(SystemEnd, ANewMeterThatWouldPassTheStaffsEndOpensTheNextSystem) {
+    // Two bars of 4/4, then two of eighths in 12/8: in windows of every width the new meter's
+    // digits come at every distance from a system's end, after a column or inside a note
+    // tied into the new meter.
+    for (const bool tied : {false, true}) {
+        SCOPED_TRACE(tied ? "inside a tied note" : "after a column");
+        TablatureDocument doc;
+        doc.setTimeDivision(kTicksPerQuarter);
+        TimeSignature meters[2];
+        meters[1].numerator = 12;
+        meters[1].denominator = 8;
+        meters[1].tick = 2 * kWhole;
+        doc.setTimeSigMap(2, meters);
+        long tick = addRun(doc, tied ? 28 : 32, kQuarter / 4);
+        if (tied) tick = addRun(doc, 1, 2 * kQuarter, tick);
+        addRun(doc, tied ? 22 : 24, kQuarter / 2, tick);
+        std::vector<Layout> layouts{{RENDER_PRINT, kPrintWidth}};
+        for (int width = 400; width <= 1100; width += 3) layouts.push_back({RENDER_SCREEN, width});
+        std::vector<std::string> faults;
+        for (const Layout& layout : layouts) {
+            const std::vector<SystemCalls> systems = bySystem(layOut(doc, layout));
+            if (barLines(systems).size() != 4) faults.push_back(layout.name() + ": bar lines differ from the music's");
+            int digits = 0, past = 0;
+            for (const SystemCalls& system : systems) {
+                for (const Call& c : system.staff) {
+                    digits += c.kind == Kind::Text && c.font == FontRole::TimeSig && (c.text == "12" || c.text == "8");
+                }
+                past += inkPastStaffEnd(system, wxString(), layout.width);
+            }
+            if (digits != 2) faults.push_back(layout.name() + ": " + std::to_string(digits) + " digits of the new meter");
+            if (past > 0) faults.push_back(layout.name() + ": " + std::to_string(past) + " calls with ink right of the staff's end");
+        }
+        std::string shown;
+        for (size_t i = 0; i < std::min<size_t>(faults.size(), 6); ++i) shown += "\n  " + faults[i];
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, among them:" << shown;
+    }
+}
