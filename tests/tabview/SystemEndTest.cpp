@@ -1,7 +1,7 @@
 // A system's end as a reader sees it: nothing of the staff or the tab stands right of where
 // their lines stop, whatever chord reaches it (sharps in columns, heads on both sides of the
-// stem, dots, ledger lines), bar lines included, and a chord cut there goes on tied at the
-// start of the next system with its fret numbers written again.
+// stem, dots, ledger lines) and whatever new meter, bar lines included; a chord cut there
+// goes on tied at the start of the next system with its fret numbers written again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +75,13 @@ int fretsOfTheFirstColumn(const SystemCalls& system) {
     return count;
 }
 
+// Fails with the number of faults found and the first few of them.
+void expectNoFaults(const std::vector<std::string>& faults) {
+    std::string shown;
+    for (size_t i = 0; i < std::min<size_t>(faults.size(), 6); ++i) shown += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, among them:" << shown;
+}
+
 } // namespace
 
 TEST(SystemEnd, NothingStandsPastTheStaffsEndAndACutChordGoesOnWithItsFrets) {
@@ -116,9 +123,7 @@ TEST(SystemEnd, NothingStandsPastTheStaffsEndAndACutChordGoesOnWithItsFrets) {
                 }
             }
         }
-        std::string shown;
-        for (size_t i = 0; i < std::min<size_t>(faults.size(), 6); ++i) shown += "\n  " + faults[i];
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, among them:" << shown;
+        expectNoFaults(faults);
         if (chord.onset + chord.length > kWhole) {
             EXPECT_GT(cut, 0);
         }
@@ -155,10 +160,10 @@ TEST(SystemEnd, ANewMeterThatWouldPassTheStaffsEndOpensTheNextSystem) {
                 past += inkPastStaffEnd(system, wxString(), layout.width);
             }
             if (digits != 2) faults.push_back(layout.name() + ": " + std::to_string(digits) + " digits of the new meter");
-            if (past > 0) faults.push_back(layout.name() + ": " + std::to_string(past) + " calls with ink right of the staff's end");
+            if (past > 0) {
+                faults.push_back(layout.name() + ": " + std::to_string(past) + " calls with ink right of the staff's end");
+            }
         }
-        std::string shown;
-        for (size_t i = 0; i < std::min<size_t>(faults.size(), 6); ++i) shown += "\n  " + faults[i];
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, among them:" << shown;
+        expectNoFaults(faults);
     }
 }
