@@ -2,8 +2,9 @@
 // does, and lays each converted track out as the program shows it: one endless system,
 // windows 980, 1024 and 1920 pixels wide, and paper. Reports per track the bar lines of each
 // layout (they should all be the endless one's), the systems whose staff ink runs into the
-// tablature lines, and the sharps that stand on or left of the staff's start or over what
-// comes before them (both measured with real ink in the installed music font).
+// tablature lines, the sharps that stand on or left of the staff's start or over what comes
+// before them, and the calls whose ink stands right of the staff's end (all measured with
+// real ink in the installed music font).
 // Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
 // onto a four-string bass (E1 A1 D2 G2), "--guitar" onto a standard guitar again (the
 // default). With "-o OUTDIR" each converted track is also written there as PDF.
@@ -35,6 +36,7 @@ struct Measure {
     int staffInTab = 0;  // systems
     int sharps = 0;
     int crowdedSharps = 0;
+    int pastEnd = 0;  // calls with ink right of the staff's end
 };
 
 Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, bool ink) {
@@ -50,6 +52,7 @@ Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, boo
     for (const quarvel::test::SystemCalls& system : systems) {
         m.staffInTab += quarvel::test::staffRunsIntoTab(system, family) ? 1 : 0;
         m.crowdedSharps += quarvel::test::crowdedSharps(system, family, &m.sharps);
+        m.pastEnd += quarvel::test::inkPastStaffEnd(system, family, width);
     }
     return m;
 }
@@ -61,8 +64,9 @@ int main(int argc, char** argv) {
     if (!initializer.IsOk()) return 2;
     std::string outDir;
     bool bass = false;
-    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s | %6s %6s | %6s %6s %6s\n", "file", "track", "inst", "notes",
-                "endls", "w980", "w1024", "w1920", "print", "inTabP", "inTab9", "sharps", "crowdP", "crowd9");
+    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n", "file", "track", "inst",
+                "notes", "endls", "w980", "w1024", "w1920", "print", "inTabP", "inTab9", "sharps", "crowdP", "crowd9",
+                "pastP", "past9");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-o" && i + 1 < argc) {
@@ -110,10 +114,10 @@ int main(int argc, char** argv) {
             const Measure w1024 = measure(tab, RENDER_SCREEN, 1024, false);
             const Measure w1920 = measure(tab, RENDER_SCREEN, 1920, false);
             const Measure print = measure(tab, RENDER_PRINT, quarvel::kPrintWidth, true);
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d | %6d %6d | %6d %6d %6d\n", base.c_str(), t,
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n", base.c_str(), t,
                         bass ? "bass" : "guitar", track.getNumNotes(), endless.bars, w980.bars, w1024.bars, w1920.bars,
                         print.bars, print.staffInTab, w980.staffInTab, print.sharps, print.crowdedSharps,
-                        w980.crowdedSharps);
+                        w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);
             if (!outDir.empty()) {
                 const std::string stem = outDir + "/" + base + "-t" + std::to_string(t) + (bass ? "-bass" : "");

@@ -90,4 +90,12 @@ ChordEngraving engraveChord(const std::vector<StaffNote>& notes, StemDirection s
     return out;
 }
 
+ChordWidth chordWidth(const ChordEngraving& chord, const MarkSizes& sizes) {
+    ChordWidth width;
+    width.across = chord.headColumns * sizes.headWidth;
+    width.right = chord.headColumns > 0 ? std::max(sizes.loneRight, width.across + sizes.headRight) : sizes.loneRight;
+    width.left = chord.sharpColumns > 0 ? sizes.sharpLeft - (chord.sharpColumns - 1) * sizes.sharpColumn : 0;
+    return width;
+}
+
 } // namespace quarvel

@@ -38,4 +38,24 @@ struct ChordEngraving {
 // highest first, take the first column where every sharp is at least sharpSteps away.
 ChordEngraving engraveChord(const std::vector<StaffNote>& notes, StemDirection stem, int sharpSteps);
 
+// Pixel sizes of the marks of one note value, in columns from the x where a lone note of
+// that value stands.
+struct MarkSizes {
+    int loneRight;    // last column of a lone note: head, stem, flags, dot, ledger lines
+    int headRight;    // last column of a head alone with its dot and ledger lines
+    int headWidth;    // how far a head across the stem stands from the normal side
+    int sharpLeft;    // first column of a sharp in the column nearest the heads
+    int sharpColumn;  // width of a column of sharps
+};
+
+// The columns that a chord drawn with one note value covers, from its x (both ends
+// included): its columns of sharps on the left, its heads across the stem with their dots
+// on the right.
+struct ChordWidth {
+    int left;    // the leftmost sharp's first column; 0 without sharps
+    int right;   // the last column
+    int across;  // how much further right than a lone note's its farthest head stands
+};
+ChordWidth chordWidth(const ChordEngraving& chord, const MarkSizes& sizes);
+
 } // namespace quarvel

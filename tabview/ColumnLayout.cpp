@@ -74,6 +74,16 @@ int sharpSteps() {
     return (ink.bottom - ink.top + 1 + kStepRows - 1) / kStepRows;
 }
 
+// The marks of a chord's piece drawn with glyph. Every note of a chord takes the same room:
+// its value's glyph with stem and flags, and ledger lines when any note of the chord has them.
+MarkSizes markSizes(int glyph, bool ledger) {
+    const int headLeast = ledger ? kLedgerRight : kHeadRight;
+    return {std::max(MusicGlyphs::inkColumns(glyph).right, headLeast),
+            std::max(MusicGlyphs::inkColumns(MusicGlyphs::headOnly(glyph)).right, headLeast),
+            MusicGlyphs::otherSideShift(glyph), kSharpDx + MusicGlyphs::inkColumns(NoteValues::kSharpGlyph).left,
+            sharpColumnWidth()};
+}
+
 // Whether a length fits at least the smallest drawable value (as the fits count it).
 bool drawable(float length) { return length - kSmallestValue > 0.0f || same(length, kSmallestValue); }
 
@@ -118,7 +128,8 @@ ColumnWalk::ColumnWalk(const TablatureDocument& document, const RenderBand& band
     : doc_(document), band_(band), canvas_(band.canvas), tabCanvas_(band.tabCanvas()),
       strings_(document.getNumStrings()), columns_(document.getNumEntities()),
       cutTicks_(document.getColumnCutTicks()),
-      moments_(ColumnMoments::of(document.getTabEntities(), document.getNumEntities())), limit_(band.width - 50) {
+      moments_(ColumnMoments::of(document.getTabEntities(), document.getNumEntities())), limit_(band.width - 50),
+      staffEnd_(band.width - 25) {
     // Later signatures are taken as the bars reach them.
     const TimeSignature* map = doc_.getTimeSigMap();
     const std::size_t count = map ? static_cast<std::size_t>(std::max(doc_.getNumTimeSigChanges(), 0)) : 0;
@@ -215,6 +226,10 @@ void ColumnWalk::layoutSystem(int sysY, int x, int staffInkRight) {
     reach_ = staffInkRight;
     // A break inside a note or chord ends the system it happened in; it resumes in this one.
     breakPending_ = false;
+    if (signatureOwed_) {
+        signatureOwed_ = false;
+        drawSignature(true);
+    }
     while (!breakPending_ && x_ < limit_ && e_ < columns_) {
         k_ = 0;
         item_ = TabNote();
@@ -289,12 +304,6 @@ void ColumnWalk::layoutChord(const Moment& m) {
     // on the next system: no note of it is left behind to draw a bar line of its own.
     const bool resuming = resume_ && !resumeRest_;
     resume_ = false;
-    // A chord that its sharps would push to the end of the system starts the next one, as
-    // any column that would start there does.
-    if (!resuming && x_ > systemStartX_ && x_ + roomForSharps() >= limit_) {
-        breakPending_ = true;
-        return;
-    }
     const ChordStart start{barPosition_, barLength_, t_, closedBars_, x_, reach_};
     const float startDone = resuming ? resumeDone_ : 0.0f;
     const int startSegments = resuming ? resumeSegments_ : 0;
@@ -339,7 +348,16 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
                                                             : NoteValues::getBiggestFit(wanted);
         const int allowed = tabSegments_ < kMaxSegmentsPerTab ? kMaxSegmentsPerItem : 1;
         if (!(segment > 0.0f) || itemSegments_ >= allowed) break;  // the walk always advances
-        if (!item_.rest) x_ += roomForSharps();
+        if (!item_.rest) {
+            // Each piece, not only a chord's first, starts the next system unless all of it
+            // fits here. A lone note whose column starts left of the limit keeps its ink, its
+            // tie and the bar line after it inside the staff; a chord stands further right by
+            // the room its sharps need and reaches further by its heads across the stem.
+            const ChordWidth width = pieceWidth(segment);
+            const int shift = roomForSharps(width.left);
+            if (stopAfter < 0 && x_ > systemStartX_ && x_ + shift + width.across >= limit_) return true;
+            x_ += shift;
+        }
         done_ += segment;
         barPosition_ += segment;
         ++segments_;
@@ -374,14 +392,16 @@ bool ColumnWalk::segmentLeft() const {
     return drawable(left);
 }
 
-int ColumnWalk::roomForSharps() const {
+ChordWidth ColumnWalk::pieceWidth(float segment) const {
+    const Moment& m = moment();
+    return chordWidth(m.heads, markSizes(noteGlyph(segment), m.ledger));
+}
+
+int ColumnWalk::roomForSharps(int left) const {
     // The column that carries a sharp moves right until its leftmost column of sharps clears
     // what stands before it. All notes of a chord move alike, whether or not each carries a
     // sharp.
-    const Moment& m = moment();
-    if (!m.sharp) return 0;
-    const int left = kSharpDx - (m.heads.sharpColumns - 1) * sharpColumnWidth() +
-                     MusicGlyphs::inkColumns(NoteValues::kSharpGlyph).left;
+    if (!moment().sharp) return 0;
     return std::max(0, reach_ + kSharpGap - (x_ + left));
 }
 
@@ -402,9 +422,9 @@ void ColumnWalk::drawSegment(float segment) {
     // neighbour), and how far the chord's heads reach right of where they normally stand.
     const int pieceGlyph = showsRest ? 0 : noteGlyph(segment);
     const std::size_t note = static_cast<std::size_t>(k_);
-    const int headShift = showsRest ? 0 : MusicGlyphs::otherSideShift(pieceGlyph);
-    const int headX = x_ + (showsHead ? m.heads.headColumn[note] * headShift : 0);
-    const int rightShift = showsRest ? 0 : m.heads.headColumns * headShift;
+    const ChordWidth width = showsRest ? ChordWidth{0, 0, 0} : pieceWidth(segment);
+    const int headX = x_ + (showsHead ? m.heads.headColumn[note] * MusicGlyphs::otherSideShift(pieceGlyph) : 0);
+    const int rightShift = width.across;
     if (onString) {
         int right = 0;  // the last column of the staff that the piece covers, from x
         if (showsHead) {
@@ -434,15 +454,9 @@ void ColumnWalk::drawSegment(float segment) {
             // the stem carries the stem and flags, the others show their heads on its stem, so
             // that an eighth-note chord does not read as a cluster of flags.
             int glyph = pieceGlyph;
-            // The room a piece takes is the same for every note of a chord: its value's glyph
-            // with stem and flags, heads right of the stem, and ledger lines when any note of
-            // the chord has them.
-            right = std::max(MusicGlyphs::inkColumns(glyph).right, kHeadRight);
-            if (m.ledger) right = std::max(right, kLedgerRight);
+            right = width.right;
             int dot = 0;
             if (rightShift > 0) {
-                const int headRight = MusicGlyphs::inkColumns(MusicGlyphs::headOnly(glyph)).right;
-                right = std::max(right, rightShift + std::max(headRight, m.ledger ? kLedgerRight : kHeadRight));
                 // Dots stand right of the heads on both sides of the stem, in one column, each
                 // in a space of its own.
                 dot = MusicGlyphs::dotOf(glyph);
@@ -475,8 +489,13 @@ void ColumnWalk::drawSegment(float segment) {
         }
     }
     if (showsHead && onString && segmentLeft()) {
-        canvas_.setFont(same(barPosition_, barLength_) ? FontRole::BarTie : FontRole::Tie);
-        if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, x_ + rightShift + 10, drawn(noteY + 19));
+        // A tie from a bar's last piece reaches over the bar line to the next; where that would
+        // run past the staff's end, the note goes on at the next system and the tie is short.
+        const int tieX = x_ + rightShift + 10;
+        const bool overBarLine = same(barPosition_, barLength_) &&
+                                 tieX + MusicGlyphs::inkColumns(NoteValues::kTieGlyph).right <= staffEnd_;
+        canvas_.setFont(overBarLine ? FontRole::BarTie : FontRole::Tie);
+        if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, tieX, drawn(noteY + 19));
     }
     if (!item_.rest && fretPending_) {
         tabCanvas_.setFont(FontRole::Fret);
@@ -501,8 +520,9 @@ void ColumnWalk::drawSegment(float segment) {
 
 void ColumnWalk::drawBarLine() {
     if (x_ > limit_) x_ = limit_;
-    // Nor over what the system's last column drew near its end (heads right of the stem).
-    x_ = std::max(x_, reach_ + kBarLineGap - kBarLineDx);
+    // Nor over what the system's last column drew near its end (heads right of the stem),
+    // yet always inside the staff: the room test before each piece keeps room for both.
+    x_ = std::min(std::max(x_, reach_ + kBarLineGap - kBarLineDx), staffEnd_ - 1 - kBarLineDx);
     const int barX = x_ + kBarLineDx;
     const int tabBottom = 215 + 10 * strings_;
     if (visible(tabBottom)) {
@@ -535,16 +555,27 @@ void ColumnWalk::takeSignaturesUpTo(double tick, bool draw) {
 }
 
 void ColumnWalk::showSignature(int t, bool draw) {
-    const TimeSignature* map = doc_.getTimeSigMap();
     t_ = t;
+    const TimeSignature& signature = doc_.getTimeSigMap()[t_];
+    barLength_ = barLengthOf(signature);
+    // Digits that would run past the staff's end open the next system instead; this one ends.
+    if (x_ > systemStartX_ && timeSignatureInkRight(x_, signature) > staffEnd_) {
+        signatureOwed_ = true;
+        x_ = std::max(x_, limit_);
+        return;
+    }
+    drawSignature(draw);
+}
+
+void ColumnWalk::drawSignature(bool draw) {
+    const TimeSignature& signature = doc_.getTimeSigMap()[t_];
     if (draw && visible(156)) {
         canvas_.setFont(FontRole::TimeSig);
         canvas_.setTextColour(TextColour::Black);
-        canvas_.drawText(wxString::Format("%i", map[t_].numerator), x_, drawn(141));
-        canvas_.drawText(wxString::Format("%i", map[t_].denominator), x_, drawn(156));
+        canvas_.drawText(wxString::Format("%i", signature.numerator), x_, drawn(141));
+        canvas_.drawText(wxString::Format("%i", signature.denominator), x_, drawn(156));
     }
-    reach_ = std::max(reach_, timeSignatureInkRight(x_, map[t_]));
-    barLength_ = barLengthOf(map[t_]);
+    reach_ = std::max(reach_, timeSignatureInkRight(x_, signature));
     x_ += 52;
 }
 

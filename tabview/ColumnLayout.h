@@ -86,7 +86,11 @@ private:
     bool drawSegments(bool lastOfMoment, int stopAfter);
     void drawSegment(float segment);
     bool segmentLeft() const;  // the current item has a remainder to draw
-    int roomForSharps() const;  // how far the current column must move right
+    // The columns that a piece of the current chord drawn as segment covers.
+    ChordWidth pieceWidth(float segment) const;
+    // How far the current column must move right for its sharps, whose leftmost column is
+    // left of its x.
+    int roomForSharps(int left) const;
     bool onStaff(const TabNote& note) const { return note.stringNum >= 0 && note.stringNum < strings_; }
     bool sharesStringWithPlayableNote() const;  // another note of the chord has the current note's string
     void testTimeSignatureChange();
@@ -99,6 +103,8 @@ private:
     void takeSignaturesUpTo(double tick, bool draw);
     // Makes entry t the one in force and makes room for its digits, drawn when draw is set.
     void showSignature(int t, bool draw = true);
+    // The digits of the signature in force at x, drawn when draw is set, and room for them.
+    void drawSignature(bool draw);
     void drawBarLine();
 
     int noteColumnBefore(int column) const;  // nearest column below `column` holding notes, or -1
@@ -116,7 +122,8 @@ private:
     std::vector<long> cutTicks_;  // per column, where its notes stop being drawn
     ColumnMoments moments_;       // which columns sound as one chord
     mutable Moment moment_;       // the moment at column moment_.first
-    int limit_;  // right limit of the columns
+    int limit_;     // right limit of the columns
+    int staffEnd_;  // last column of the staff's and tablature's lines
 
     int sysY_ = 0;
     int e_ = 0;
@@ -145,6 +152,7 @@ private:
     float resumeDone_ = 0.0f;
     int resumeSegments_ = 0;
     bool continuing_ = false;  // the current item is the remainder of one cut by a break
+    bool signatureOwed_ = false;  // the signature in force opens the next system
 };
 
 } // namespace quarvel

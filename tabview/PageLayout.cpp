@@ -125,7 +125,7 @@ void drawSystemFrame(const RenderBand& band, const TablatureDocument& document, 
 
 // The bracket from the top staff line down to the last tablature line, tabDrop lower.
 void drawBracket(const RenderBand& band, int n, int sysY, int tabDrop) {
-    const int lastLine = 215 + 10 * n;
+    const int lastLine = static_cast<int>(lastTabLineY(0, 0, n));
     if (!band.visible(sysY + lastLine + tabDrop)) return;
     band.canvas.setPen(PenRole::Black);
     band.canvas.drawLine(kStaffLeft, band.drawnY(sysY + 150), kStaffLeft, band.drawnY(sysY + lastLine) + tabDrop);
@@ -232,7 +232,6 @@ void walkSystems(const TablatureDocument& document, int from, RenderingMode mode
     TabPartCanvas tabPart(recorded);
     const RenderBand recording{recorded, from, INT_MAX, mode, width, scrollOffset, &tabPart};
     const int n = document.getNumStrings();
-    const long long systemHeight = 10LL * n + 130;
     const int tabTop = tabPartTop(n, mode);
     recorded.setTextColour(TextColour::Black);
     drawHeader(recording, document);
@@ -245,7 +244,7 @@ void walkSystems(const TablatureDocument& document, int from, RenderingMode mode
     std::vector<RecordingCanvas::Call> calls;
     std::vector<bool> inTabPart;
     for (int s = 0;; ++s) {
-        long long sysY = s * systemHeight + shift;
+        long long sysY = s * systemHeight(n) + shift;
         if (walk.finished() && s > 0) break;
         if (!goOn(sysY)) break;
         if (sysY > 2000000000LL) break;  // beyond what int coordinates can hold
@@ -312,13 +311,13 @@ void renderBetweenCoords(Canvas& canvas, const TablatureDocument& document, int 
         document, from, mode, width, scrollOffset,
         [&](const std::vector<RecordingCanvas::Call>& header) { replay(header, band, 0); },
         [&](long long layoutY) {
-            return mode != RENDER_SCREEN || layoutY + 10LL * n - 190 + scrollOffset - from <= to;
+            return mode != RENDER_SCREEN || screenReachesSystem(layoutY + scrollOffset - from, n, to);
         },
         [&](const WalkedSystem& system) {
             if (mode == RENDER_PRINT && printedSystemBottom(system.sysY, system.tabDrop, n) + scrollOffset > to) return false;
             if (system.sysY > 2000000000LL) return false;
-            const long long tabBottom = system.sysY + system.tabDrop + 10LL * n;
-            contentHeight = static_cast<int>(std::max<long long>(contentHeight, tabBottom + 215));
+            contentHeight =
+                static_cast<int>(std::max<long long>(contentHeight, lastTabLineY(system.sysY, system.tabDrop, n)));
             replay(system.calls, band, static_cast<int>(system.overflow));
             if (systems) {
                 const long long toContent = static_cast<long long>(from) - scrollOffset;  // drawn y to content y
@@ -354,7 +353,7 @@ RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode
             tab.systems.push_back(std::move(laidOut));
             tab.places.push_back({static_cast<int>(system.sysY), system.ink.top + dy, system.ink.bottom + dy, system.tabDrop});
             tab.contentHeight = static_cast<int>(
-                std::max<long long>(tab.contentHeight, system.sysY + system.tabDrop + 215 + 10LL * tab.strings));
+                std::max<long long>(tab.contentHeight, lastTabLineY(system.sysY, system.tabDrop, tab.strings)));
             return true;
         });
     return tab;
@@ -367,10 +366,10 @@ void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) 
     // Systems whose every call lies above the band would all be clipped: start after them.
     const auto first = std::partition_point(tab.systems.begin(), tab.systems.end(),
                                             [from](const RecordedTab::System& system) { return system.reachSoFar < from; });
-    const long long n = tab.strings;
     for (auto system = first; system != tab.systems.end(); ++system) {
         const SystemPlace& place = tab.places[static_cast<std::size_t>(system - tab.systems.begin())];
-        if (tab.mode == RENDER_SCREEN && system->layoutTop + 10 * n - 190 - from > to) break;
+        const long long drawnTop = static_cast<long long>(system->layoutTop) - from;
+        if (tab.mode == RENDER_SCREEN && !screenReachesSystem(drawnTop, tab.strings, to)) break;
         if (tab.mode == RENDER_PRINT && printedSystemBottom(place.top, place.tabDrop, tab.strings) > to) break;
         replay(system->calls, band, -from);
         systemsReplayed.fetch_add(1, std::memory_order_relaxed);

@@ -33,10 +33,27 @@ struct SystemPlace {
     int tabDrop = 0;
 };
 
+// The page's geometry per system, in content y from the system's top (where it was laid
+// out, or moved down by its overflow), for a tab of the given string count.
+
+// How far below a system's top the next is laid out, before any move down.
+inline long long systemHeight(int strings) { return 10LL * strings + 130; }
+
 // The lowest row a printed system needs: its tablature lines (tabDrop below their place under
 // the staff at top) and the room under them. A page shows a system only when this is within it.
 inline long long printedSystemBottom(long long top, int tabDrop, int strings) {
     return top + tabDrop + 10LL * strings + 210;
+}
+
+// The y of a system's last tablature line, tabDrop below its place under the staff at top:
+// the content's height once it is the last system's.
+inline long long lastTabLineY(long long top, int tabDrop, int strings) { return top + tabDrop + 10LL * strings + 215; }
+
+// Whether a pass on screen still lays out the system whose top is drawn at drawnTop (its
+// layout y plus the scroll offset, less the band's start), for a band that ends at `to`:
+// the pass stops at the first system that does not.
+inline bool screenReachesSystem(long long drawnTop, int strings, long long to) {
+    return drawnTop + 10LL * strings - 190 <= to;
 }
 
 // The highest row that the tablature part of a system can cover (the fret numbers of the

@@ -30,10 +30,10 @@ constexpr int kPageTopMargin = 20;
 // How far below a system's top a later page begins when nothing of the system reaches
 // higher: where the fixed bands of the plan cut the page, which then holds whole systems.
 int pageLead(int n, const PagePlan& plan) {
-    const int systemHeight = 10 * n + 130;
-    const int bottom = 10 * n + 210;
-    const int firstPageSystems = plan.firstPageEnd >= bottom ? (plan.firstPageEnd - bottom) / systemHeight + 1 : 0;
-    return plan.firstPageEnd - firstPageSystems * systemHeight;
+    const long long height = systemHeight(n);
+    const long long bottom = printedSystemBottom(0, 0, n);
+    const long long firstPageSystems = plan.firstPageEnd >= bottom ? (plan.firstPageEnd - bottom) / height + 1 : 0;
+    return static_cast<int>(plan.firstPageEnd - firstPageSystems * height);
 }
 
 } // namespace

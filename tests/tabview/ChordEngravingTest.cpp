@@ -98,3 +98,29 @@ TEST(ChordEngraving, EachDotTakesASpaceOfItsOwn) {
         EXPECT_EQ(engraveChord(c.notes, StemDirection::Up, kSharpSteps).dotSteps, c.raise);
     }
 }
+
+TEST(ChordEngraving, AChordsWidthCountsItsColumnsOfSharpsAndItsHeadsAcrossTheStem) {
+    // Marks of an eighth: its flag reaches column 19, a head alone 16 (with ledger lines); a
+    // head across the stem moves 11, a sharp's ink starts 17 left, its columns are 18 wide.
+    const MarkSizes eighth{19, 16, 11, -17, 18};
+    const struct {
+        const char* name;
+        std::vector<StaffNote> notes;
+        int left, right, across;
+    } cases[] = {
+        {"a lone note", {natural(C5)}, 0, 19, 0},
+        {"thirds", {natural(E4), natural(G4), natural(B4)}, 0, 19, 0},
+        {"a sharp", {sharp(F4)}, -17, 19, 0},
+        {"a second", {natural(C5), natural(D5)}, 0, 27, 11},
+        {"C#5 D#5: two columns of sharps, a head across", {sharp(C5), sharp(D5)}, -35, 27, 11},
+        {"C#5 D#5 F#5: three columns of sharps", {sharp(C5), sharp(D5), sharp(F5)}, -53, 27, 11},
+        {"C, C# and D: heads two widths across", {natural(C5), sharp(C5), natural(D5)}, -17, 38, 22},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChordWidth width = chordWidth(engraveChord(c.notes, StemDirection::Up, kSharpSteps), eighth);
+        EXPECT_EQ(width.left, c.left);
+        EXPECT_EQ(width.right, c.right);
+        EXPECT_EQ(width.across, c.across);
+    }
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <tuple>
@@ -131,6 +132,21 @@ inline bool staffRunsIntoTab(const SystemCalls& system, const wxString& family) 
     const RealInk staff = inkOf(system.staff, family);
     const RealInk tab = inkOf(system.tab, family);
     return !staff.empty() && !tab.empty() && staff.bottom > tab.top;
+}
+
+// Calls of the system, staff and tablature part, whose real ink stands right of the staff's
+// end: its lines run from x 25 to width - 25. Counts the calls that put ink into *calls.
+inline int inkPastStaffEnd(const SystemCalls& system, const wxString& family, int width, int* calls = nullptr) {
+    int past = 0;
+    for (const std::vector<RecordingCanvas::Call>* part : {&system.staff, &system.tab}) {
+        for (const RecordingCanvas::Call& c : *part) {
+            const RealInk ink = realInkOnPage(c, family);
+            if (ink.empty()) continue;
+            if (calls) ++*calls;
+            if (ink.right - 1 > width - 25) ++past;  // right is one past the last column
+        }
+    }
+    return past;
 }
 
 // Sharps of the system that stand on or left of the staff's start (x 25) or over what

@@ -44,13 +44,16 @@ void addChordOf(TablatureDocument& doc, int count, long start, long end) {
     addChord(doc, notes);
 }
 
-// Seven whole notes and a half, then a chord held for a whole note from the middle of the
-// eighth bar: on paper (771 wide) the system is full after the chord's first half, so the
-// break falls inside the chord. Six quarters follow.
+// Whole notes, one note up to the chord, then the chord held for a whole note: on paper (771
+// wide) the first system is full after the chord's first piece, so the break falls inside
+// the chord. Six quarters follow. A chord of two notes starts in the middle of the eighth
+// bar; one of twelve, whose seconds and columns of sharps take more room, on the fourth
+// beat of the seventh.
 void chordAtThePrintBreak(TablatureDocument& doc, int chordNotes) {
     prepare(doc);
-    long tick = addRun(doc, 7, kWhole);
-    tick = addRun(doc, 1, 2 * kQuarter, tick);
+    const bool wide = chordNotes > 6;
+    long tick = addRun(doc, wide ? 6 : 7, kWhole);
+    tick = addRun(doc, 1, (wide ? 3 : 2) * kQuarter, tick);
     addChordOf(doc, chordNotes, tick, tick + kWhole);
     tick += kWhole;
     for (int i = 0; i < 6; ++i, tick += kQuarter) addSingle(doc, {3, 1 + i, tick, tick + kQuarter});
@@ -136,22 +139,6 @@ void sharpRuns(TablatureDocument& doc) {
     }
 }
 
-// Sounding pitches together from start to end on the standard guitar (open 40 45 50 55 59 64),
-// each on the highest string that is free and reaches it.
-void addPitches(TablatureDocument& doc, std::vector<int> pitches, long start, long end) {
-    static const int kOpen[] = {40, 45, 50, 55, 59, 64};
-    std::sort(pitches.rbegin(), pitches.rend());
-    std::vector<PlacedNote> notes;
-    bool used[6] = {};
-    for (int pitch : pitches) {
-        int string = 5;
-        while (string > 0 && (used[string] || pitch < kOpen[string] || pitch - kOpen[string] > 22)) --string;
-        used[string] = true;
-        notes.push_back({string, pitch - kOpen[string], start, end});
-    }
-    addChord(doc, notes);
-}
-
 // Chords with seconds as accompaniment tracks have them: a cluster C4 D4 E4 F4 G4, a sus2,
 // C#4 D#4 as eighths and sixteenths, a cluster of sharps, low seconds on ledger lines, whole
 // and dotted notes, sharps an octave apart; five bars, four times.
@@ -181,7 +168,7 @@ void chordsWithSeconds(TablatureDocument& doc) {
 std::vector<Fixture> fixtures() {
     return {
         {"two-note chord at the print break", [](TablatureDocument& d) { chordAtThePrintBreak(d, 2); }, 10},
-        {"twelve-note chord at the print break", [](TablatureDocument& d) { chordAtThePrintBreak(d, 12); }, 10},
+        {"twelve-note chord at the print break", [](TablatureDocument& d) { chordAtThePrintBreak(d, 12); }, 9},
         {"twelve-note chord, then quarters", twelveNoteChordThenQuarters, 2},
         {"low bass line", [](TablatureDocument& d) { lowBassLine(d); }, 12},
         {"dense chords", denseChords, 40},
@@ -211,11 +198,11 @@ TEST(ReadablePage, BarLinesAreTheMusicsAtEveryWidthAndOnPaper) {
 }
 
 TEST(ReadablePage, ASystemBreakInsideAChordCarriesTheWholeChordOver) {
-    // On paper the chord's first half ends the first system: every note of it is drawn there
+    // On paper the chord's first piece ends the first system: every note of it is drawn there
     // up to the bar line and tied, and every note continues at the start of the next system.
-    // The bar line stands at the end of the columns, or right of heads that stand right of the
-    // stem there (the twelve-note chord has seconds).
-    for (const auto& [notes, barX] : {std::pair{2, 736}, std::pair{12, 741}}) {
+    // The two-note chord's bar line stands at the end of the columns; the twelve-note chord,
+    // with seconds and columns of sharps, has room for its first quarter only.
+    for (const auto& [notes, barX] : {std::pair{2, 736}, std::pair{12, 697}}) {
         SCOPED_TRACE(notes);
         TablatureDocument doc;
         chordAtThePrintBreak(doc, notes);

@@ -1,5 +1,6 @@
 #pragma once
 // Small tabs for the layout, PDF and image tests. Ticks use 480 per quarter note.
+#include <algorithm>
 #include <vector>
 
 #include "tabview/TablatureDocument.h"
@@ -39,6 +40,22 @@ inline void addChord(TablatureDocument& doc, const std::vector<PlacedNote>& note
         doc.addNote(n.string, n.fret, lengthOf(n.start, n.end), n.converted, 100, n.start, n.end, n.impossible);
     }
     doc.endChord();
+}
+
+// Sounding pitches together from start to end on the standard guitar (open 40 45 50 55 59 64),
+// each on the highest string that is free and reaches it.
+inline void addPitches(TablatureDocument& doc, std::vector<int> pitches, long start, long end) {
+    static const int kOpen[] = {40, 45, 50, 55, 59, 64};
+    std::sort(pitches.rbegin(), pitches.rend());
+    std::vector<PlacedNote> notes;
+    bool used[6] = {};
+    for (int pitch : pitches) {
+        int string = 5;
+        while (string > 0 && (used[string] || pitch < kOpen[string] || pitch - kOpen[string] > 22)) --string;
+        used[string] = true;
+        notes.push_back({string, pitch - kOpen[string], start, end});
+    }
+    addChord(doc, notes);
 }
 
 // count notes of the same length one after another from tick start, on string 3 fret 2.
