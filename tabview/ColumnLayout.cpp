@@ -7,6 +7,7 @@
 #include "music/MeterAtStart.h"
 #include "tabview/ChordEngraving.h"
 #include "tabview/MusicGlyphs.h"
+#include "tabview/PageLayout.h"
 #include "tabview/TablatureDocument.h"
 
 namespace quarvel {
@@ -524,7 +525,7 @@ void ColumnWalk::drawBarLine() {
     // yet always inside the staff: the room test before each piece keeps room for both.
     x_ = std::min(std::max(x_, reach_ + kBarLineGap - kBarLineDx), staffEnd_ - 1 - kBarLineDx);
     const int barX = x_ + kBarLineDx;
-    const int tabBottom = 215 + 10 * strings_;
+    const int tabBottom = static_cast<int>(lastTabLineY(0, 0, strings_));
     if (visible(tabBottom)) {
         canvas_.setPen(PenRole::Black);
         canvas_.drawLine(barX, drawn(kStaffTop), barX, drawn(kStaffBottom));
