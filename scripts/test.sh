@@ -7,6 +7,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$here/scripts/install-deps.sh"
 xvfb=(xvfb-run -a -s "-screen 0 1366x768x24")
+# GTK keeps its settings in memory: without a session bus, dconf would warn at every write
+# and bury a failing test's own lines.
+export GSETTINGS_BACKEND=memory
 sanitizers="$here/tests/sanitizers"
 # Each stage says when it starts, in seconds since the run began.
 stage() { echo "== $1 (at ${SECONDS} s)"; }
