@@ -33,6 +33,16 @@ function(quarvel_scaled_timeout out seconds)
   set(${out} ${timeout} PARENT_SCOPE)
 endfunction()
 
+# Compile options of test code (<kind>: core_tests or gui_tests).
+function(quarvel_test_code target kind)
+  # The code under test keeps the build's optimisation; optimising the test programs
+  # themselves (gtest's templates above all) would take most of the build's time.
+  if(CMAKE_BUILD_TYPE MATCHES "Rel")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  quarvel_precompile_headers(${target} ${kind})
+endfunction()
+
 function(quarvel_add_test name)
   cmake_parse_arguments(T "GUI;THREADS;SUITES" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(T_GUI AND NOT QUARVEL_BUILD_GUI)
@@ -43,16 +53,13 @@ function(quarvel_add_test name)
   endif()
   quarvel_scaled_timeout(timeout ${T_TIMEOUT})
   add_executable(${name} ${T_SOURCES})
-  # The code under test keeps the build's optimisation; optimising the test programs
-  # themselves (gtest's templates above all) would take most of the build's time.
-  if(CMAKE_BUILD_TYPE MATCHES "Rel")
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
   if(T_GUI)
     target_link_libraries(${name} PRIVATE ${T_LIBS} quarvel_gui_test_main)
+    quarvel_test_code(${name} gui_tests)
     set(labels gui)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} quarvel_core_test_main)
+    quarvel_test_code(${name} core_tests)
     set(labels core)
   endif()
   if(T_THREADS)
