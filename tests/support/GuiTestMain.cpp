@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "tests/support/CapturingMessageSink.h"
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     }
     if (!wxTheApp->CallOnInit()) return 2;
     wxSetAssertHandler(failOnAssert);
+    // A logged error would otherwise open a modal box at the next idle time that nobody
+    // closes: the test would hang instead of showing the message.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     quarvel::setMessageSink(&quarvel::test::capturedMessages());
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
