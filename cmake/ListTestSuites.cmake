@@ -1,7 +1,5 @@
 # cmake -D PROGRAM=<gtest program> -D VARIABLE=<name> -D OUTPUT=<file> -P ListTestSuites.cmake
 # Writes set(<name> <suites...>) to OUTPUT: the GoogleTest suites that PROGRAM holds.
-# Listing is no test run: a leak report at its exit would only fail the build.
-set(ENV{ASAN_OPTIONS} detect_leaks=0)
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
