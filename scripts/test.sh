@@ -14,19 +14,18 @@ sanitizers="$here/tests/sanitizers"
 # Each stage says when it starts, in seconds since the run began.
 stage() { echo "== $1 (at ${SECONDS} s)"; }
 
-# The sanitizer builds run in the background at low priority beside the tests of the build
-# before them: the GUI tests run one at a time and leave cores idle. A build's output goes to
-# its log, printed when the build has finished; a failed build ends the run.
-# Each build runs in a process group of its own (job control, not a new session: the kernel
-# weighs a session's processes as one group, and nice would then give no priority), so that
-# a run that stops early stops its builds too.
+# The sanitizer builds run in the background beside the tests of the build before them: the
+# GUI tests run one at a time and leave cores idle. Not at a lower priority: any other load on
+# the machine would then starve the build. A build's output goes to its log, printed when the
+# build has finished; a failed build ends the run. Each build runs in a process group of its
+# own, so that a run that stops early stops its builds too.
 background_builds=()
 trap 'for pid in "${background_builds[@]}"; do kill -- -"$pid" 2>/dev/null || true; done' EXIT
 background_build() {  # <log> <command...>
   local log=$1
   shift
   set -m
-  nice -n 10 "$@" > "$log" 2>&1 &
+  "$@" > "$log" 2>&1 &
   background_pid=$!
   set +m
   background_builds+=("$background_pid")
