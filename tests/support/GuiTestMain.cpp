@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "tests/support/CapturingMessageSink.h"
 
@@ -22,6 +23,8 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The build lists the tests to register each suite with ctest: no display there.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
@@ -29,6 +32,9 @@ int main(int argc, char** argv) {
     }
     if (!wxTheApp->CallOnInit()) return 2;
     wxSetAssertHandler(failOnAssert);
+    // A logged error would otherwise open a modal box at the next idle time that nobody
+    // closes: the test would hang instead of showing the message.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     quarvel::setMessageSink(&quarvel::test::capturedMessages());
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

@@ -903,9 +903,12 @@ TEST_F(FileCommandsTest, TheDesktopsLauncherGetsThePathAndItsFailureIsSaidOnce) 
     const wxString launcher = wxFileName(bin, "xdg-open").GetFullPath();
     const wxString record = path("launched.txt");
     const wxString exitCode = path("exit-code");
-    std::ofstream(launcher.fn_str()) << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > '" << record.utf8_string()
+    // The launcher reads its exit code before it leaves the record: once the record is
+    // there, the next round may write its own code.
+    std::ofstream(launcher.fn_str()) << "#!/bin/sh\ncode=$(cat '" << exitCode.utf8_string() << "')\n"
+                                     << "printf '%s\\n%s' \"$#\" \"$1\" > '" << record.utf8_string()
                                      << ".part'\nmv '" << record.utf8_string() << ".part' '" << record.utf8_string()
-                                     << "'\nexit $(cat '" << exitCode.utf8_string() << "')\n";
+                                     << "'\nexit $code\n";
     ASSERT_EQ(chmod(launcher.fn_str(), 0755), 0);
     wxString searchPath;
     wxGetEnv("PATH", &searchPath);
