@@ -349,12 +349,13 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
                                                             : NoteValues::getBiggestFit(wanted);
         const int allowed = tabSegments_ < kMaxSegmentsPerTab ? kMaxSegmentsPerItem : 1;
         if (!(segment > 0.0f) || itemSegments_ >= allowed) break;  // the walk always advances
+        ChordWidth width{0, 0, 0};
         if (!item_.rest) {
             // Each piece, not only a chord's first, starts the next system unless all of it
             // fits here. A lone note whose column starts left of the limit keeps its ink, its
             // tie and the bar line after it inside the staff; a chord stands further right by
             // the room its sharps need and reaches further by its heads across the stem.
-            const ChordWidth width = pieceWidth(segment);
+            width = pieceWidth(segment);
             const int shift = roomForSharps(width.left);
             if (stopAfter < 0 && x_ > systemStartX_ && x_ + shift + width.across >= limit_) return true;
             x_ += shift;
@@ -366,7 +367,7 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
         ++tabSegments_;
         continuing_ = false;
 
-        drawSegment(segment);
+        drawSegment(segment, width);
 
         if (same(barPosition_, barLength_)) {
             drawBarLine();
@@ -411,7 +412,7 @@ bool ColumnWalk::sharesStringWithPlayableNote() const {
     return std::binary_search(strings.begin(), strings.end(), item_.stringNum);
 }
 
-void ColumnWalk::drawSegment(float segment) {
+void ColumnWalk::drawSegment(float segment, const ChordWidth& covered) {
     const Moment& m = moment();
     const bool showsRest = item_.rest || m.silent;
     const bool showsHead = !item_.rest && !item_.impossible;
@@ -423,7 +424,7 @@ void ColumnWalk::drawSegment(float segment) {
     // neighbour), and how far the chord's heads reach right of where they normally stand.
     const int pieceGlyph = showsRest ? 0 : noteGlyph(segment);
     const std::size_t note = static_cast<std::size_t>(k_);
-    const ChordWidth width = showsRest ? ChordWidth{0, 0, 0} : pieceWidth(segment);
+    const ChordWidth width = showsRest ? ChordWidth{0, 0, 0} : covered;
     const int headX = x_ + (showsHead ? m.heads.headColumn[note] * MusicGlyphs::otherSideShift(pieceGlyph) : 0);
     const int rightShift = width.across;
     if (onString) {

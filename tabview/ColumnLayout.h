@@ -84,7 +84,8 @@ private:
     // notes of a chord that the system's end cut); otherwise returns true when the system
     // is full with some of the item left.
     bool drawSegments(bool lastOfMoment, int stopAfter);
-    void drawSegment(float segment);
+    // Draws the current item's piece of value segment, whose marks cover `covered`.
+    void drawSegment(float segment, const ChordWidth& covered);
     bool segmentLeft() const;  // the current item has a remainder to draw
     // The columns that a piece of the current chord drawn as segment covers.
     ChordWidth pieceWidth(float segment) const;
