@@ -10,6 +10,8 @@
 # TIMEOUT (seconds, default 120) only stops a test that hangs; it lies far above the time the
 # test takes on an idle machine, so that a slow or busy machine passes. It is multiplied by
 # QUARVEL_TEST_TIMEOUT_SCALE (see quarvel_hang_guard()); with SUITES it holds for each suite.
+# The tests see the scale in the environment variable QUARVEL_TEST_TIMEOUT_SCALE, so that
+# their own waits stretch alike.
 set(QUARVEL_TEST_TIMEOUT_SCALE "" CACHE STRING
     "Factor for every test's time limit; empty: 4 in a sanitizer build, else 1")
 
@@ -17,10 +19,12 @@ set(QUARVEL_TEST_TIMEOUT_SCALE "" CACHE STRING
 # the code several times slower.
 function(quarvel_hang_guard seconds)
   quarvel_scaled_timeout(timeout ${seconds})
+  quarvel_timeout_scale(scale)
   set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${timeout})
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "QUARVEL_TEST_TIMEOUT_SCALE=${scale}")
 endfunction()
 
-function(quarvel_scaled_timeout out seconds)
+function(quarvel_timeout_scale out)
   set(scale "${QUARVEL_TEST_TIMEOUT_SCALE}")
   if(NOT scale)
     if(QUARVEL_SANITIZE OR QUARVEL_SANITIZE_THREADS)
@@ -29,6 +33,11 @@ function(quarvel_scaled_timeout out seconds)
       set(scale 1)
     endif()
   endif()
+  set(${out} ${scale} PARENT_SCOPE)
+endfunction()
+
+function(quarvel_scaled_timeout out seconds)
+  quarvel_timeout_scale(scale)
   math(EXPR timeout "${seconds} * ${scale}")
   set(${out} ${timeout} PARENT_SCOPE)
 endfunction()
@@ -65,7 +74,9 @@ function(quarvel_add_test name)
   if(T_THREADS)
     list(APPEND labels threads)
   endif()
+  quarvel_timeout_scale(scale)
   set(environment "QUARVEL_SOURCE_DIR=${QUARVEL_SOURCE_DIR};QUARVEL_TEST_DATA=${QUARVEL_SOURCE_DIR}/tests/data")
+  list(APPEND environment "QUARVEL_TEST_TIMEOUT_SCALE=${scale}")
   if(NOT T_SUITES)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} LABELS "${labels}" ENVIRONMENT "${environment}")

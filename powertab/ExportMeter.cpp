@@ -1,5 +1,6 @@
 #include "powertab/ExportMeter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "powertab/TimeSignature2.h"
@@ -26,6 +27,41 @@ std::optional<PowerTabExportBuilder::MeterChange> sameLengthMeter(const PowerTab
         }
     }
     return nearest;
+}
+
+LostMeters lostMeters(const std::vector<PowerTabExportBuilder::MeterChange>& changes, const std::vector<MeterChangeUse>& uses,
+                      const std::vector<PowerTabExportBuilder::MeterChange>& writtenMeters) {
+    using MeterChange = PowerTabExportBuilder::MeterChange;
+    const auto sameMeter = [](const MeterChange& a, const MeterChange& b) {
+        return a.numerator == b.numerator && a.denominator == b.denominator;
+    };
+    const auto sameBarLength = [](const MeterChange& a, const MeterChange& b) {
+        return a.denominator > 0 && b.denominator > 0 &&
+               static_cast<long long>(a.numerator) * b.denominator == static_cast<long long>(b.numerator) * a.denominator;
+    };
+    LostMeters lost;
+    for (std::size_t m = 0; m < changes.size() && m < uses.size(); ++m) {
+        const MeterChange& meter = changes[m];
+        if (!uses[m].met || std::any_of(lost.meters.begin(), lost.meters.end(),
+                                        [&](const MeterChange& named) { return sameMeter(named, meter); }))
+            continue;
+        const std::optional<MeterChange> held = sameLengthMeter(meter);
+        const bool heldAsItStands = held && sameMeter(*held, meter);
+        const bool carried = std::any_of(writtenMeters.begin(), writtenMeters.end(), [&](const MeterChange& bar) {
+            return sameMeter(bar, meter) || (!heldAsItStands && sameBarLength(bar, meter));
+        });
+        if (carried)
+            continue;
+        bool barred = false;  // by any change to this meter
+        for (std::size_t k = 0; k < changes.size() && k < uses.size(); ++k)
+            barred = barred || (uses[k].barred && sameMeter(changes[k], meter));
+        lost.meters.push_back(meter);
+        if (barred)
+            lost.someWithoutFileMeter = true;
+        else
+            lost.someReplaced = true;
+    }
+    return lost;
 }
 
 } // namespace quarvel

@@ -102,11 +102,25 @@ ExportBarGrid ExportStaffWriter::barGrid() {
         }
         const std::optional<PowerTabExportBuilder::MeterChange> held = sameLengthMeter(change);
         meters.push_back(ExportBarGrid::Meter{held.value_or(PowerTabExportBuilder::MeterChange{4, 4, change.tick}), at});
-        unnamedCommonTime_.push_back(!held);
+        changeAt_.push_back(at);
     }
-    const std::size_t first =
+    meterUses_.assign(meters.size(), MeterChangeUse{});
+    firstMeter_ =
         meterAtStart(input_.timeSignatures.size(), [this](std::size_t m) { return input_.timeSignatures[m].tick; });
-    return ExportBarGrid(std::move(meters), first);
+    return ExportBarGrid(std::move(meters), firstMeter_);
+}
+
+// A change is in force from where it falls (the first from the start) until a later change
+// of the map falls, the way the bars take them; the music meets it when that stretch
+// overlaps the music written.
+void ExportStaffWriter::markMetersMet() {
+    const Units end = position_;
+    Units until = end;
+    for (std::size_t m = changeAt_.size(); m-- > firstMeter_;) {
+        const Units from = m == firstMeter_ ? 0 : std::max<Units>(changeAt_[m], 0);
+        meterUses_[m].met = from < until;
+        until = std::min(until, changeAt_[m]);
+    }
 }
 
 bool ExportStaffWriter::barsUsedUp() const { return score_->GetSystemCount() >= PowerTabExportBuilder::kMaxBars; }
@@ -133,6 +147,8 @@ ExportShortfall ExportStaffWriter::write(const std::vector<ExportMoment>& moment
     if (staff_.GetPositionCount(0) > 0)
         closeSystem(true);
     grid_ = nullptr;
+    markMetersMet();
+    shortfall_.lostMeters = lostMeters(input_.timeSignatures, meterUses_, writtenMeters_);
     return shortfall_;
 }
 
@@ -185,15 +201,15 @@ void ExportStaffWriter::closeSystem(bool lastBar) {
         Barline end(0, 5, 0);
         system_.AddEndBarline(end);
     }
-    if (bar_.meter < unnamedCommonTime_.size() && unnamedCommonTime_[bar_.meter]) {
-        const PowerTabExportBuilder::MeterChange& meter = input_.timeSignatures[bar_.meter];
-        shortfall_.metersInCommonTime.push_back(meter);
-        // Named once, however many changes lead to it.
-        for (std::size_t m = 0; m < unnamedCommonTime_.size(); ++m)
-            if (input_.timeSignatures[m].numerator == meter.numerator &&
-                input_.timeSignatures[m].denominator == meter.denominator)
-                unnamedCommonTime_[m] = false;
-    }
+    if (bar_.meter < meterUses_.size())
+        meterUses_[bar_.meter].barred = true;
+    wxUint8 beats = 0, amount = 0;
+    system_.GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
+    const PowerTabExportBuilder::MeterChange written{beats, amount, 0};
+    if (std::none_of(writtenMeters_.begin(), writtenMeters_.end(), [&written](const PowerTabExportBuilder::MeterChange& m) {
+            return m.numerator == written.numerator && m.denominator == written.denominator;
+        }))
+        writtenMeters_.push_back(written);
     if (staff_.GetPositionCount(0) > Position::MAX_POSITION + 1)
         ++shortfall_.crowdedBars;
     system_.AddStaff(staff_);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "powertab/ExportBarGrid.h"
+#include "powertab/ExportMeter.h"
 #include "powertab/ExportMoments.h"
 #include "powertab/ExportTimingPlan.h"
 #include "powertab/PowerTabExportBuilder.h"
@@ -22,9 +23,10 @@ namespace quarvel {
 
 // What of the music the file could not hold as it stands; the builder's warning names it.
 struct ExportShortfall {
-    // Meters of the music that no meter of the file matches in bar length, each once, in the
-    // order the bars meet them: their bars were written in 4/4.
-    std::vector<PowerTabExportBuilder::MeterChange> metersInCommonTime;
+    // Meters of the music that no bar of the file carries: no meter of the file has their
+    // bar length (their bars were written in 4/4), or another change or the end of the music
+    // came before a bar line.
+    LostMeters lostMeters;
     // Moments that go on past the bars the file numbers, written after them without their
     // time (each as one shortest value).
     std::size_t momentsPastLastBar = 0;
@@ -51,6 +53,7 @@ private:
     void startBar(const ExportBarGrid::Bar& bar);
     bool writeSpan(Units length, const ExportMoment* moment, bool lastMoment);
     void closeSystem(bool lastBar);
+    void markMetersMet();
 
     const PowerTabExportBuilder::Input& input_;
     const wxUint8 tablatureLines_;
@@ -62,9 +65,12 @@ private:
         Units total;
     };
     std::vector<Cut> cuts_;
-    // Per meter change of the input: written as 4/4 for want of a meter of its bar length,
-    // and its meter not yet named in the shortfall.
-    std::vector<bool> unnamedCommonTime_;
+    // Per meter change of the input: where it falls, and whether the music met it and a bar
+    // took it; with the meters the written bars hold, they give the meters no bar carries.
+    std::vector<Units> changeAt_;
+    std::size_t firstMeter_ = 0;
+    std::vector<MeterChangeUse> meterUses_;
+    std::vector<PowerTabExportBuilder::MeterChange> writtenMeters_;
     ExportShortfall shortfall_;
     Score* score_ = nullptr;
     ExportBarGrid* grid_ = nullptr;  // while write runs

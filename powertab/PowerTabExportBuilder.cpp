@@ -41,14 +41,19 @@ wxUint8 tuningNote(const std::vector<int>& openNotes, int string) {
 
 // Where the file could not hold the music as it stands, one sentence each.
 void addShortfallWarnings(const ExportShortfall& shortfall, wxArrayString& warnings) {
-    if (!shortfall.metersInCommonTime.empty()) {
+    const LostMeters& lost = shortfall.lostMeters;
+    if (!lost.meters.empty()) {
         wxString meters;
-        for (const PowerTabExportBuilder::MeterChange& meter : shortfall.metersInCommonTime)
+        for (const PowerTabExportBuilder::MeterChange& meter : lost.meters)
             meters += wxString::Format(meters.empty() ? wxT("%d/%d") : wxT(", %d/%d"), meter.numerator, meter.denominator);
-        warnings.Add(wxString::Format(wxT("A Power Tab meter has 1 to 32 beats of a half note down to a thirty-second, "
-                                          "and none has the bar length of the music's meter(s) %s: those bars were "
-                                          "written in 4/4."),
-                                      meters));
+        wxString text = wxString::Format(wxT("No bar of the Power Tab file carries the music's meter(s) %s."), meters);
+        if (lost.someWithoutFileMeter)
+            text += wxT(" A Power Tab meter has 1 to 32 beats of a half note down to a thirty-second, and where none has "
+                        "the bar length of the music's meter, the bars were written in 4/4.");
+        if (lost.someReplaced)
+            text += wxT(" A meter change within a bar takes effect at the next bar line; where the music ended or "
+                        "another change came first, it reached no bar.");
+        warnings.Add(text);
     }
     if (shortfall.momentsPastLastBar > 0)
         warnings.Add(wxString::Format(wxT("The music goes on past the %zu bars a Power Tab file numbers: its last %zu "

@@ -64,8 +64,9 @@ public:
     // (strings beyond the seventh, frets above 29, a second note on one string at one
     // moment) and notes no string could play are left out; a moment left without notes is
     // a rest. One warning box says how many, and names every other limit of the file the
-    // music met: a meter of a bar length no meter of the file has, bars past those the file
-    // numbers, lengths beyond kMaxLengthInWholeNotes, a tempo out of range.
+    // music met: meters no bar of the file carries (of a bar length no meter of the file has,
+    // or replaced before a bar line), bars past those the file numbers, lengths beyond
+    // kMaxLengthInWholeNotes, a tempo out of range.
     static std::unique_ptr<PowerTabDocument> Build(const Input& input);
 
     // Builds and writes to path through a temporary file that replaces path only when

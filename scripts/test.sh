@@ -30,9 +30,9 @@ background_build() {  # <log> <command...>
   set +m
   background_builds+=("$background_pid")
 }
-finish_build() {  # <name> <pid> <log>
+finish_build() {  # <name> <pid, empty when nothing was built> <log>
   local result=0
-  wait "$2" || result=$?
+  [ -z "$2" ] || wait "$2" || result=$?
   stage "$1: finished, its output follows"
   cat "$3"
   if [ $result -ne 0 ]; then
@@ -57,11 +57,13 @@ background_build "$asan_log" sh -c '
   cmake --build "$1/build/asan" -j"$2"' sh "$here" "$jobs"
 asan_build=$background_pid
 
+# ctest passes a label that no test has: with --no-tests=error a stage whose tests were not
+# registered fails instead of passing without testing.
 status=0
 stage "headless tests"
-ctest --test-dir "$here/build/test" -L core --output-on-failure -j"$jobs" || status=1
+ctest --no-tests=error --test-dir "$here/build/test" -L core --output-on-failure -j"$jobs" || status=1
 stage "GUI tests under Xvfb"
-"${xvfb[@]}" ctest --test-dir "$here/build/test" -L gui --output-on-failure -j1 || status=1
+"${xvfb[@]}" ctest --no-tests=error --test-dir "$here/build/test" -L gui --output-on-failure -j1 || status=1
 finish_build "build with AddressSanitizer and UndefinedBehaviorSanitizer" $asan_build "$asan_log"
 
 stage "build with ThreadSanitizer (in the background)"
@@ -71,23 +73,29 @@ cmake -S "$here" -B "$here/build/tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARV
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 mapfile -t thread_tests < <(ctest --test-dir "$here/build/tsan" -N -L threads | sed -n 's/^ *Test *#[0-9]*: *//p')
 tsan_log="$here/build/tsan-build.log"
-background_build "$tsan_log" sh -c '[ $# -le 2 ] || cmake --build "$@"' sh "$here/build/tsan" -j"$jobs" \
-  --target "${thread_tests[@]}"
-tsan_build=$background_pid
+# With no test labelled "threads" there is nothing to build, and the stage fails for running
+# no test.
+tsan_build=""
+if [ ${#thread_tests[@]} -gt 0 ]; then
+  background_build "$tsan_log" cmake --build "$here/build/tsan" -j"$jobs" --target "${thread_tests[@]}"
+  tsan_build=$background_pid
+else
+  echo "no test is labelled threads: nothing to build" > "$tsan_log"
+fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:suppressions="$sanitizers/asan.supp"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 stage "headless tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-ctest --test-dir "$here/build/asan" -L core --output-on-failure -j"$jobs" || status=1
+ctest --no-tests=error --test-dir "$here/build/asan" -L core --output-on-failure -j"$jobs" || status=1
 stage "GUI tests under Xvfb with AddressSanitizer and UndefinedBehaviorSanitizer"
 # NO_AT_BRIDGE: GTK's accessibility bridge would keep a bus connection to the end.
 NO_AT_BRIDGE=1 LSAN_OPTIONS=suppressions="$sanitizers/lsan-gui.supp":print_suppressions=0 \
-  "${xvfb[@]}" ctest --test-dir "$here/build/asan" -L gui --output-on-failure -j1 || status=1
+  "${xvfb[@]}" ctest --no-tests=error --test-dir "$here/build/asan" -L gui --output-on-failure -j1 || status=1
 unset ASAN_OPTIONS UBSAN_OPTIONS
-finish_build "build with ThreadSanitizer" $tsan_build "$tsan_log"
+finish_build "build with ThreadSanitizer" "$tsan_build" "$tsan_log"
 
 stage "tests labelled threads with ThreadSanitizer (${#thread_tests[@]})"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions="$sanitizers/tsan.supp" \
-  "${xvfb[@]}" ctest --test-dir "$here/build/tsan" -L threads --output-on-failure -j"$jobs" || status=1
+  "${xvfb[@]}" ctest --no-tests=error --test-dir "$here/build/tsan" -L threads --output-on-failure -j"$jobs" || status=1
 stage "end: $([ $status -eq 0 ] && echo passed || echo FAILED)"
 exit $status

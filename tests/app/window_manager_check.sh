@@ -9,12 +9,17 @@ work=$(mktemp -d)
 trap 'kill $app $wm 2>/dev/null; rm -rf "$work"' EXIT
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
-# Polls a command for up to 30 seconds (a loaded machine is slow to start a program).
+# The waits stretch like the test's time limit (the sanitizers run the program slower).
+scale=${QUARVEL_TEST_TIMEOUT_SCALE:-1}
+case $scale in '' | *[!0-9]*) scale=1 ;; esac
+
+# Polls a command for up to 30 seconds times the scale (a loaded machine is slow to start a
+# program).
 wait_for() {
   i=0
   until "$@" >/dev/null 2>&1; do
     i=$((i + 1))
-    [ $i -gt 300 ] && return 1
+    [ $i -gt $((300 * scale)) ] && return 1
     sleep 0.1
   done
 }
@@ -36,7 +41,7 @@ wmctrl -r "Quarvel v1.0" -b remove,maximized_vert,maximized_horz
 # The window manager restores the size in its own time: wait for it to settle.
 previous=""
 i=0
-while [ $i -lt 30 ]; do
+while [ $i -lt $((30 * scale)) ]; do
   sleep 0.2
   current=$(wmctrl -l -G | grep 'Quarvel v1.0')
   [ -n "$previous" ] && [ "$current" = "$previous" ] && [ "$(width_of)" -lt "$screen_width" ] && break

@@ -404,7 +404,143 @@ TEST(ExportBuilder, TheWarningNamesEachMeterWrittenInCommonTimeOnceInTheOrderMet
     EXPECT_EQ(std::size(meters), document->GetGuitar2Score()->GetSystemCount());
     ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
     const wxString text = quarvel::test::capturedMessages().messages()[0].text;
-    EXPECT_TRUE(text.Contains(wxT("the music's meter(s) 33/4, 7/64, 5/6: those bars were written in 4/4."))) << text;
+    EXPECT_TRUE(text.Contains(wxT("No bar of the Power Tab file carries the music's meter(s) 33/4, 7/64, 5/6. A Power "
+                                  "Tab meter has 1 to 32 beats of a half note down to a thirty-second, and where none "
+                                  "has the bar length of the music's meter, the bars were written in 4/4.")))
+        << text;
+    EXPECT_FALSE(text.Contains(wxT("another change"))) << "every change took a bar: " << text;
+}
+
+namespace {
+
+struct WrittenMeter {
+    int numerator, denominator;
+    bool operator==(const WrittenMeter& other) const {
+        return numerator == other.numerator && denominator == other.denominator;
+    }
+};
+
+std::string meterText(const WrittenMeter& meter) {
+    return std::to_string(meter.numerator) + "/" + std::to_string(meter.denominator);
+}
+
+// The meters a warning names ("... meter(s) 3/4, 5/6." ), or none.
+std::vector<std::string> namedMeters(const wxString& warning) {
+    const wxString lead = wxT("No bar of the Power Tab file carries the music's meter(s) ");
+    const int at = warning.Find(lead);
+    if (at == wxNOT_FOUND)
+        return {};
+    const wxString list = warning.Mid(static_cast<size_t>(at) + lead.length()).BeforeFirst(wxT('.'));
+    std::vector<std::string> named;
+    for (const wxString& meter : wxSplit(list, wxT(','))) named.push_back(meter.Strip(wxString::both).ToStdString());
+    return named;
+}
+
+} // namespace
+
+TEST(ExportBuilder, TheWarningNamesEveryMeterNoWrittenBarCarries) {
+    // A meter no Power Tab meter matches in bar length is written in 4/4 bars, and a change
+    // that falls inside a bar waits for its bar line, where a later change may come first:
+    // either way no bar carries it, and the warning must name it, once, in the order met.
+    struct MeterCase {
+        const char* name;
+        std::vector<Builder::MeterChange> meters;
+        long end;                        // of the music
+        bool oneNoteEach;                // one note from each change to the next, else eighths
+        std::vector<std::string> named;  // the meters no bar carries; empty: not checked
+        std::vector<std::string> bars;   // the meters of the written bars, each once; empty: not checked
+    };
+    std::vector<MeterCase> cases;
+    // 33/4 and 7/64 have no Power Tab meter of their length; the 7/64 changes fall inside the
+    // 4/4 bars written for 33/4 and are replaced before the next bar line.
+    cases.push_back({"7/64 inside the 4/4 bars written for 33/4",
+                     {{4, 4, 0}, {33, 4, 1920}, {7, 64, 17760}, {3, 8, 19200}, {33, 4, 19920}, {7, 64, 35760},
+                      {5, 4, 37200}, {4, 4, 39600}},
+                     41520, false, {"33/4", "7/64"}, {"4/4", "3/8", "5/4"}});
+    // Meters of one bar length under other names, a 640-tick note each: two bars of 4/4.
+    cases.push_back({"one bar length under three names", {{1, 3, 0}, {2, 6, 640}, {4, 12, 1280}, {1, 3, 1920}}, 2560,
+                     true, {"1/3", "2/6", "4/12"}, {"4/4"}});
+    // A meter the file holds can be replaced before a bar line too.
+    cases.push_back({"3/4 replaced inside a bar", {{4, 4, 0}, {3, 4, 480}, {2, 4, 960}}, 4800, false, {"3/4"},
+                     {"4/4", "2/4"}});
+    cases.push_back({"a change inside the last bar", {{4, 4, 0}, {3, 4, 2400}}, 2880, false, {"3/4"}, {"4/4"}});
+    // n/5 for n = 1 to 128, each one bar of its own length (those of n a multiple of 5 up to
+    // 80 have a Power Tab meter of their length).
+    {
+        MeterCase fifths{"n/5 for n = 1 to 128", {}, 0, true, {}, {}};
+        for (int n = 1; n <= 128; ++n) {
+            fifths.meters.push_back({n, 5, fifths.end});
+            fifths.end += 1920L * n / 5;
+        }
+        cases.push_back(fifths);
+    }
+
+    for (const MeterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        quarvel::test::capturedMessages().clear();
+        Builder::Input input = standardInput();
+        input.timeSignatures = c.meters;
+        for (size_t m = 0; c.oneNoteEach && m < c.meters.size(); ++m) {
+            const long from = c.meters[m].tick, to = m + 1 < c.meters.size() ? c.meters[m + 1].tick : c.end;
+            addColumn(input, from, static_cast<float>(to - from) / 1920.0f);
+        }
+        for (long tick = 0; !c.oneNoteEach && tick < c.end; tick += 240) addColumn(input, tick, 0.125f);
+        const std::string path = quarvel::test::makeTempDir() + "/meters.ptb";
+        ASSERT_TRUE(Builder::Export(input, wxString::FromUTF8(path)));
+
+        // What the written file's bars carry, read back by the document loader.
+        PowerTabDocument document;
+        ASSERT_TRUE(document.Load(wxString::FromUTF8(path).wc_str()));
+        const Score& score = *document.GetGuitar2Score();
+        std::vector<WrittenMeter> carried;
+        for (size_t s = 0; s < score.GetSystemCount(); ++s) {
+            wxUint8 beats = 0, amount = 0;
+            score.GetSystem(static_cast<wxUint32>(s))->GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
+            const WrittenMeter meter{beats, amount};
+            if (std::find(carried.begin(), carried.end(), meter) == carried.end())
+                carried.push_back(meter);
+        }
+        std::vector<std::string> carriedTexts;
+        for (const WrittenMeter& meter : carried) carriedTexts.push_back(meterText(meter));
+        if (!c.bars.empty()) {
+            EXPECT_EQ(c.bars, carriedTexts);
+        }
+        // A bar carries a meter that it holds, or, for a meter Power Tab cannot hold as it
+        // stands, one of its bar length.
+        std::vector<std::string> lost;
+        for (const Builder::MeterChange& change : c.meters) {
+            const WrittenMeter meter{change.numerator, change.denominator};
+            const bool heldAsItStands = meter.numerator >= 1 && meter.numerator <= 32 && meter.denominator >= 2 &&
+                                        meter.denominator <= 32 && (meter.denominator & (meter.denominator - 1)) == 0;
+            const bool isCarried = std::any_of(carried.begin(), carried.end(), [&](const WrittenMeter& bar) {
+                return bar == meter ||
+                       (!heldAsItStands && bar.numerator * meter.denominator == meter.numerator * bar.denominator);
+            });
+            if (!isCarried && std::find(lost.begin(), lost.end(), meterText(meter)) == lost.end())
+                lost.push_back(meterText(meter));
+        }
+        if (!c.named.empty()) {
+            EXPECT_EQ(c.named, lost) << "the case expects other bars";
+        }
+        const std::vector<quarvel::test::ShownMessage>& shown = quarvel::test::capturedMessages().messages();
+        EXPECT_EQ(1u, shown.size());
+        const wxString text = shown.empty() ? wxString() : shown[0].text;
+        EXPECT_EQ(lost, namedMeters(text)) << text;
+    }
+}
+
+TEST(ExportBuilder, MetersOutsideTheMusicAreNotNamed) {
+    // A part cut out of a longer piece keeps the whole meter map, shifted: changes before its
+    // start and after its end are no meters of its music, whatever the file holds.
+    quarvel::test::capturedMessages().clear();
+    Builder::Input input = standardInput();
+    input.timeSignatures = {{7, 64, -3840}, {33, 4, -1920}, {4, 4, 0}, {1, 3, 3840}, {5, 6, 9600}};
+    for (long tick = 0; tick < 3840; tick += 480) addColumn(input, tick, 0.25f);
+    const auto document = Builder::Build(input);
+    ASSERT_TRUE(document);
+    EXPECT_EQ("4/4", describeScore(*document->GetGuitar2Score()).substr(0, 3));
+    EXPECT_TRUE(quarvel::test::capturedMessages().messages().empty())
+        << quarvel::test::capturedMessages().messages()[0].text;
 }
 
 TEST(ExportBuilder, TheWarningCountsGapsAndNotesLongerThanTheExportWrites) {

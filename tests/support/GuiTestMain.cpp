@@ -1,5 +1,6 @@
 // Main of the GUI tests: starts wxWidgets on the (Xvfb) display, turns wx assertion
-// failures into test failures and captures message boxes instead of showing them.
+// failures and logged errors into test failures and captures message boxes instead of
+// showing them.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -19,6 +20,25 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
         << "wx assertion failed in " << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
 }
 
+// Logs to standard error: a logged error would otherwise open a modal box at the next idle
+// time that nobody closes, and the test would hang. The program shows such an error in a
+// box, so it fails the running test. A test that provokes one on purpose says so: it
+// silences the log (wxLogNull) or logs to a target of its own while it does.
+class FailingLog : public wxLogStderr {
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override {
+        wxLogStderr::DoLogRecord(level, message, info);
+        if (level <= wxLOG_Error)
+            ADD_FAILURE() << "wxWidgets logged an error (the program would show it in a box): " << message.utf8_str();
+    }
+};
+
+// Errors logged by other threads reach the log when the GUI thread flushes it: flushed
+// before a test's result is final, they fail that test.
+class FlushLogAtTestEnd : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { wxLog::FlushActive(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -32,9 +52,9 @@ int main(int argc, char** argv) {
     }
     if (!wxTheApp->CallOnInit()) return 2;
     wxSetAssertHandler(failOnAssert);
-    // A logged error would otherwise open a modal box at the next idle time that nobody
-    // closes: the test would hang instead of showing the message.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    delete wxLog::SetActiveTarget(new FailingLog);
+    // Appended after the result printer, it hears of a test's end before the printer does.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FlushLogAtTestEnd);
     quarvel::setMessageSink(&quarvel::test::capturedMessages());
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

@@ -51,6 +51,7 @@
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
+#include "tests/support/TimeoutScale.h"
 
 using quarvel::test::capturedMessages;
 using quarvel::test::ModalDialogAnswerer;
@@ -930,7 +931,7 @@ TEST_F(FileCommandsTest, TheDesktopsLauncherGetsThePathAndItsFailureIsSaidOnce) 
 
     // Waits for what the launcher leaves behind (a watchdog, not a time limit).
     auto waitFor = [](const std::function<bool()>& done) {
-        const wxLongLong deadline = wxGetLocalTimeMillis() + 30000;
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 30000 * quarvel::test::timeoutScale();
         while (!done() && wxGetLocalTimeMillis() < deadline) {
             wxTheApp->Yield(true);
             wxMilliSleep(10);
