@@ -3,7 +3,8 @@
 // a reader comes: if the code under test has not finished after a generous time, the
 // watchdog comes as that reader, so the test goes on (and fails through finish()) instead
 // of hanging until its timeout. The reading end stays open until the watchdog goes, so a
-// writer let through this way is not killed by SIGPIPE.
+// writer let through this way is not killed by SIGPIPE. The patience stretches with the
+// test's time limit under the sanitizers.
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+
+#include "tests/support/TimeoutScale.h"
 
 namespace quarvel::test {
 
@@ -40,7 +43,7 @@ public:
 private:
     void watch(std::chrono::seconds patience) {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (wake_.wait_for(lock, patience, [this] { return done_; })) return;
+        if (wake_.wait_for(lock, patience * timeoutScale(), [this] { return done_; })) return;
         fired_ = true;
         reader_ = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     }

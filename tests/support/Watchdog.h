@@ -2,10 +2,13 @@
 // Ends the test program with a message when a scope has not ended after `seconds`: the
 // guard against an operation that never returns (a read that blocks on a FIFO, a worker
 // that is never woken). The bound is far above what the operation takes even on a slow,
-// loaded machine, so it fails only on a hang, never on a busy day.
+// loaded machine, and stretches with the test's time limit under the sanitizers, so it fails
+// only on a hang, never on a busy day.
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
+
+#include "tests/support/TimeoutScale.h"
 
 namespace quarvel::test {
 
@@ -16,7 +19,7 @@ public:
     explicit Watchdog(const char* what, unsigned seconds = kGenerousSeconds) {
         what_() = what;
         previous_ = std::signal(SIGALRM, &Watchdog::expired);
-        alarm(seconds);
+        alarm(seconds * static_cast<unsigned>(timeoutScale()));
     }
     ~Watchdog() {
         alarm(0);
