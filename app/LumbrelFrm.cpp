@@ -307,6 +307,8 @@ void LumbrelFrm::layoutPanes() {
     place(treeCtrl, fitted.layout.tree);
     place(resultsPanel, fitted.layout.resultsPanel);
     place(tabNotebook, fitted.layout.tabNotebook);
+    // Before the toolkit lays the strip out at its new width.
+    fitTabLabels();
     place(controlNotebook, fitted.layout.controlNotebook);
     place(exitFullscreenButton, fitted.layout.exitFullscreenButton);
     layingOutPanes = false;

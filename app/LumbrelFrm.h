@@ -293,7 +293,12 @@ private:
     // Places target's node for a conversion from path; false when a file node is still needed.
     bool placeTabInTree(TablatureControl* target, const wxString& path);
     wxTreeItemId parentTreeNodeFor(const wxString& path, const TablatureControl* skip) const;
+    // Sets tab's page label. The notebook shows a label too long for the tab strip shortened,
+    // with the whole label as the tab's tooltip; the whole label is kept with the page.
     void setTabLabel(TablatureControl* tab, const wxString& label);
+    void showTabLabel(size_t page);
+    // Shows every page label again for the notebook's width, once that has changed.
+    void fitTabLabels();
     // A new tab that becomes the current one.
     TablatureControl* addTab();
     // Deletes tab's page and its tree node (a file node with its last track); a fresh tab
@@ -326,6 +331,7 @@ private:
     quarvel::MainWindowLayout designedPanes;
     bool panesDesigned = false;
     bool layingOutPanes = false;
+    int tabLabelsWidth = -1; // the notebook width every page label was last shown for
     MIDIFile* midiFile = nullptr;
     QuarvelLoadingScreenFrm* loadingScreen = nullptr;
     QuarvelLoadingScreenDeepFrm* loadingScreenDeep = nullptr;

@@ -372,11 +372,6 @@ wxTreeItemId LumbrelFrm::parentTreeNodeFor(const wxString& path, const Tablature
     return root;
 }
 
-void LumbrelFrm::setTabLabel(TablatureControl* tab, const wxString& label) {
-    const int page = tabNotebook->FindPage(tab);
-    if (page != wxNOT_FOUND) tabNotebook->SetPageText(page, label);
-}
-
 TablatureControl* LumbrelFrm::addTab() {
     wxCommandEvent none(wxEVT_NULL, 0);
     Mnunew1167Click(none);

@@ -1,9 +1,12 @@
 // Tabs and tree: New, page change, Close, Close all, selection in the tree, Ctrl+Tab.
+#include <wx/clntdata.h>
 #include <wx/notebook.h>
 #include <wx/treectrl.h>
 
 #include "app/LumbrelFrm.h"
 #include "app/ModalDialogWatch.h"
+#include "app/TabLabel.h"
+#include "platform/NotebookTabTip.h"
 #include "tabview/gui/TablatureControl.h"
 
 namespace {
@@ -20,9 +23,43 @@ void LumbrelFrm::Mnunew1167Click(wxCommandEvent&) {
     currentTab->Bind(wxEVT_DROP_FILES, &LumbrelFrm::OnDragAndDrop, this);
     currentTab->setTreeID(treeCtrl->AppendItem(treeCtrl->GetRootItem(), kEmptyTabName));
     tabNotebook->AddPage(currentTab, kEmptyTabName, false);
+    setTabLabel(currentTab, kEmptyTabName);
     tabNotebook->ChangeSelection(tabNotebook->GetPageCount() - 1);
     setResultLabels(-1, -1);
     showCurrentTabInTree();
+}
+
+namespace {
+// The whole label of a notebook page, as setTabLabel keeps it with the page; the text the
+// page shows when nothing is kept.
+wxString wholeLabelOf(const wxNotebook* notebook, size_t page) {
+    const auto* label = dynamic_cast<const wxStringClientData*>(notebook->GetPage(page)->GetClientObject());
+    return label ? label->GetData() : notebook->GetPageText(page);
+}
+} // namespace
+
+void LumbrelFrm::setTabLabel(TablatureControl* tab, const wxString& label) {
+    const int page = tabNotebook->FindPage(tab);
+    if (page == wxNOT_FOUND) return;
+    tab->SetClientObject(new wxStringClientData(label));
+    showTabLabel(static_cast<size_t>(page));
+}
+
+void LumbrelFrm::showTabLabel(size_t page) {
+    // A tab wider than the strip leaves GTK no room for the others: it complains and
+    // shows the other tabs without labels.
+    wxWindow* tab = tabNotebook->GetPage(page);
+    const wxString label = wholeLabelOf(tabNotebook, page);
+    const wxString shown = quarvel::tabLabelShown(label, tabNotebook->GetSize().x,
+                                                  [this](const wxString& text) { return tabNotebook->GetTextExtent(text).x; });
+    if (tabNotebook->GetPageText(page) != shown) tabNotebook->SetPageText(page, shown);
+    quarvel::setNotebookTabTip(tabNotebook, tab, shown == label ? wxString() : label);
+}
+
+void LumbrelFrm::fitTabLabels() {
+    if (tearingDown || !tabNotebook || tabNotebook->GetSize().x == tabLabelsWidth) return;
+    tabLabelsWidth = tabNotebook->GetSize().x;
+    for (size_t page = 0; page < tabNotebook->GetPageCount(); ++page) showTabLabel(page);
 }
 
 void LumbrelFrm::showCurrentTabInTree() {

@@ -4,13 +4,16 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "tabview/BandClipCanvas.h"
 #include "tabview/ColumnLayout.h"
 #include "tabview/InkSpan.h"
 #include "tabview/MusicGlyphs.h"
+#include "tabview/PageHeader.h"
 #include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
+#include "tabview/TextWidth.h"
 
 namespace quarvel {
 
@@ -22,31 +25,6 @@ wxString tempoText(const TablatureDocument& document) {
         return wxString::Format("Tempo: %i BPM", static_cast<int>(bpm));
     }
     return wxString::Format("Tempo: %f BPM", double(bpm));
-}
-
-namespace {
-// The header font's characters are taken as half its 15-pixel size wide, a little more
-// than they are, so that what is estimated to fit does.
-int estimatedHeaderWidth(size_t characters) { return static_cast<int>(std::min<size_t>(characters, 1000)) * 15 / 2; }
-constexpr int kHeaderLeftX = 25;
-constexpr int kHeaderColumnGap = 20;
-} // namespace
-
-int headerRightColumnX(int pageWidth, size_t longestLeftLine, size_t longestRightLine) {
-    // The instrument and tuning lines stand at 455 where the page is wide enough; on a
-    // narrow window they move left so that they end inside it, but never onto the lines
-    // on the left.
-    constexpr int kDesignedX = 455;
-    constexpr int kRightMargin = 25;
-    const int leftmost = kHeaderLeftX + estimatedHeaderWidth(longestLeftLine) + kHeaderColumnGap;
-    return std::max(leftmost, std::min(kDesignedX, pageWidth - kRightMargin - estimatedHeaderWidth(longestRightLine)));
-}
-
-wxString headerLineBefore(const wxString& line, int rightColumnX) {
-    const int room = rightColumnX - kHeaderColumnGap - kHeaderLeftX;
-    if (estimatedHeaderWidth(line.length()) <= room) return line;
-    const int characters = std::max(0, room * 2 / 15 - 1);  // one place for the ellipsis
-    return line.Left(static_cast<size_t>(characters)) + wxString::FromUTF8("\u2026");
 }
 
 namespace {
@@ -63,22 +41,17 @@ std::atomic<long long> systemsReplayed{0};
 
 void drawHeader(const RenderBand& band, const TablatureDocument& document) {
     Canvas& canvas = band.canvas;
-    const int w = band.width;
-    const wxString title = document.getTitle();
+    const HeaderTexts texts{document.getTitle(), "Track: " + document.getTrackName(), tempoText(document),
+                            "Instrument: " + document.getInstrumentName(), "Tuning: " + document.getTuningName()};
+    PageTextWidth widthOf;
+    const PageHeader header = layOutHeader(texts, band.width, std::ref(widthOf));
+    auto draw = [&](const HeaderLine& line) {
+        if (band.visible(line.y)) canvas.drawText(line.text, line.x, band.drawnY(line.y));
+    };
     canvas.setFont(FontRole::Title);
-    if (band.visible(20)) canvas.drawText(title, w / 2 - 5 * static_cast<int>(title.length()), band.drawnY(20));
+    draw(header.title);
     canvas.setFont(FontRole::Header);
-    const wxString track = "Track: " + document.getTrackName();
-    const wxString tempo = tempoText(document);
-    const wxString instrument = "Instrument: " + document.getInstrumentName();
-    const wxString tuning = "Tuning: " + document.getTuningName();
-    // The tempo line is short; a track name too long for the room left of the instrument
-    // and tuning lines is shortened instead of running into them.
-    const int x = headerRightColumnX(w, tempo.length(), std::max(instrument.length(), tuning.length()));
-    if (band.visible(70)) canvas.drawText(headerLineBefore(track, x), 25, band.drawnY(70));
-    if (band.visible(95)) canvas.drawText(tempo, 25, band.drawnY(95));
-    if (band.visible(70)) canvas.drawText(instrument, x, band.drawnY(70));
-    if (band.visible(95)) canvas.drawText(tuning, x, band.drawnY(95));
+    for (const HeaderLine* line : {&header.track, &header.tempo, &header.instrument, &header.tuning}) draw(*line);
 }
 
 // Staff and tablature lines; clef, first time signature and T A B on the first system. The

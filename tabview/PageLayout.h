@@ -113,13 +113,4 @@ LayoutWork layoutWork();
 // The header's tempo text: "Tempo: 120 BPM", "Tempo: 92.500000 BPM", or "Tempo:" without a map.
 wxString tempoText(const TablatureDocument& document);
 
-// Where the header's instrument and tuning lines start on a page of the given width: the
-// longer of the track and tempo lines has longestLeftLine characters, the longer of the
-// instrument and tuning lines longestRightLine.
-int headerRightColumnX(int pageWidth, size_t longestLeftLine, size_t longestRightLine);
-
-// A header line on the left as drawn before a right column at rightColumnX: whole where
-// it fits, else shortened and ended with an ellipsis.
-wxString headerLineBefore(const wxString& line, int rightColumnX);
-
 } // namespace quarvel

@@ -209,28 +209,3 @@ TEST(PageLayout, ANarrowWindowStillEnds) {
         EXPECT_GT(r.contentHeight, 275);
     }
 }
-
-TEST(PageLayout, InstrumentAndTuningLinesEndInsideANarrowPage) {
-    // Wide pages keep the lines at 455; a narrow window moves them left, never onto the
-    // track and tempo lines (here 14 characters: 25 + 105 + a gap of 20 = 150).
-    const struct {
-        int pageWidth;
-        size_t left, right;
-        int x;
-    } cases[] = {{800, 14, 32, 455}, {827, 14, 32, 455}, {585, 14, 32, 320}, {585, 14, 12, 455},
-                 {445, 14, 32, 180}, {300, 14, 32, 150}, {300, 40, 32, 345}, {200, 14, 5000, 150}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pageWidth);
-        EXPECT_EQ(quarvel::headerRightColumnX(c.pageWidth, c.left, c.right), c.x);
-    }
-}
-
-TEST(PageLayout, ATrackNameTooLongForTheHeaderIsShortened) {
-    // Room before a right column at 455: 455 - 20 - 25 = 410 pixels, 54 characters of 7.5.
-    const wxString fits = "Track: " + wxString(' ', 40);
-    EXPECT_EQ(quarvel::headerLineBefore(fits, 455), fits);
-    const wxString shown = quarvel::headerLineBefore("Track: " + wxString('x', 100), 455);
-    EXPECT_EQ(shown.length(), 54u);
-    EXPECT_TRUE(shown.EndsWith(wxString::FromUTF8("\u2026")));
-    EXPECT_EQ(quarvel::headerLineBefore("Track: Solo", 40), wxString::FromUTF8("\u2026"));
-}

@@ -37,7 +37,11 @@ inline RealInk realInk(const RecordingCanvas::Call& call, const wxString& family
     const auto found = cache.find(key);
     if (found != cache.end()) return found->second;
     constexpr int kSize = 400, kAnchor = 200;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
+    // Room to the right for a long text: thirty pixels a character is more than any font
+    // of the page takes.
+    const int width =
+        kSize + (call.kind == Kind::Text ? static_cast<int>(std::min<size_t>(call.text.length(), 1000)) * 30 : 0);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, kSize);
     cairo_t* cairo = cairo_create(surface);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);
@@ -56,7 +60,7 @@ inline RealInk realInk(const RecordingCanvas::Call& call, const wxString& family
     const int stride = cairo_image_surface_get_stride(surface);
     RealInk ink;
     for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+        for (int x = 0; x < width; ++x) {
             if (data[y * stride + 4 * x + 1] < 250) {  // any ink, antialiased edges included
                 ink.left = std::min(ink.left, x - kAnchor);
                 ink.right = std::max(ink.right, x - kAnchor + 1);

@@ -1,6 +1,7 @@
 // The tab panel on a real display: drawing, measuring, scrolling, image export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <dlfcn.h>  // the GTK scroll-bar mode, looked up at run time
 
@@ -14,6 +15,7 @@
 #include <wx/image.h>
 
 #include "tabview/PageLayout.h"
+#include "tabview/gui/DcCanvas.h"
 #include "tabview/gui/ImageExport.h"
 #include "tabview/gui/TablatureControl.h"
 #include "tests/support/CapturingMessageSink.h"
@@ -368,4 +370,50 @@ TEST_F(PanelFixture, AFailedImageExportSaysSoAndKeepsTheOldFile) {
     EXPECT_FALSE(control->exportToPDF("/nonexistent-dir/x.pdf"));
     EXPECT_EQ(capturedMessages().messages().size(), 2u);
     EXPECT_EQ(control->getScrollOffset(), -7);  // exports leave the view where it was
+}
+
+// The header as the screen's fonts draw it, on narrow pages and on paper: every text stays
+// between the page's margins, drawn into a bitmap wider than the page so that nothing past
+// its edge is lost from view.
+TEST(HeaderOnScreen, EveryTextStaysBetweenThePagesMargins) {
+    TablatureDocument doc;
+    prepare(doc);
+    doc.setTitle("The Ballad of the Long Road Home and Other Stories Told on the Way Back Again");
+    doc.setTrackName("Lead guitar, second verse and chorus, doubled an octave up in the bridge section (take 4)");
+    doc.setInstrumentName("Guitar (6 strings)");
+    doc.setTuningName("Major thirds (augmented) in A# - A#DF#A#DF#");
+    Tempo tempo;
+    tempo.bpm = 92.5f;
+    doc.setTempoMap(1, &tempo);
+    const struct {
+        RenderingMode mode;
+        int width;
+    } pages[] = {{RENDER_SCREEN, 280}, {RENDER_SCREEN, 447}, {RENDER_SCREEN, 600}, {RENDER_PRINT, 771}};
+    for (const auto& page : pages) {
+        const int w = page.mode == RENDER_PRINT ? 771 : page.width;
+        SCOPED_TRACE(w);
+        constexpr int kHeaderBottom = 130;  // above the first staff line
+        wxBitmap bitmap(w + 400, kHeaderBottom);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            quarvel::DcCanvas canvas(dc);
+            int contentHeight = 0;
+            quarvel::renderBetweenCoords(canvas, doc, 0, kHeaderBottom, page.mode, page.width, 0, contentHeight);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        int inkLeft = INT_MAX, inkRight = INT_MIN;
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                if (image.GetRed(x, y) < 245 || image.GetGreen(x, y) < 245 || image.GetBlue(x, y) < 245) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+        }
+        ASSERT_LE(inkLeft, inkRight) << "no header drawn";
+        EXPECT_GE(inkLeft, 25 - 1);
+        EXPECT_LT(inkRight, w - 25) << "the page ends at " << w;
+    }
 }
