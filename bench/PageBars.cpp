@@ -1,7 +1,10 @@
 // Converts tracks of real MIDI files with the normal engine, as the program's open command
 // does, and lays each converted track out as the program shows it: one endless system,
 // windows 980, 1024 and 1920 pixels wide, and paper. Reports per track the bar lines of each
-// layout (they should all be the endless one's), the systems whose staff ink runs into the
+// layout (they should all be the endless one's) and the full bars of the music; on the
+// endless page the moments (notes starting on one tick, a thirty-second or more before the
+// end of their bar) whose fret numbers stand in a bar before the music's (early) or after it
+// (late), and the ties drawn; the systems whose staff ink runs into the
 // tablature lines, the sharps that stand on or left of the staff's start or over what comes
 // before them, and the calls whose ink stands right of the staff's end (all measured with
 // real ink in the installed music font).
@@ -37,7 +40,35 @@ struct Measure {
     int sharps = 0;
     int crowdedSharps = 0;
     int pastEnd = 0;  // calls with ink right of the staff's end
+    int early = 0;    // moments begun in a bar before the music's
+    int late = 0;     // moments begun in a bar after the music's
+    int ties = 0;
 };
+
+// Moments far enough from their bar's end that a reader places them in it.
+void countMoments(const TablatureDocument& tab, const std::vector<quarvel::test::SystemCalls>& systems, Measure& m) {
+    const double thirtySecond = quarvel::NoteValues::ticksPerQuarter(tab.getTimeDivision()) / 8.0;
+    for (const quarvel::test::MomentOnPage& moment : quarvel::test::momentsOnPage(tab, systems)) {
+        if (moment.toBarEnd < thirtySecond || moment.pageBar < 0) continue;
+        m.early += moment.pageBar < moment.musicBar ? 1 : 0;
+        m.late += moment.pageBar > moment.musicBar ? 1 : 0;
+    }
+    for (const quarvel::test::SystemCalls& system : systems) {
+        for (const quarvel::RecordingCanvas::Call& c : system.staff)
+            m.ties += c.kind == quarvel::RecordingCanvas::Kind::Glyph && c.letter == quarvel::NoteValues::kTieGlyph ? 1 : 0;
+    }
+}
+
+// Bars of the music that its last note fills or passes.
+int fullMusicBars(const TablatureDocument& tab) {
+    long end = 0;
+    for (int c = 0; c < tab.getNumEntities(); ++c) {
+        const TabEntity& column = tab.getTabEntities()[c];
+        for (int k = 0; k < std::min(column.getNumNotes(), TabEntity::kMaxNotes); ++k)
+            end = std::max(end, column.notes[k].endTick);
+    }
+    return quarvel::test::MusicBars(tab).barsEndingBy(end);
+}
 
 Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, bool ink) {
     quarvel::RecordingCanvas canvas;
@@ -47,6 +78,7 @@ Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, boo
     Measure m;
     m.bars = static_cast<int>(quarvel::test::barLines(systems).size());
     m.systems = static_cast<int>(systems.size());
+    if (width == quarvel::test::kEndless) countMoments(tab, systems, m);
     if (!ink) return m;
     const wxString family = quarvel::installedMusicFamily();
     for (const quarvel::test::SystemCalls& system : systems) {
@@ -64,9 +96,9 @@ int main(int argc, char** argv) {
     if (!initializer.IsOk()) return 2;
     std::string outDir;
     bool bass = false;
-    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n", "file", "track", "inst",
-                "notes", "endls", "w980", "w1024", "w1920", "print", "inTabP", "inTab9", "sharps", "crowdP", "crowd9",
-                "pastP", "past9");
+    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s | %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n", "file",
+                "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "early", "late", "ties",
+                "inTabP", "inTab9", "sharps", "crowdP", "crowd9", "pastP", "past9");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-o" && i + 1 < argc) {
@@ -109,14 +141,15 @@ int main(int argc, char** argv) {
                             track.getNumNotes());
                 continue;
             }
-            const Measure endless = measure(tab, RENDER_SCREEN, 1 << 30, false);
+            const Measure endless = measure(tab, RENDER_SCREEN, quarvel::test::kEndless, false);
             const Measure w980 = measure(tab, RENDER_SCREEN, 980, true);
             const Measure w1024 = measure(tab, RENDER_SCREEN, 1024, false);
             const Measure w1920 = measure(tab, RENDER_SCREEN, 1920, false);
             const Measure print = measure(tab, RENDER_PRINT, quarvel::kPrintWidth, true);
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n", base.c_str(), t,
-                        bass ? "bass" : "guitar", track.getNumNotes(), endless.bars, w980.bars, w1024.bars, w1920.bars,
-                        print.bars, print.staffInTab, w980.staffInTab, print.sharps, print.crowdedSharps,
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d | %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n",
+                        base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab), endless.bars,
+                        w980.bars, w1024.bars, w1920.bars, print.bars, endless.early, endless.late, endless.ties,
+                        print.staffInTab, w980.staffInTab, print.sharps, print.crowdedSharps,
                         w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);
             if (!outDir.empty()) {
