@@ -4,8 +4,8 @@
 // layout (they should all be the endless one's) and the full bars of the music; on the
 // endless page the moments (notes starting on one tick, a thirty-second or more before the
 // end of their bar) whose fret numbers stand in a bar before the music's (early) or after it
-// (late), and the ties drawn; the systems whose staff ink runs into the
-// tablature lines, the sharps that stand on or left of the staff's start or over what comes
+// (late), the ties drawn and those from a piece drawn as a thirty-second or shorter (where
+// slivers show); the systems whose staff ink runs into the tablature lines, the sharps that stand on or left of the staff's start or over what comes
 // before them, and the calls whose ink stands right of the staff's end (all measured with
 // real ink in the installed music font).
 // Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
@@ -14,6 +14,7 @@
 // Usage: page_bars [-o OUTDIR] [--bass|--guitar] FILE.mid[:TRACK]...
 #include <climits>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct Measure {
     int early = 0;    // moments begun in a bar before the music's
     int late = 0;     // moments begun in a bar after the music's
     int ties = 0;
+    int shortTies = 0;  // ties from a piece drawn as a thirty-second or shorter
 };
 
 // Moments far enough from their bar's end that a reader places them in it.
@@ -53,21 +55,32 @@ void countMoments(const TablatureDocument& tab, const std::vector<quarvel::test:
         m.early += moment.pageBar < moment.musicBar ? 1 : 0;
         m.late += moment.pageBar > moment.musicBar ? 1 : 0;
     }
+    using Kind = quarvel::RecordingCanvas::Kind;
     for (const quarvel::test::SystemCalls& system : systems) {
+        std::set<int> shortest;  // columns of pieces drawn with the thirty-second's glyph
         for (const quarvel::RecordingCanvas::Call& c : system.staff)
-            m.ties += c.kind == quarvel::RecordingCanvas::Kind::Glyph && c.letter == quarvel::NoteValues::kTieGlyph ? 1 : 0;
+            if (c.kind == Kind::Glyph && c.letter == 'r') shortest.insert(c.x);
+        for (const quarvel::RecordingCanvas::Call& c : system.staff) {
+            if (c.kind != Kind::Glyph || c.letter != quarvel::NoteValues::kTieGlyph) continue;
+            ++m.ties;
+            // The tie stands 10 right of its piece, further by heads right of a chord's stem.
+            const auto piece = shortest.lower_bound(c.x - 24);
+            m.shortTies += piece != shortest.end() && *piece <= c.x - 10 ? 1 : 0;
+        }
     }
 }
 
-// Bars of the music that its last note fills or passes.
+// Bars of the music that its last note fills, each note cut where the next column starts.
 int fullMusicBars(const TablatureDocument& tab) {
     long end = 0;
+    const std::vector<long> cuts = tab.getColumnCutTicks();
     for (int c = 0; c < tab.getNumEntities(); ++c) {
-        const TabEntity& column = tab.getTabEntities()[c];
+        const TabEntity column =
+            quarvel::NoteValues::drawnColumn(tab.getTabEntities()[c], cuts[static_cast<size_t>(c)]);
         for (int k = 0; k < std::min(column.getNumNotes(), TabEntity::kMaxNotes); ++k)
             end = std::max(end, column.notes[k].endTick);
     }
-    return quarvel::test::MusicBars(tab).barsEndingBy(end);
+    return quarvel::test::MusicBars(tab).barsFilledBy(end);
 }
 
 Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, bool ink) {
@@ -96,8 +109,8 @@ int main(int argc, char** argv) {
     if (!initializer.IsOk()) return 2;
     std::string outDir;
     bool bass = false;
-    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s | %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n", "file",
-                "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "early", "late", "ties",
+    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n", "file",
+                "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "early", "late", "ties", "tie32",
                 "inTabP", "inTab9", "sharps", "crowdP", "crowd9", "pastP", "past9");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -146,9 +159,9 @@ int main(int argc, char** argv) {
             const Measure w1024 = measure(tab, RENDER_SCREEN, 1024, false);
             const Measure w1920 = measure(tab, RENDER_SCREEN, 1920, false);
             const Measure print = measure(tab, RENDER_PRINT, quarvel::kPrintWidth, true);
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d | %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n",
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n",
                         base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab), endless.bars,
-                        w980.bars, w1024.bars, w1920.bars, print.bars, endless.early, endless.late, endless.ties,
+                        w980.bars, w1024.bars, w1920.bars, print.bars, endless.early, endless.late, endless.ties, endless.shortTies,
                         print.staffInTab, w980.staffInTab, print.sharps, print.crowdedSharps,
                         w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);

@@ -5,6 +5,7 @@
 // tests of converted pieces and the page benchmark on real music.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <set>
@@ -231,10 +232,12 @@ public:
     int barOf(long tick) const { return static_cast<int>(barAt(tick).index); }
     // Ticks from tick to the end of its bar.
     double toBarEnd(long tick) const { return barAt(tick).end - double(tick); }
-    // Bars that end at or before tick (a unit of 1/96 of a whole note counts as on it).
-    int barsEndingBy(long tick) const {
+    // Bars that music ending at tick fills: those that end by it, and the bar it ends in when
+    // less than the shortest value (two units of 1/96 of a whole note) is left of it.
+    int barsFilledBy(long tick) const {
         const Bar bar = barAt(tick);
-        return static_cast<int>(bar.index) + (bar.end - double(tick) <= 24.0 * ticksPerQuarter() / 96.0 / 2.0 ? 1 : 0);
+        const double unitsLeft = (bar.end - double(tick)) * 24.0 / ticksPerQuarter();
+        return static_cast<int>(bar.index) + (std::llround(unitsLeft) < 2 ? 1 : 0);
     }
 
 private:
