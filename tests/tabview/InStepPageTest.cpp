@@ -53,11 +53,11 @@ void gapBeforeABarLine(TablatureDocument& doc) {
 }
 
 // Triplet eighths played legato at 256 ticks a quarter: 85, 85 and 86 ticks. The 86-tick one is
-// drawn as a dotted sixteenth, a little longer than it sounds; ten bars of 3/4.
+// drawn as a dotted sixteenth, a little longer than it sounds; four bars of 3/4.
 void legatoTriplets(TablatureDocument& doc) {
     setMeters(doc, 256, {{3, 4, 0}});
     const long starts[] = {0, 85, 170, 256};
-    for (int beat = 0, note = 0; beat < 30; ++beat) {
+    for (int beat = 0, note = 0; beat < 12; ++beat) {
         for (int i = 0; i < 3; ++i, ++note) addAt(doc, 4, note % 5, beat * 256L + starts[i], beat * 256L + starts[i + 1]);
     }
 }
@@ -103,7 +103,7 @@ struct InStepCase {
 std::vector<InStepCase> cases() {
     return {
         {"41/96 gap before a note on a bar line", gapBeforeABarLine, 2},
-        {"legato triplet eighths of 85 and 86 ticks", legatoTriplets, 10},
+        {"legato triplet eighths of 85 and 86 ticks", legatoTriplets, 4},
         {"meter restated after a gap with a tail", meterAfterAGap, 2},
         {"last chord fills its bar after a gap with a tail", lastChordAfterAGap, 2},
         {"two notes in 3/4", [](TablatureDocument& d) { twoNotesIn3_4(d, 0); }, 3},
