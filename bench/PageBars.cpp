@@ -1,17 +1,19 @@
 // Converts tracks of real MIDI files with the normal engine, as the program's open command
 // does, and lays each converted track out as the program shows it: one endless system,
 // windows 980, 1024 and 1920 pixels wide, and paper. Reports per track the bar lines of each
-// layout (they should all be the endless one's) and the full bars of the music; on the
-// endless page the moments (notes starting on one tick, a thirty-second or more before the
-// end of their bar) whose fret numbers stand in a bar before the music's (early) or after it
-// (late), the ties drawn and those from a piece drawn as a thirty-second or shorter (where
-// slivers show); the systems whose staff ink runs into the tablature lines, the sharps that stand on or left of the staff's start or over what comes
-// before them, and the calls whose ink stands right of the staff's end (all measured with
+// layout (they should all be the endless one's), the full bars of the music and the layouts
+// whose notes and rests are not the endless page's; on the endless page the moments (notes
+// starting on one tick, a thirty-second or more before the end of their bar) whose fret
+// numbers stand in a bar before the music's (early) or after it (late), the ties drawn and
+// those from a piece drawn as a thirty-second or shorter (where slivers show); the systems
+// whose staff ink runs into the tablature lines, the sharps that stand on or left of the
+// staff's start or over what comes before them, and the calls whose ink stands right of the staff's end (all measured with
 // real ink in the installed music font).
 // Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
 // onto a four-string bass (E1 A1 D2 G2), "--guitar" onto a standard guitar again (the
 // default). With "-o OUTDIR" each converted track is also written there as PDF.
 // Usage: page_bars [-o OUTDIR] [--bass|--guitar] FILE.mid[:TRACK]...
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <set>
@@ -45,6 +47,7 @@ struct Measure {
     int late = 0;     // moments begun in a bar after the music's
     int ties = 0;
     int shortTies = 0;  // ties from a piece drawn as a thirty-second or shorter
+    std::string values;  // the glyphs of the notes and rests, left to right
 };
 
 // Moments far enough from their bar's end that a reader places them in it.
@@ -91,6 +94,15 @@ Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, boo
     Measure m;
     m.bars = static_cast<int>(quarvel::test::barLines(systems).size());
     m.systems = static_cast<int>(systems.size());
+    for (const quarvel::test::SystemCalls& system : systems) {
+        std::vector<std::pair<int, char>> glyphs;  // left to right; a chord's notes are drawn one by one
+        for (const quarvel::RecordingCanvas::Call& c : system.staff)
+            if (c.kind == quarvel::RecordingCanvas::Kind::Glyph && c.font == quarvel::FontRole::Note)
+                glyphs.push_back({c.x, static_cast<char>(c.letter)});
+        std::stable_sort(glyphs.begin(), glyphs.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& glyph : glyphs) m.values.push_back(glyph.second);
+    }
     if (width == quarvel::test::kEndless) countMoments(tab, systems, m);
     if (!ink) return m;
     const wxString family = quarvel::installedMusicFamily();
@@ -109,8 +121,9 @@ int main(int argc, char** argv) {
     if (!initializer.IsOk()) return 2;
     std::string outDir;
     bool bass = false;
-    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n", "file",
-                "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "early", "late", "ties", "tie32",
+    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n",
+                "file", "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "vals", "early", "late",
+                "ties", "tie32",
                 "inTabP", "inTab9", "sharps", "crowdP", "crowd9", "pastP", "past9");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -159,9 +172,11 @@ int main(int argc, char** argv) {
             const Measure w1024 = measure(tab, RENDER_SCREEN, 1024, false);
             const Measure w1920 = measure(tab, RENDER_SCREEN, 1920, false);
             const Measure print = measure(tab, RENDER_PRINT, quarvel::kPrintWidth, true);
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n",
+            int otherValues = 0;  // layouts whose notes and rests are not the endless page's
+            for (const Measure* layout : {&w980, &w1024, &w1920, &print}) otherValues += layout->values != endless.values;
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n",
                         base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab), endless.bars,
-                        w980.bars, w1024.bars, w1920.bars, print.bars, endless.early, endless.late, endless.ties, endless.shortTies,
+                        w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.early, endless.late, endless.ties, endless.shortTies,
                         print.staffInTab, w980.staffInTab, print.sharps, print.crowdedSharps,
                         w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);
