@@ -271,10 +271,20 @@ struct MomentOnPage {
     int pageBar;      // the bar the page writes its fret numbers in (-1: not found)
 };
 
+// Whether the system's last piece of a note or rest is tied on to the next system.
+inline bool endsTied(const SystemCalls& system) {
+    int lastPiece = INT_MIN, lastTie = INT_MIN;
+    for (const RecordingCanvas::Call& c : system.staff) {
+        if (c.kind != RecordingCanvas::Kind::Glyph) continue;
+        if (c.font == FontRole::Note) lastPiece = std::max(lastPiece, c.x);
+        if (c.letter == NoteValues::kTieGlyph) lastTie = std::max(lastTie, c.x);
+    }
+    return lastTie > lastPiece;
+}
+
 // Each moment of the tab with the bar its fret numbers first stand in: the bar lines
 // before them, over all systems. A moment writes one fret number (or "!") per note; one
-// cut by a system break writes them again at the start of the next, which is passed over
-// (tabs read this way give neighbouring moments different fret numbers).
+// cut by a system break writes them again at the start of the next, which is passed over.
 inline std::vector<MomentOnPage> momentsOnPage(const TablatureDocument& doc, const std::vector<SystemCalls>& systems) {
     struct Fret {
         size_t system;
@@ -306,7 +316,8 @@ inline std::vector<MomentOnPage> momentsOnPage(const TablatureDocument& doc, con
         }
         if (!(length > 0.0f)) continue;  // draws nothing
         // The frets of the moment before, written again where a system break cut it.
-        while (!previous.empty() && at + previous.size() <= frets.size() && frets[at].system > frets[at - 1].system) {
+        while (!previous.empty() && at + previous.size() <= frets.size() && frets[at].system > frets[at - 1].system &&
+               endsTied(systems[frets[at - 1].system])) {
             bool same = true;
             for (size_t i = 0; i < previous.size(); ++i) same = same && frets[at + i].text == previous[i];
             if (!same) break;
