@@ -7,8 +7,8 @@
 // numbers stand in a bar before the music's (early) or after it (late), the ties drawn and
 // those from a piece drawn as a thirty-second or shorter (where slivers show); the systems
 // whose staff ink runs into the tablature lines, the sharps that stand on or left of the
-// staff's start or over what comes before them, and the calls whose ink stands right of the staff's end (all measured with
-// real ink in the installed music font).
+// staff's start or over what comes before them, and the calls whose ink stands right of the
+// staff's end (all measured with real ink in the installed music font).
 // Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
 // onto a four-string bass (E1 A1 D2 G2), "--guitar" onto a standard guitar again (the
 // default). With "-o OUTDIR" each converted track is also written there as PDF.
@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
     std::string outDir;
     bool bass = false;
     std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n",
-                "file", "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "vals", "early", "late",
-                "ties", "tie32",
+                "file", "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "vals", "early",
+                "late", "ties", "tie32",
                 "inTabP", "inTab9", "sharps", "crowdP", "crowd9", "pastP", "past9");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -174,11 +174,12 @@ int main(int argc, char** argv) {
             const Measure print = measure(tab, RENDER_PRINT, quarvel::kPrintWidth, true);
             int otherValues = 0;  // layouts whose notes and rests are not the endless page's
             for (const Measure* layout : {&w980, &w1024, &w1920, &print}) otherValues += layout->values != endless.values;
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n",
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | "
+                        "%6d %6d\n",
                         base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab), endless.bars,
-                        w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.early, endless.late, endless.ties, endless.shortTies,
-                        print.staffInTab, w980.staffInTab, print.sharps, print.crowdedSharps,
-                        w980.crowdedSharps, print.pastEnd, w980.pastEnd);
+                        w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.early, endless.late,
+                        endless.ties, endless.shortTies, print.staffInTab, w980.staffInTab, print.sharps,
+                        print.crowdedSharps, w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);
             if (!outDir.empty()) {
                 const std::string stem = outDir + "/" + base + "-t" + std::to_string(t) + (bass ? "-bass" : "");

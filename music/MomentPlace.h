@@ -21,6 +21,8 @@ inline double unitsAtTick(long tick, int ticksPerQuarter) {
 }
 
 // A moment's place: its tick rounded to the nearest unit.
-inline long long placeOfTick(long tick, int ticksPerQuarter) { return std::llround(unitsAtTick(tick, ticksPerQuarter)); }
+inline long long placeOfTick(long tick, int ticksPerQuarter) {
+    return std::llround(unitsAtTick(tick, ticksPerQuarter));
+}
 
 } // namespace quarvel

@@ -58,7 +58,8 @@ void legatoTriplets(TablatureDocument& doc) {
     setMeters(doc, 256, {{3, 4, 0}});
     const long starts[] = {0, 85, 170, 256};
     for (int beat = 0, note = 0; beat < 12; ++beat) {
-        for (int i = 0; i < 3; ++i, ++note) addAt(doc, 4, note % 5, beat * 256L + starts[i], beat * 256L + starts[i + 1]);
+        for (int i = 0; i < 3; ++i, ++note)
+            addAt(doc, 4, note % 5, beat * 256L + starts[i], beat * 256L + starts[i + 1]);
     }
 }
 
