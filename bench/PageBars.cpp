@@ -173,12 +173,13 @@ int main(int argc, char** argv) {
             const Measure w1920 = measure(tab, RENDER_SCREEN, 1920, false);
             const Measure print = measure(tab, RENDER_PRINT, quarvel::kPrintWidth, true);
             int otherValues = 0;  // layouts whose notes and rests are not the endless page's
-            for (const Measure* layout : {&w980, &w1024, &w1920, &print}) otherValues += layout->values != endless.values;
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | "
-                        "%6d %6d\n",
-                        base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab), endless.bars,
-                        w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.early, endless.late,
-                        endless.ties, endless.shortTies, print.staffInTab, w980.staffInTab, print.sharps,
+            for (const Measure* layout : {&w980, &w1024, &w1920, &print})
+                otherValues += layout->values != endless.values;
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | "
+                        "%6d %6d %6d | %6d %6d\n",
+                        base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab),
+                        endless.bars, w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.early,
+                        endless.late, endless.ties, endless.shortTies, print.staffInTab, w980.staffInTab, print.sharps,
                         print.crowdedSharps, w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);
             if (!outDir.empty()) {
