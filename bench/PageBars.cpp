@@ -1,16 +1,22 @@
 // Converts tracks of real MIDI files with the normal engine, as the program's open command
 // does, and lays each converted track out as the program shows it: one endless system,
 // windows 980, 1024 and 1920 pixels wide, and paper. Reports per track the bar lines of each
-// layout (they should all be the endless one's), the systems whose staff ink runs into the
-// tablature lines, the sharps that stand on or left of the staff's start or over what comes
-// before them, and the calls whose ink stands right of the staff's end (all measured with
-// real ink in the installed music font).
+// layout (they should all be the endless one's), the full bars of the music and the layouts
+// whose notes and rests are not the endless page's; on the endless page the moments (notes
+// starting on one tick, a thirty-second or more before the end of their bar) whose fret
+// numbers stand in a bar before the music's (early) or after it (late), the ties drawn and
+// those from a piece drawn as a thirty-second or shorter (where slivers show); the systems
+// whose staff ink runs into the tablature lines, the sharps that stand on or left of the
+// staff's start or over what comes before them, and the calls whose ink stands right of the
+// staff's end (all measured with real ink in the installed music font).
 // Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
 // onto a four-string bass (E1 A1 D2 G2), "--guitar" onto a standard guitar again (the
 // default). With "-o OUTDIR" each converted track is also written there as PDF.
 // Usage: page_bars [-o OUTDIR] [--bass|--guitar] FILE.mid[:TRACK]...
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +43,48 @@ struct Measure {
     int sharps = 0;
     int crowdedSharps = 0;
     int pastEnd = 0;  // calls with ink right of the staff's end
+    int early = 0;    // moments begun in a bar before the music's
+    int late = 0;     // moments begun in a bar after the music's
+    int ties = 0;
+    int shortTies = 0;  // ties from a piece drawn as a thirty-second or shorter
+    std::string values;  // the glyphs of the notes and rests, left to right
 };
+
+// Moments far enough from their bar's end that a reader places them in it.
+void countMoments(const TablatureDocument& tab, const std::vector<quarvel::test::SystemCalls>& systems, Measure& m) {
+    const double thirtySecond = quarvel::NoteValues::ticksPerQuarter(tab.getTimeDivision()) / 8.0;
+    for (const quarvel::test::MomentOnPage& moment : quarvel::test::momentsOnPage(tab, systems)) {
+        if (moment.toBarEnd < thirtySecond || moment.pageBar < 0) continue;
+        m.early += moment.pageBar < moment.musicBar ? 1 : 0;
+        m.late += moment.pageBar > moment.musicBar ? 1 : 0;
+    }
+    using Kind = quarvel::RecordingCanvas::Kind;
+    for (const quarvel::test::SystemCalls& system : systems) {
+        std::set<int> shortest;  // columns of pieces drawn with the thirty-second's glyph
+        for (const quarvel::RecordingCanvas::Call& c : system.staff)
+            if (c.kind == Kind::Glyph && c.letter == 'r') shortest.insert(c.x);
+        for (const quarvel::RecordingCanvas::Call& c : system.staff) {
+            if (c.kind != Kind::Glyph || c.letter != quarvel::NoteValues::kTieGlyph) continue;
+            ++m.ties;
+            // The tie stands 10 right of its piece, further by heads right of a chord's stem.
+            const auto piece = shortest.lower_bound(c.x - 24);
+            m.shortTies += piece != shortest.end() && *piece <= c.x - 10 ? 1 : 0;
+        }
+    }
+}
+
+// Bars of the music that its last note fills, each note cut where the next column starts.
+int fullMusicBars(const TablatureDocument& tab) {
+    long end = 0;
+    const std::vector<long> cuts = tab.getColumnCutTicks();
+    for (int c = 0; c < tab.getNumEntities(); ++c) {
+        const TabEntity column =
+            quarvel::NoteValues::drawnColumn(tab.getTabEntities()[c], cuts[static_cast<size_t>(c)]);
+        for (int k = 0; k < std::min(column.getNumNotes(), TabEntity::kMaxNotes); ++k)
+            end = std::max(end, column.notes[k].endTick);
+    }
+    return quarvel::test::MusicBars(tab).barsFilledBy(end);
+}
 
 Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, bool ink) {
     quarvel::RecordingCanvas canvas;
@@ -47,6 +94,16 @@ Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, boo
     Measure m;
     m.bars = static_cast<int>(quarvel::test::barLines(systems).size());
     m.systems = static_cast<int>(systems.size());
+    for (const quarvel::test::SystemCalls& system : systems) {
+        std::vector<std::pair<int, char>> glyphs;  // left to right; a chord's notes are drawn one by one
+        for (const quarvel::RecordingCanvas::Call& c : system.staff)
+            if (c.kind == quarvel::RecordingCanvas::Kind::Glyph && c.font == quarvel::FontRole::Note)
+                glyphs.push_back({c.x, static_cast<char>(c.letter)});
+        std::stable_sort(glyphs.begin(), glyphs.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& glyph : glyphs) m.values.push_back(glyph.second);
+    }
+    if (width == quarvel::test::kEndless) countMoments(tab, systems, m);
     if (!ink) return m;
     const wxString family = quarvel::installedMusicFamily();
     for (const quarvel::test::SystemCalls& system : systems) {
@@ -64,9 +121,10 @@ int main(int argc, char** argv) {
     if (!initializer.IsOk()) return 2;
     std::string outDir;
     bool bass = false;
-    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n", "file", "track", "inst",
-                "notes", "endls", "w980", "w1024", "w1920", "print", "inTabP", "inTab9", "sharps", "crowdP", "crowd9",
-                "pastP", "past9");
+    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n",
+                "file", "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "vals", "early",
+                "late", "ties", "tie32",
+                "inTabP", "inTab9", "sharps", "crowdP", "crowd9", "pastP", "past9");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-o" && i + 1 < argc) {
@@ -109,15 +167,20 @@ int main(int argc, char** argv) {
                             track.getNumNotes());
                 continue;
             }
-            const Measure endless = measure(tab, RENDER_SCREEN, 1 << 30, false);
+            const Measure endless = measure(tab, RENDER_SCREEN, quarvel::test::kEndless, false);
             const Measure w980 = measure(tab, RENDER_SCREEN, 980, true);
             const Measure w1024 = measure(tab, RENDER_SCREEN, 1024, false);
             const Measure w1920 = measure(tab, RENDER_SCREEN, 1920, false);
             const Measure print = measure(tab, RENDER_PRINT, quarvel::kPrintWidth, true);
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d | %6d %6d | %6d %6d %6d | %6d %6d\n", base.c_str(), t,
-                        bass ? "bass" : "guitar", track.getNumNotes(), endless.bars, w980.bars, w1024.bars, w1920.bars,
-                        print.bars, print.staffInTab, w980.staffInTab, print.sharps, print.crowdedSharps,
-                        w980.crowdedSharps, print.pastEnd, w980.pastEnd);
+            int otherValues = 0;  // layouts whose notes and rests are not the endless page's
+            for (const Measure* layout : {&w980, &w1024, &w1920, &print})
+                otherValues += layout->values != endless.values;
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | "
+                        "%6d %6d %6d | %6d %6d\n",
+                        base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab),
+                        endless.bars, w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.early,
+                        endless.late, endless.ties, endless.shortTies, print.staffInTab, w980.staffInTab, print.sharps,
+                        print.crowdedSharps, w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);
             if (!outDir.empty()) {
                 const std::string stem = outDir + "/" + base + "-t" + std::to_string(t) + (bass ? "-bass" : "");

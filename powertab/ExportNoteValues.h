@@ -5,11 +5,13 @@
 // meter.
 #include <cstdint>
 
+#include "music/MomentPlace.h"
+
 class Position;
 
 namespace quarvel::ExportNoteValues {
 
-constexpr long long kUnitsPerWholeNote = 96;
+using quarvel::kUnitsPerWholeNote;
 
 // The largest value (in units) of at most units units: the note values from a dotted whole
 // down to a triplet sixty-fourth; rests have no dotted whole and no dotted sixteenth. One

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "music/MeterAtStart.h"
+#include "music/MomentPlace.h"
 #include "powertab/Barline.h"
 #include "powertab/ExportMeter.h"
 #include "powertab/ExportNoteValues.h"
@@ -24,8 +25,6 @@ using ExportNoteValues::kUnitsPerWholeNote;
 // Gaps and notes longer than this are cut to it, so that a damaged tab still gives a bounded
 // file.
 constexpr long long kMaxSpan = static_cast<long long>(PowerTabExportBuilder::kMaxLengthInWholeNotes) * kUnitsPerWholeNote;
-// Ticks far beyond any music (a damaged tab) are held here, so that the arithmetic stays exact.
-constexpr double kFarUnits = 1.0e15;
 
 // A length in whole notes that a loop can use up: not a number and below zero give 0.
 float boundedLength(float length) {
@@ -43,12 +42,9 @@ ExportStaffWriter::ExportStaffWriter(const PowerTabExportBuilder::Input& input, 
 }
 
 // A tick's place in units, before any cut.
-double ExportStaffWriter::exactUnitsAt(long tick) const {
-    const double units = static_cast<double>(tick) * (kUnitsPerWholeNote / 4.0) / input_.timeDivision;
-    return std::clamp(units, -kFarUnits, kFarUnits);
-}
+double ExportStaffWriter::exactUnitsAt(long tick) const { return unitsAtTick(tick, input_.timeDivision); }
 
-ExportStaffWriter::Units ExportStaffWriter::unitsAt(long tick) const { return std::llround(exactUnitsAt(tick)); }
+ExportStaffWriter::Units ExportStaffWriter::unitsAt(long tick) const { return placeOfTick(tick, input_.timeDivision); }
 
 ExportStaffWriter::Units ExportStaffWriter::shiftAt(Units units) const {
     Units shift = 0;

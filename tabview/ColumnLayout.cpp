@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "music/MeterAtStart.h"
+#include "music/MomentPlace.h"
 #include "tabview/ChordEngraving.h"
 #include "tabview/MusicGlyphs.h"
 #include "tabview/PageLayout.h"
@@ -235,6 +236,7 @@ void ColumnWalk::layoutSystem(int sysY, int x, int staffInkRight) {
         k_ = 0;
         item_ = TabNote();
         layoutColumn();
+        if (!breakPending_) keepInStep();
         if (!breakPending_) testTimeSignatureChange();
         if (!breakPending_) {
             if (item_.rest) {
@@ -261,13 +263,14 @@ bool ColumnWalk::layoutRestBefore(const Moment& m) {
     bool rest;
     float gap = 0.0f;
     const int division = ticksPerQuarter();
-    if (division > 0) {
-        // Values seldom match a length exactly (a tail too short for any value is left
-        // out): the gap is measured from where the walk stands to where the moment starts,
-        // so that the bars stay with the music. A rest cut by a system break is measured
-        // from where it began.
-        const double at = timeline() - (resuming ? resumeDone_ : 0.0f);
-        gap = static_cast<float>(std::max(0.0, double(start) / (4.0 * division) - at));
+    if (resuming) {
+        // A rest cut by a system break goes on as long as it was.
+        rest = true;
+        gap = resumeLength_;
+    } else if (division > 0) {
+        // Values seldom match a length exactly: the gap is measured from where the walk
+        // stands to where the music has the moment, so that the bars stay with the music.
+        gap = static_cast<float>(std::max(0.0, musicPlace(start) - timeline()));
         rest = gap * 4.0 * division >= 0.5;  // half a tick or more
     } else {
         long previousEnd = 0;
@@ -289,6 +292,7 @@ bool ColumnWalk::layoutRestBefore(const Moment& m) {
     segments_ = 0;
     fretPending_ = false;
     if (drawSegments(true, -1)) {
+        resumeLength_ = item_.length;
         resumeDone_ = done_;
         resumeSegments_ = itemSegments_;
         resumeRest_ = true;
@@ -366,17 +370,14 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
         ++itemSegments_;
         ++tabSegments_;
         continuing_ = false;
+        const bool barFull = barFilled();
+        if (barFull) measureRestOfItemFromBarLine();
 
         drawSegment(segment, width);
 
-        if (same(barPosition_, barLength_)) {
-            drawBarLine();
-            closedBars_ += barLength_;
-            // The other notes of a chord are drawn over the same bars again: they make the
-            // same room for a new meter, whose digits the last of them draws.
-            takeSignaturesUpTo(barTick(), lastOfMoment);
-            barPosition_ = 0.0f;
-        }
+        // The other notes of a chord are drawn over the same bars again: they make the same
+        // room for a new meter, whose digits the last of them draws.
+        if (barFull) closeBar(lastOfMoment);
 
         if (stopAfter < 0 && x_ >= limit_ && segmentLeft()) return true;
     }
@@ -537,7 +538,51 @@ void ColumnWalk::drawBarLine() {
     x_ += 26;
 }
 
+void ColumnWalk::closeBar(bool drawSignature) {
+    drawBarLine();
+    closedBars_ += barLength_;
+    takeSignaturesUpTo(barTick(), drawSignature);
+    barPosition_ = 0.0f;
+}
+
+bool ColumnWalk::barFilled() const {
+    // What would still fit in the bar is too short to draw: the bar line is here.
+    return barPosition_ > 0.0f && (same(barPosition_, barLength_) || !drawable(barLength_ - barPosition_));
+}
+
+double ColumnWalk::itemEndPlace() const {
+    const Moment& m = moment();
+    return musicPlace(item_.rest ? m.notes.front().startTick : m.endTick);
+}
+
+void ColumnWalk::measureRestOfItemFromBarLine() {
+    if (ticksPerQuarter() == 0) return;
+    const double left = itemEndPlace() - (closedBars_ + barLength_);
+    if (!(std::fabs(left - double(item_.length - done_)) < kSmallestValue)) return;
+    done_ = item_.length - static_cast<float>(std::max(0.0, left));
+}
+
+void ColumnWalk::keepInStep() {
+    const Moment& m = moment();
+    if (m.notes.empty() || ticksPerQuarter() == 0) return;
+    const double place = itemEndPlace();
+    // A larger difference is the tab's own (lengths that do not match its ticks): a gap shows
+    // as a rest, and a lead is kept.
+    if (!(std::fabs(place - timeline()) < kSmallestValue)) return;
+    // A bar line drawn a little early stays: the walk goes on after it.
+    barPosition_ = static_cast<float>(std::max(0.0, place - closedBars_));
+    if (barFilled()) {
+        closeBar(true);
+        const double past = place - closedBars_;
+        barPosition_ = past > 0.0 && past < barLength_ ? static_cast<float>(past) : 0.0f;
+    }
+}
+
 int ColumnWalk::ticksPerQuarter() const { return NoteValues::ticksPerQuarter(doc_.getTimeDivision()); }
+
+double ColumnWalk::musicPlace(long tick) const {
+    return double(placeOfTick(tick, ticksPerQuarter())) / double(kUnitsPerWholeNote);
+}
 
 double ColumnWalk::barTick() const {
     // The new bar begins where the closed ones end; a change a little after it (less than

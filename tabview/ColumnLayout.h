@@ -94,8 +94,26 @@ private:
     int roomForSharps(int left) const;
     bool onStaff(const TabNote& note) const { return note.stringNum >= 0 && note.stringNum < strings_; }
     bool sharesStringWithPlayableNote() const;  // another note of the chord has the current note's string
+    // After the rest in front of a moment or after its chord, the walk takes the music's place
+    // of where the item ends when it stands less than the smallest value from it: a tail too
+    // short to draw does not leave it behind, a value a little longer than the music does not
+    // leave it ahead. A bar with less room left than the smallest value ends there.
+    void keepInStep();
+    // The bar holds what it can: less than the smallest value is left of it.
+    bool barFilled() const;
+    void closeBar(bool drawSignature);
+    // Where the music has the current item end: the moment's start for the rest in front of
+    // it, where its notes stop being drawn for its chord.
+    double itemEndPlace() const;
+    // What is left of the current item past a bar line that its piece fills, measured from the
+    // music's bar line to the item's end when the walk stands less than the smallest value
+    // from it: a note that only just reaches past the bar line is not tied over it.
+    void measureRestOfItemFromBarLine();
     void testTimeSignatureChange();
     int ticksPerQuarter() const;  // the tab's time division, 0 when it has none
+    // Where the music has a tick, in whole notes from tick 0: the tick rounded to a unit, as
+    // the Power Tab export places it. Needs ticks (a time division).
+    double musicPlace(long tick) const;
     double barTick() const;  // tick of the bar line just drawn
     // Where the walk stands in the music, in whole notes from tick 0: the closed bars, then
     // the open one.
@@ -146,10 +164,11 @@ private:
     bool fretPending_ = false;
     bool restDrawn_ = false;
     bool breakPending_ = false;
-    // Where the next system continues: the rest in front of the current moment, or the
-    // moment's chord, with resumeDone_ of it drawn (in resumeSegments_ pieces).
+    // Where the next system continues: the rest in front of the current moment (resumeLength_
+    // long), or the moment's chord, with resumeDone_ of it drawn (in resumeSegments_ pieces).
     bool resume_ = false;
     bool resumeRest_ = false;
+    float resumeLength_ = 0.0f;
     float resumeDone_ = 0.0f;
     int resumeSegments_ = 0;
     bool continuing_ = false;  // the current item is the remainder of one cut by a break

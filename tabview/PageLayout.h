@@ -39,15 +39,16 @@ struct SystemPlace {
 // How far below a system's top the next is laid out, before any move down.
 inline long long systemHeight(int strings) { return 10LL * strings + 130; }
 
-// The lowest row a printed system needs: its tablature lines (tabDrop below their place under
-// the staff at top) and the room under them. A page shows a system only when this is within it.
-inline long long printedSystemBottom(long long top, int tabDrop, int strings) {
-    return top + tabDrop + 10LL * strings + 210;
-}
-
 // The y of a system's last tablature line, tabDrop below its place under the staff at top:
 // the content's height once it is the last system's.
 inline long long lastTabLineY(long long top, int tabDrop, int strings) { return top + tabDrop + 10LL * strings + 215; }
+
+// One past the lowest row a printed system needs: its last tablature line (tabDrop below its
+// place under the staff at top), down to which the bracket and bar lines reach. A page shows
+// a system only when this is within it, so that the page draws the system whole.
+inline long long printedSystemBottom(long long top, int tabDrop, int strings) {
+    return lastTabLineY(top, tabDrop, strings) + 1;
+}
 
 // Whether a pass on screen still lays out the system whose top is drawn at drawnTop (its
 // layout y plus the scroll offset, less the band's start), for a band that ends at `to`:

@@ -56,7 +56,12 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
         from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
         bands.push_back({from, from + height});
     }
-    for (long long start = bands.back().to; start < contentHeight + height; start += height) {
+    // The pages after the last system begin below all that it draws, so that nothing of it
+    // (its last tablature line, the lower ends of its bracket and bar lines) shows again at
+    // the top of the footer page.
+    long long start = bands.back().to;
+    if (!systems.empty()) start = std::max<long long>(start, systems.back().inkBottom);
+    for (; start < contentHeight + height; start += height) {
         bands.push_back({start, start + height});
     }
     int number = 0;

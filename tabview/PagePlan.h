@@ -18,9 +18,10 @@ PagePlan pagePlanFor(int strings);
 // The first page shows content y 0 .. firstPageEnd; a system that does not fit on a page
 // opens the next, which starts just above the system's highest ink (a system moved down
 // by its overflow takes its room with it) and is laterPageHeight high. For a tab without
-// moved systems these are the fixed bands of the plan. The walk then goes on while the
-// band start is below contentHeight (the last tablature line) plus a page height, so the
-// last page shows only its footer. Returns the number of pages.
+// moved systems these are the fixed bands of the plan. The walk then goes on, from below
+// the last system's ink, while the band start is below contentHeight (the last tablature
+// line) plus a page height, so the last page shows only its footer. Returns the number of
+// pages.
 int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& systems,
                 const std::function<void(int page, int from, int to)>& page);
 

@@ -5,6 +5,7 @@
 // tests of converted pieces and the page benchmark on real music.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <set>
@@ -13,9 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "music/ColumnMoments.h"
 #include "tabview/MusicGlyphs.h"
+#include "tabview/NoteValues.h"
 #include "tabview/PageLayout.h"
 #include "tabview/RecordingCanvas.h"
+#include "tabview/TablatureDocument.h"
 #include "tests/tabview/RealInk.h"
 
 namespace quarvel::test {
@@ -214,6 +218,127 @@ inline int overlappingHeadsAndSharps(const SystemCalls& system, const wxString& 
         }
     }
     return overlapping;
+}
+
+// ---------------------------------------------------------------------------------------
+// Where the music begins each moment, and where the page does.
+
+// The bars of the music: from tick 0, each as long as the meter in force at its first tick
+// (4/4 without a map). barOf(tick) is the bar that holds tick, counted from 0.
+class MusicBars {
+public:
+    explicit MusicBars(const TablatureDocument& doc) : doc_(doc) {}
+
+    int barOf(long tick) const { return static_cast<int>(barAt(tick).index); }
+    // Ticks from tick to the end of its bar.
+    double toBarEnd(long tick) const { return barAt(tick).end - double(tick); }
+    // Bars that music ending at tick fills: those that end by it, and the bar it ends in when
+    // less than the shortest value (two units of 1/96 of a whole note) is left of it.
+    int barsFilledBy(long tick) const {
+        const Bar bar = barAt(tick);
+        const double unitsLeft = (bar.end - double(tick)) * 24.0 / ticksPerQuarter();
+        return static_cast<int>(bar.index) + (std::llround(unitsLeft) < 2 ? 1 : 0);
+    }
+
+private:
+    struct Bar {
+        long long index;
+        double end;
+    };
+    double ticksPerQuarter() const { return NoteValues::ticksPerQuarter(doc_.getTimeDivision()); }
+    Bar barAt(long tick) const {
+        const TimeSignature* map = doc_.getTimeSigMap();
+        const int count = map ? std::max(doc_.getNumTimeSigChanges(), 1) : 0;
+        double start = 0.0;
+        int m = 0;
+        for (long long index = 0;; ++index) {
+            while (m + 1 < count && double(map[m + 1].tick) <= start) ++m;
+            double length = 4.0 * ticksPerQuarter();
+            if (count > 0 && map[m].numerator > 0 && map[m].denominator > 0)
+                length = 4.0 * ticksPerQuarter() * map[m].numerator / map[m].denominator;
+            if (!(length > 0.0) || double(tick) < start + length) return {index, start + length};
+            start += length;
+        }
+    }
+    const TablatureDocument& doc_;
+};
+
+// One moment of the tab (the notes that start on one tick) as the page shows it.
+struct MomentOnPage {
+    long tick;
+    int musicBar;     // the bar the music begins it in
+    double toBarEnd;  // ticks from its start to the end of that bar
+    int pageBar;      // the bar the page writes its fret numbers in (-1: not found)
+};
+
+// Whether the system's last piece of a note or rest is tied on to the next system.
+inline bool endsTied(const SystemCalls& system) {
+    int lastPiece = INT_MIN, lastTie = INT_MIN;
+    for (const RecordingCanvas::Call& c : system.staff) {
+        if (c.kind != RecordingCanvas::Kind::Glyph) continue;
+        if (c.font == FontRole::Note) lastPiece = std::max(lastPiece, c.x);
+        if (c.letter == NoteValues::kTieGlyph) lastTie = std::max(lastTie, c.x);
+    }
+    return lastTie > lastPiece;
+}
+
+// Each moment of the tab with the bar its fret numbers first stand in: the bar lines
+// before them, over all systems. A moment writes one fret number (or "!") per note; one
+// cut by a system break writes them again at the start of the next, which is passed over.
+inline std::vector<MomentOnPage> momentsOnPage(const TablatureDocument& doc, const std::vector<SystemCalls>& systems) {
+    struct Fret {
+        size_t system;
+        int x;
+        wxString text;
+    };
+    std::vector<Fret> frets;
+    for (size_t s = 0; s < systems.size(); ++s) {
+        for (const RecordingCanvas::Call& c : systems[s].tab) {
+            if (c.kind == RecordingCanvas::Kind::Text && c.font == FontRole::Fret) frets.push_back({s, c.x, c.text});
+        }
+    }
+    const std::set<std::pair<size_t, int>> bars = barLines(systems);
+    const MusicBars music(doc);
+    const TabEntity* columns = doc.getTabEntities();
+    const ColumnMoments moments = ColumnMoments::of(columns, doc.getNumEntities());
+    const std::vector<long> cuts = doc.getColumnCutTicks();
+    std::vector<MomentOnPage> out;
+    std::vector<wxString> previous;
+    size_t at = 0;
+    for (int c = 0; c < doc.getNumEntities(); c = moments.end(c)) {
+        if (columns[c].getNumNotes() <= 0) continue;
+        float length = 0.0f;
+        size_t notes = 0;
+        for (int k = c; k < moments.end(c); ++k) {
+            const TabEntity drawn = NoteValues::drawnColumn(columns[k], cuts[static_cast<size_t>(k)]);
+            notes += static_cast<size_t>(std::min(drawn.getNumNotes(), TabEntity::kMaxNotes));
+            length = std::max(length, drawn.notes[0].length);
+        }
+        if (!(length > 0.0f)) continue;  // draws nothing
+        // The frets of the moment before, written again where a system break cut it.
+        while (!previous.empty() && at + previous.size() <= frets.size() && frets[at].system > frets[at - 1].system &&
+               endsTied(systems[frets[at - 1].system])) {
+            bool same = true;
+            for (size_t i = 0; i < previous.size(); ++i) same = same && frets[at + i].text == previous[i];
+            if (!same) break;
+            at += previous.size();
+        }
+        const long tick = columns[c].notes[0].startTick;
+        MomentOnPage moment{tick, music.barOf(tick), music.toBarEnd(tick), -1};
+        previous.clear();
+        if (at + notes <= frets.size()) {
+            // A "!" can stand a little left of the fret number its string carries.
+            std::pair<size_t, int> place{frets[at].system, frets[at].x};
+            for (size_t i = 0; i < notes; ++i) {
+                place = std::max(place, std::pair<size_t, int>{frets[at + i].system, frets[at + i].x});
+                previous.push_back(frets[at + i].text);
+            }
+            moment.pageBar = static_cast<int>(std::distance(bars.begin(), bars.lower_bound(place)));
+        }
+        at += notes;
+        out.push_back(moment);
+    }
+    return out;
 }
 
 } // namespace quarvel::test

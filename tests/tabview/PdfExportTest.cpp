@@ -8,11 +8,13 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include "tabview/InkSpan.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
 #include "tabview/PdfExport.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPaths.h"
+#include "tests/tabview/PageReading.h"
 #include "tests/tabview/TabFixtures.h"
 
 using namespace quarvel;
@@ -102,6 +104,44 @@ TEST(PdfExport, FourStringsPutSixSystemsOnLaterPages) {
     fillSystems(doc, 9);  // one system more
     ASSERT_TRUE(exportTabToPdf(doc, dir + "/bass2.pdf", &pages));
     EXPECT_EQ(pages, 4);
+}
+
+TEST(PdfExport, EveryPageHoldsWholeSystemsOrOnlyItsFooter) {
+    // Twenty bars of quarter notes C5 on the top string: their stems move the first system a
+    // little down from the header, so that the fifth system's last tablature line falls just
+    // past the first page's band. The system goes to the next page whole; nothing of it
+    // shows on the footer page after it.
+    TablatureDocument doc;
+    prepare(doc);
+    for (long tick = 0; tick < 20 * kWhole; tick += kQuarter) addSingle(doc, {5, 8, tick, tick + kQuarter});
+    const RecordedTab tab = recordWholeTab(doc, RENDER_PRINT, kPrintWidth);
+    ASSERT_EQ(tab.places.size(), 5u);
+    const long long lastLine = lastTabLineY(tab.places.back().top, tab.places.back().tabDrop, 6);
+    ASSERT_GE(lastLine, pagePlanFor(6).firstPageEnd);
+    ASSERT_LT(lastLine, pagePlanFor(6).firstPageEnd + 10);
+
+    constexpr int kLinesPerSystem = 5 + 6;  // staff and tablature lines
+    int lines = 0;
+    const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, int from, int to) {
+        RecordingCanvas drawn;
+        drawRecordedBand(drawn, tab, from, to);
+        int pageLines = 0;
+        bool ink = false;
+        for (const RecordingCanvas::Call& call : drawn.calls()) {
+            const InkSpan span = inkSpanOf(call);
+            if (span.empty() || span.bottom <= 0 || span.top >= kA4Height) continue;  // off the page
+            ink = true;
+            pageLines += isAcross(call) ? 1 : 0;
+        }
+        EXPECT_EQ(pageLines % kLinesPerSystem, 0) << "page " << page << " holds part of a system";
+        EXPECT_TRUE(pageLines > 0 || !ink) << "page " << page << " holds a sliver of the system before";
+        lines += pageLines;
+    });
+    EXPECT_EQ(lines, kLinesPerSystem * 5);
+    int written = 0;
+    ASSERT_TRUE(exportTabToPdf(doc, makeTempDir() + "/c5.pdf", &written));
+    EXPECT_EQ(written, pages);
+    EXPECT_EQ(pages, 3);  // four systems, the fifth, the footer page
 }
 
 TEST(PdfExport, AFailedWriteLeavesNoFile) {

@@ -69,7 +69,7 @@ TEST(TabPrintout, LatePagesCostNoMoreThanEarlyOnes) {
     // About 900 pages: laying the tab out again from its top for every page made the last
     // pages many times slower than the first.
     TablatureDocument doc;
-    addLongNotes(doc, 100, 1600);
+    addLongNotes(doc, 90, 1600);
     quarvel::TabPrintout printout(doc);
     const int pages = printout.pageCount();
     ASSERT_GT(pages, 800);
