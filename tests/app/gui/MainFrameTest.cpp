@@ -38,6 +38,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
 #include "tests/support/ScrollInput.h"
+#include "tests/support/FrameResize.h"
 
 using quarvel::test::capturedMessages;
 using quarvel::test::ModalDialogAnswerer;
@@ -122,15 +123,7 @@ protected:
         }
     }
 
-    // Gives the frame this outer size and waits (a watchdog, not a time limit) until the
-    // toolkit has laid it out.
-    void resize(int width, int height) {
-        frame->SetSize(width, height);
-        const wxLongLong deadline = wxGetLocalTimeMillis() + 10000;
-        while (frame->GetSize() != wxSize(width, height) && wxGetLocalTimeMillis() < deadline) settle();
-        settle();
-        ASSERT_EQ(frame->GetSize(), wxSize(width, height));
-    }
+    void resize(int width, int height) { quarvel::test::resizeAndSettle(frame, width, height, settle); }
 
     wxString dir;
     wxString settingsPath;

@@ -20,6 +20,7 @@
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/PendingEvents.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/FrameResize.h"
 
 using quarvel::test::capturedMessages;
 using quarvel::test::runIdle;
@@ -105,15 +106,7 @@ protected:
         }
         runIdle();
     }
-    // Gives the frame this outer size and waits (a watchdog, not a time limit) until the
-    // toolkit has laid it out.
-    void resize(int width, int height) {
-        frame->SetSize(width, height);
-        const wxLongLong deadline = wxGetLocalTimeMillis() + 10000;
-        while (frame->GetSize() != wxSize(width, height) && wxGetLocalTimeMillis() < deadline) settle();
-        settle();
-        ASSERT_EQ(frame->GetSize(), wxSize(width, height));
-    }
+    void resize(int width, int height) { quarvel::test::resizeAndSettle(frame, width, height, [this] { settle(); }); }
 
     // Loads a tablature file with this title into the current tab, as dropping it does:
     // its title becomes the page label.
