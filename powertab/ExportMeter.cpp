@@ -29,12 +29,13 @@ std::optional<PowerTabExportBuilder::MeterChange> sameLengthMeter(const PowerTab
     return nearest;
 }
 
+bool sameMeter(const PowerTabExportBuilder::MeterChange& a, const PowerTabExportBuilder::MeterChange& b) {
+    return a.numerator == b.numerator && a.denominator == b.denominator;
+}
+
 LostMeters lostMeters(const std::vector<PowerTabExportBuilder::MeterChange>& changes, const std::vector<MeterChangeUse>& uses,
                       const std::vector<PowerTabExportBuilder::MeterChange>& writtenMeters) {
     using MeterChange = PowerTabExportBuilder::MeterChange;
-    const auto sameMeter = [](const MeterChange& a, const MeterChange& b) {
-        return a.numerator == b.numerator && a.denominator == b.denominator;
-    };
     const auto sameBarLength = [](const MeterChange& a, const MeterChange& b) {
         return a.denominator > 0 && b.denominator > 0 &&
                static_cast<long long>(a.numerator) * b.denominator == static_cast<long long>(b.numerator) * a.denominator;

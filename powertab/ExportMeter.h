@@ -15,6 +15,9 @@ namespace quarvel {
 // count of sixty-fourths, a note value that is no power of two) or for a broken meter.
 std::optional<PowerTabExportBuilder::MeterChange> sameLengthMeter(const PowerTabExportBuilder::MeterChange& meter);
 
+// Whether two meters are one (numerator and note value), wherever they change.
+bool sameMeter(const PowerTabExportBuilder::MeterChange& a, const PowerTabExportBuilder::MeterChange& b);
+
 // How each meter change of the music fared in the export.
 struct MeterChangeUse {
     bool met = false;     // in force somewhere in the music written

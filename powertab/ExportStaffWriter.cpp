@@ -202,9 +202,8 @@ void ExportStaffWriter::closeSystem(bool lastBar) {
     wxUint8 beats = 0, amount = 0;
     system_.GetStartBarRef().GetTimeSignature2Ref().GetMeter(beats, amount);
     const PowerTabExportBuilder::MeterChange written{beats, amount, 0};
-    if (std::none_of(writtenMeters_.begin(), writtenMeters_.end(), [&written](const PowerTabExportBuilder::MeterChange& m) {
-            return m.numerator == written.numerator && m.denominator == written.denominator;
-        }))
+    if (std::none_of(writtenMeters_.begin(), writtenMeters_.end(),
+                     [&written](const PowerTabExportBuilder::MeterChange& m) { return sameMeter(m, written); }))
         writtenMeters_.push_back(written);
     if (staff_.GetPositionCount(0) > Position::MAX_POSITION + 1)
         ++shortfall_.crowdedBars;
