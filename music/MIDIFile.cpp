@@ -50,6 +50,9 @@ void MIDIFile::reset() {
     tempoMap[0] = Tempo();
     numTimeSigChanges = 0;
     timeSigMap[0] = TimeSignature();
+    tempoEvents.clear();
+    meterEvents.clear();
+    meterLoss_ = MeterLoss();
     numKeySigChanges = 0;
     numChannelChanges = 0;
     numPortChanges = 0;
