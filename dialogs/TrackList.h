@@ -43,8 +43,8 @@ void tellMetersLost(const MIDIFile& file);
 
 // What confirming a track dialog does: with a track of notes chosen, writes its index
 // through trackOut and the new-tab choice into the settings, tells of notes and meter
-// changes left out and gives wxID_OK; otherwise shows why and gives wxID_NONE (the dialog stays open). Null
-// outputs are left out.
+// changes left out and gives wxID_OK; otherwise shows why and gives wxID_NONE (the dialog
+// stays open). Null outputs are left out.
 int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab, int* trackOut,
                        AppSettings* settings);
 

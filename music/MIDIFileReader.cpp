@@ -59,6 +59,8 @@ int expectedMetaLength(std::uint8_t type) {
 
 bool MIDIFile::parse() {
     tracks.clear();
+    tempoEvents.clear();
+    meterEvents.clear();
     if (!file || !file->IsOpened()) return false;
 
     wxLogNull quiet;

@@ -12,7 +12,7 @@ constexpr long long kSubTicks = 64;
 long long barSubTicks(const TimeSignature& meter, long long ticksPerQuarter) {
     long long length = 0;
     if (meter.numerator > 0 && meter.denominator > 0)
-        length = meter.numerator * 4 * ticksPerQuarter * kSubTicks / meter.denominator;
+        length = static_cast<long long>(meter.numerator) * 4 * ticksPerQuarter * kSubTicks / meter.denominator;
     return length > 0 ? length : 4 * ticksPerQuarter * kSubTicks;
 }
 
@@ -25,7 +25,7 @@ bool sameMeter(const TimeSignature& a, const TimeSignature& b) {
 long barFrom(const TimeSignature* map, std::size_t count, long tick, int ticksPerQuarter) {
     const long long quarter = std::max(ticksPerQuarter, 1);
     const long long target = static_cast<long long>(tick) * kSubTicks;
-    if (!map || count == 0) count = 0;
+    if (!map) count = 0;
     const TimeSignature common;
     std::size_t t = meterAtStart(count, [map](std::size_t i) { return map[i].tick; });
     auto changeAt = [&](std::size_t i) { return static_cast<long long>(map[i].tick) * kSubTicks; };
