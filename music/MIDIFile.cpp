@@ -52,6 +52,8 @@ void MIDIFile::reset() {
     timeSigMap[0] = TimeSignature();
     tempoEvents.clear();
     meterEvents.clear();
+    numTempoEvents = 0;
+    numTimeSigEvents = 0;
     meterLoss_ = MeterLoss();
     numKeySigChanges = 0;
     numChannelChanges = 0;

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -63,8 +62,8 @@ public:
     const MeterLoss& getMeterLoss() const { return meterLoss_; }
     // Tempo and meter events as the tracks hold them (repeats included), counted up to
     // kMaxMapEntries: the counts the MIDI Analyzer shows.
-    int getNumTempoEvents() const { return std::min(static_cast<int>(tempoEvents.size()), kMaxMapEntries); }
-    int getNumTimeSigEvents() const { return std::min(static_cast<int>(meterEvents.size()), kMaxMapEntries); }
+    int getNumTempoEvents() const { return numTempoEvents; }
+    int getNumTimeSigEvents() const { return numTimeSigEvents; }
     int getNumKeySigChanges() const { return numKeySigChanges; }
     int getNumChannelChanges() const { return numChannelChanges; }
     int getNumPortChanges() const { return numPortChanges; }
@@ -125,10 +124,12 @@ private:
     int numMarkers = 0;
     int numCuePoints = 0;
 
-    // Tempo and meter events of every track in reading order; the maps are made from them
-    // once the tracks are read.
+    // Tempo and meter events of every track in reading order while the file is read; the
+    // maps are made from them once the tracks are read.
     std::vector<Tempo> tempoEvents;
     std::vector<TimeSignature> meterEvents;
+    int numTempoEvents = 0;
+    int numTimeSigEvents = 0;
     MeterLoss meterLoss_;
 
     // Reading state of the track being read: notes still sounding, per pitch (oldest

@@ -1,6 +1,7 @@
 // Reading a Standard MIDI File into MIDIFile. Every read goes through a bounded cursor
 // over the file's bytes: lengths and counts are checked against what the file holds
 // before anything is read or allocated, so a damaged file fails parse() cleanly.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -61,6 +62,8 @@ bool MIDIFile::parse() {
     tracks.clear();
     tempoEvents.clear();
     meterEvents.clear();
+    numTempoEvents = 0;
+    numTimeSigEvents = 0;
     if (!file || !file->IsOpened()) return false;
 
     wxLogNull quiet;
@@ -86,16 +89,20 @@ bool MIDIFile::parse() {
 }
 
 void MIDIFile::finishMaps() {
-    std::vector<Tempo> tempos = tempoEvents;
-    putInTickOrder(tempos);
-    numTempoChanges = static_cast<int>(std::min<std::size_t>(tempos.size(), kMaxMapEntries));
-    std::copy(tempos.begin(), tempos.begin() + numTempoChanges, tempoMap);
+    numTempoEvents = static_cast<int>(std::min<std::size_t>(tempoEvents.size(), kMaxMapEntries));
+    putInTickOrder(tempoEvents);
+    numTempoChanges = static_cast<int>(std::min<std::size_t>(tempoEvents.size(), kMaxMapEntries));
+    std::copy(tempoEvents.begin(), tempoEvents.begin() + numTempoChanges, tempoMap);
 
-    std::vector<TimeSignature> meters = meterEvents;
-    putInTickOrder(meters);
-    numTimeSigChanges = static_cast<int>(std::min<std::size_t>(meters.size(), kMaxMapEntries));
-    std::copy(meters.begin(), meters.begin() + numTimeSigChanges, timeSigMap);
-    meterLoss_ = meterLoss(meters, kMaxMapEntries, timeDivision);
+    numTimeSigEvents = static_cast<int>(std::min<std::size_t>(meterEvents.size(), kMaxMapEntries));
+    putInTickOrder(meterEvents);
+    numTimeSigChanges = static_cast<int>(std::min<std::size_t>(meterEvents.size(), kMaxMapEntries));
+    std::copy(meterEvents.begin(), meterEvents.begin() + numTimeSigChanges, timeSigMap);
+    meterLoss_ = meterLoss(meterEvents, kMaxMapEntries, timeDivision);
+
+    // A file of nothing but tempo or meter events holds millions: they are not kept.
+    std::vector<Tempo>().swap(tempoEvents);
+    std::vector<TimeSignature>().swap(meterEvents);
 }
 
 bool MIDIFile::readHeader(SmfCursor& in) {
