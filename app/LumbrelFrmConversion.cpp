@@ -216,9 +216,12 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
     } else {
         const MIDITrack chosenTrack = file->getTrack(context->getTrackNum());
         notes.assign(chosenTrack.getNotes(), chosenTrack.getNotes() + chosenTrack.getNumNotes());
-        // The track dialog told of notes left out when the track was chosen; a conversion
-        // that reads the track again tells it once more.
-        if (reuseTrack) quarvel::tellNotesLeftOut(chosenTrack);
+        // The track dialog told of notes and meter changes left out when the track was
+        // chosen; a conversion that reads the track again tells it once more.
+        if (reuseTrack) {
+            quarvel::tellNotesLeftOut(chosenTrack);
+            quarvel::tellMetersLost(*file);
+        }
     }
     quarvel::shiftPitches(notes.data(), static_cast<int>(notes.size()), shift);
 

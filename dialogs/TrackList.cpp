@@ -68,6 +68,11 @@ void tellNotesLeftOut(const MIDITrack& track) {
     infoMessage(text.utf8_str());
 }
 
+void tellMetersLost(const MIDIFile& file) {
+    const wxString text = meterLossText(file.getMeterLoss());
+    if (!text.empty()) infoMessage(text.utf8_str());
+}
+
 int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab, int* trackOut,
                        AppSettings* settings) {
     if (!file) {
@@ -79,6 +84,7 @@ int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab
     if (trackOut) *trackOut = static_cast<int>(track);
     if (settings) settings->setOpenMIDIInNewTab(newTab ? 1 : 0);
     tellNotesLeftOut(trackShown(*file, track));
+    tellMetersLost(*file);
     return wxID_OK;
 }
 

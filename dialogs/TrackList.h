@@ -37,10 +37,14 @@ long chosenTrack(const wxListCtrl* list, const MIDIFile& file);
 // are left out. Nothing for a track that holds all of its notes.
 void tellNotesLeftOut(const MIDITrack& track);
 
+// For a file with more meter changes than a tablature holds, where the tablature stops
+// following them: a notice naming the limit and the bar. Nothing when none is lost.
+void tellMetersLost(const MIDIFile& file);
+
 // What confirming a track dialog does: with a track of notes chosen, writes its index
-// through trackOut and the new-tab choice into the settings, tells of notes left out and
-// gives wxID_OK; otherwise shows why and gives wxID_NONE (the dialog stays open). Null
-// outputs are left out.
+// through trackOut and the new-tab choice into the settings, tells of notes and meter
+// changes left out and gives wxID_OK; otherwise shows why and gives wxID_NONE (the dialog
+// stays open). Null outputs are left out.
 int confirmTrackChoice(const wxListCtrl* list, const MIDIFile* file, bool newTab, int* trackOut,
                        AppSettings* settings);
 

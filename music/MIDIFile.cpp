@@ -50,6 +50,11 @@ void MIDIFile::reset() {
     tempoMap[0] = Tempo();
     numTimeSigChanges = 0;
     timeSigMap[0] = TimeSignature();
+    tempoEvents.clear();
+    meterEvents.clear();
+    numTempoEvents = 0;
+    numTimeSigEvents = 0;
+    meterLoss_ = MeterLoss();
     numKeySigChanges = 0;
     numChannelChanges = 0;
     numPortChanges = 0;

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "music/MIDITrack.h"
+#include "music/MeterLoss.h"
 #include "music/MidiMaps.h"
 
 class wxFile;
@@ -48,12 +50,20 @@ public:
     bool isMIDI() const { return midi; }
     bool isValid() const { return valid; }
     bool hasUnknownEvents() const { return unknownEvents; }
+    // The maps hold the file's changes in tick order, whatever track gives them; at one tick
+    // the change read last. At most kMaxMapEntries of each: the first ones in tick order.
     Tempo* getTempoMap() { return tempoMap; }
     const Tempo* getTempoMap() const { return tempoMap; }
     int getNumTempoChanges() const { return numTempoChanges; }
     TimeSignature* getTimeSigMap() { return timeSigMap; }
     const TimeSignature* getTimeSigMap() const { return timeSigMap; }
     int getNumTimeSigChanges() const { return numTimeSigChanges; }
+    // Meter changes past the map's capacity that the tablature cannot follow, and from where.
+    const MeterLoss& getMeterLoss() const { return meterLoss_; }
+    // Tempo and meter events as the tracks hold them (repeats included), counted up to
+    // kMaxMapEntries: the counts the MIDI Analyzer shows.
+    int getNumTempoEvents() const { return numTempoEvents; }
+    int getNumTimeSigEvents() const { return numTimeSigEvents; }
     int getNumKeySigChanges() const { return numKeySigChanges; }
     int getNumChannelChanges() const { return numChannelChanges; }
     int getNumPortChanges() const { return numPortChanges; }
@@ -83,6 +93,8 @@ private:
     bool handleSysexEvent(quarvel::SmfCursor& in);
     void addNote(std::uint8_t key, std::uint8_t velocity, unsigned int trackIndex);
     void closeNote(std::uint8_t key, unsigned int trackIndex);
+    // Fills the maps from the events read, in tick order.
+    void finishMaps();
 
     bool valid = false;
     bool midi = false;
@@ -112,10 +124,18 @@ private:
     int numMarkers = 0;
     int numCuePoints = 0;
 
-    // Reading state of the track being read: notes still sounding, per pitch (newest
-    // last), notes dropped at the track's note capacity that are still sounding, and
-    // whether any note of a pitch was stored.
-    std::vector<std::uint16_t> openNotes[256];
-    std::uint32_t droppedOpenNotes[256] = {};
+    // Tempo and meter events of every track in reading order while the file is read; the
+    // maps are made from them once the tracks are read.
+    std::vector<Tempo> tempoEvents;
+    std::vector<TimeSignature> meterEvents;
+    int numTempoEvents = 0;
+    int numTimeSigEvents = 0;
+    MeterLoss meterLoss_;
+
+    // Reading state of the track being read: notes still sounding, per pitch (oldest
+    // first; kDroppedNote for a note past the track's capacity), and whether any note of a
+    // pitch was stored.
+    static constexpr std::uint16_t kDroppedNote = 0xFFFF;
+    std::deque<std::uint16_t> openNotes[256];
     bool pitchSeen[256] = {};
 };

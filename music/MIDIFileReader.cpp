@@ -1,6 +1,7 @@
 // Reading a Standard MIDI File into MIDIFile. Every read goes through a bounded cursor
 // over the file's bytes: lengths and counts are checked against what the file holds
 // before anything is read or allocated, so a damaged file fails parse() cleanly.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "music/MIDIFile.h"
 #include "music/SmfCursor.h"
+#include "music/TickOrder.h"
 #include "platform/Utf8Text.h"
 
 using quarvel::SmfCursor;
@@ -58,6 +60,10 @@ int expectedMetaLength(std::uint8_t type) {
 
 bool MIDIFile::parse() {
     tracks.clear();
+    tempoEvents.clear();
+    meterEvents.clear();
+    numTempoEvents = 0;
+    numTimeSigEvents = 0;
     if (!file || !file->IsOpened()) return false;
 
     wxLogNull quiet;
@@ -72,11 +78,31 @@ bool MIDIFile::parse() {
     if (!readHeader(in)) return false;
     if (length > kMaxFileBytes) return false;
 
+    bool read = false;
     switch (format) {
-    case 0: return readTypeZero(in);
-    case 1: return readTypeOne(in);
+    case 0: read = readTypeZero(in); break;
+    case 1: read = readTypeOne(in); break;
     default: return false;  // format 2 (independent sequences) and unknown formats
     }
+    finishMaps();
+    return read;
+}
+
+void MIDIFile::finishMaps() {
+    numTempoEvents = static_cast<int>(std::min<std::size_t>(tempoEvents.size(), kMaxMapEntries));
+    putInTickOrder(tempoEvents);
+    numTempoChanges = static_cast<int>(std::min<std::size_t>(tempoEvents.size(), kMaxMapEntries));
+    std::copy(tempoEvents.begin(), tempoEvents.begin() + numTempoChanges, tempoMap);
+
+    numTimeSigEvents = static_cast<int>(std::min<std::size_t>(meterEvents.size(), kMaxMapEntries));
+    putInTickOrder(meterEvents);
+    numTimeSigChanges = static_cast<int>(std::min<std::size_t>(meterEvents.size(), kMaxMapEntries));
+    std::copy(meterEvents.begin(), meterEvents.begin() + numTimeSigChanges, timeSigMap);
+    meterLoss_ = meterLoss(meterEvents, kMaxMapEntries, timeDivision);
+
+    // A file of nothing but tempo or meter events holds millions: they are not kept.
+    std::vector<Tempo>().swap(tempoEvents);
+    std::vector<TimeSignature>().swap(meterEvents);
 }
 
 bool MIDIFile::readHeader(SmfCursor& in) {
@@ -138,7 +164,6 @@ bool MIDIFile::readTrack(SmfCursor& in, unsigned int trackIndex) {
     const std::size_t chunkEnd = in.position() + chunkLength;
     runningStatus = 0;
     for (auto& open : openNotes) open.clear();
-    std::memset(droppedOpenNotes, 0, sizeof droppedOpenNotes);
     std::memset(pitchSeen, 0, sizeof pitchSeen);
 
     if (!readTrackEvents(in, trackIndex)) return false;
@@ -147,7 +172,8 @@ bool MIDIFile::readTrack(SmfCursor& in, unsigned int trackIndex) {
     MIDITrack& track = tracks[trackIndex];
     MIDINote* notes = track.getNotes();
     for (auto& open : openNotes) {
-        for (std::uint16_t index : open) notes[index].endTick = absoluteTick;
+        for (std::uint16_t index : open)
+            if (index != kDroppedNote) notes[index].endTick = absoluteTick;
         open.clear();
     }
     track.setLength(absoluteTick);
@@ -241,9 +267,9 @@ void MIDIFile::addNote(std::uint8_t key, std::uint8_t velocity, unsigned int tra
     MIDITrack& track = tracks[trackIndex];
     if (track.isFull()) {
         // Past the track's capacity the note is dropped (and counted, so that the user can
-        // be told); its note-off will pair with it.
+        // be told); it still sounds, so that the note-offs pair as the file means them.
         track.leaveOutNote();
-        ++droppedOpenNotes[key];
+        openNotes[key].push_back(kDroppedNote);
         return;
     }
     // A chord is exactly the notes of this track that start on the same tick; whatever
@@ -265,15 +291,12 @@ void MIDIFile::addNote(std::uint8_t key, std::uint8_t velocity, unsigned int tra
 }
 
 void MIDIFile::closeNote(std::uint8_t key, unsigned int trackIndex) {
-    // The newest note of that pitch still sounding ends here.
-    if (droppedOpenNotes[key] > 0) {
-        --droppedOpenNotes[key];
-        return;
-    }
-    std::vector<std::uint16_t>& open = openNotes[key];
+    // The oldest note of that pitch still sounding ends here (first on, first off): a
+    // repeated note that begins before the previous one ends keeps both lengths.
+    std::deque<std::uint16_t>& open = openNotes[key];
     if (!open.empty()) {
-        tracks[trackIndex].getNotes()[open.back()].endTick = absoluteTick;
-        open.pop_back();
+        if (open.front() != kDroppedNote) tracks[trackIndex].getNotes()[open.front()].endTick = absoluteTick;
+        open.pop_front();
         return;
     }
     // A second note-off for notes that have all ended changes nothing; one for a pitch
@@ -333,28 +356,25 @@ bool MIDIFile::handleMetaEvent(SmfCursor& in, unsigned int trackIndex, bool& end
         const std::uint32_t microseconds =
             (std::uint32_t{data[0]} << 16) | (std::uint32_t{data[1]} << 8) | std::uint32_t{data[2]};
         // A tempo of 0 microseconds per quarter cannot be played: the event is ignored.
-        if (microseconds != 0 && numTempoChanges < kMaxMapEntries) {
-            Tempo& entry = tempoMap[numTempoChanges++];
+        if (microseconds != 0) {
+            Tempo entry;
             entry.bpm = static_cast<float>(60000000u / microseconds);
             entry.tick = absoluteTick;
+            tempoEvents.push_back(entry);
         }
         break;
     }
-    case 0x58:
-        if (numTimeSigChanges < kMaxMapEntries) {
-            TimeSignature& entry = timeSigMap[numTimeSigChanges++];
-            const std::uint8_t exponent = data[1];
-            if (exponent > 6) {
-                // No such note value: taken as common time.
-                entry.numerator = 4;
-                entry.denominator = 4;
-            } else {
-                entry.numerator = data[0];
-                entry.denominator = 1 << exponent;
-            }
-            entry.tick = absoluteTick;
+    case 0x58: {
+        TimeSignature entry;  // common time for an exponent of no note value
+        const std::uint8_t exponent = data[1];
+        if (exponent <= 6) {
+            entry.numerator = data[0];
+            entry.denominator = 1 << exponent;
         }
+        entry.tick = absoluteTick;
+        meterEvents.push_back(entry);
         break;
+    }
     case 0x59:
         ++numKeySigChanges;
         break;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "music/MessageBoxes.h"
+#include "music/TickOrder.h"
 #include "platform/FileIO.h"
 #include "tabview/QvlFile.h"
 
@@ -117,9 +118,10 @@ void TablatureDocument::setTempoMap(int count, const Tempo* entries) {
         map[0].bpm = 120.0f;
     } else {
         map.assign(entries, entries + count);
+        putInTickOrder(map);
     }
     tempoMap_.swap(map);
-    numTempoChanges_ = count;
+    numTempoChanges_ = static_cast<int>(count == 0 ? 0 : tempoMap_.size());
 }
 
 void TablatureDocument::setTimeSigMap(int count, const TimeSignature* entries) {
@@ -131,6 +133,7 @@ void TablatureDocument::setTimeSigMap(int count, const TimeSignature* entries) {
         map[0].denominator = 4;
     } else {
         map.assign(entries, entries + count);
+        putInTickOrder(map);
         for (TimeSignature& entry : map) {
             if (entry.numerator == 0 || entry.denominator == 0) {
                 entry.numerator = 4;
@@ -139,7 +142,7 @@ void TablatureDocument::setTimeSigMap(int count, const TimeSignature* entries) {
         }
     }
     timeSigMap_.swap(map);
-    numTimeSigChanges_ = count;
+    numTimeSigChanges_ = static_cast<int>(count == 0 ? 0 : timeSigMap_.size());
 }
 
 Tempo* TablatureDocument::getTempoMap() { return tempoMap_.empty() ? nullptr : tempoMap_.data(); }

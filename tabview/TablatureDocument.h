@@ -47,7 +47,9 @@ public:
     void clearCanvas();
 
     // --- Maps. A count of 0 installs the default entry (120 BPM, 4/4) while the count
-    // stays 0; counts are limited to 0..128. A time signature with a zero numerator or
+    // stays 0; counts are limited to 0..128. The entries are kept in tick order, of several
+    // at one tick the last given (a map of any source, a .qvl file saved in another order
+    // included, is walked from tick 0). A time signature with a zero numerator or
     // denominator is stored as 4/4 at its own tick.
     void setTempoMap(int count, const Tempo* entries);
     void setTimeSigMap(int count, const TimeSignature* entries);

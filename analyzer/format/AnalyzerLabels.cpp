@@ -88,8 +88,9 @@ MetaLabels metaLabels(const MIDIFile& file) {
     MetaLabels labels;
     labels.format = formatText(file.getFormat());
     labels.timeDivision = numberText(file.getTimeDivision());
-    labels.tempoChanges = changesText(file.getNumTempoChanges());
-    labels.timeSignatureChanges = changesText(file.getNumTimeSigChanges());
+    // The events as the tracks hold them, not the maps made of them.
+    labels.tempoChanges = changesText(file.getNumTempoEvents());
+    labels.timeSignatureChanges = changesText(file.getNumTimeSigEvents());
     labels.keySignatureChanges = numberText(file.getNumKeySigChanges());
     labels.channelChanges = numberText(file.getNumChannelChanges());
     labels.portChanges = numberText(file.getNumPortChanges());

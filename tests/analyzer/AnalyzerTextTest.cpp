@@ -132,6 +132,40 @@ TEST(AnalyzerText, PagesOfAThreeTrackFile) {
     EXPECT_EQ(drums.averagePitch, "D#20 (MIDI note 255)");
 }
 
+TEST(AnalyzerText, CountsAndNotesAsTheTracksHoldThem) {
+    // Meters and tempos from two tracks, out of tick order, repeated and two at one tick;
+    // repeated notes that overlap. The maps are made in tick order, but the analyzer counts
+    // the events and lists the notes as the file holds them.
+    TrackBuilder conductor, notes;
+    conductor.tempo(0, 500000).timeSignature(0, 4, 2).timeSignature(3840, 3, 2).end();
+    notes.tempo(0, 600000).timeSignature(0, 4, 2).timeSignature(1920, 2, 2).timeSignature(0, 5, 3);
+    notes.noteOn(0, 62).noteOn(480, 60).noteOn(480, 62).noteOff(1, 62).noteOff(0, 60).noteOff(480, 62);
+    notes.noteOff(0, 64);  // a pitch never played
+    notes.end();
+    MIDIFile midi;
+    ASSERT_TRUE(parseBytes(midi, smf(1, 480, {conductor, notes})));
+    ASSERT_EQ(midi.getNumTimeSigChanges(), 3);  // 4/4 at 0, 5/8 at 1920, 3/4 at 3840
+    ASSERT_EQ(midi.getNumTempoChanges(), 1);
+    const MetaLabels meta = metaLabels(midi);
+    EXPECT_EQ(meta.tempoChanges, "1");
+    EXPECT_EQ(meta.timeSignatureChanges, "4");
+    const GeneralLabels general = generalLabels(midi);
+    EXPECT_EQ(general.tempo, "100");  // read last at tick 0
+    EXPECT_EQ(general.timeSignature, "4/4");
+    const MIDITrack track = midi.getTrack(1);
+    EXPECT_EQ(notesRun(track.getNotes(), track.getNumNotes()), "D4 C4 D4 ");
+    EXPECT_EQ(trackLabels(track).numNotes, "3");
+    EXPECT_FALSE(midi.isValid());
+
+    // More changes than a map holds: counted as before, up to the map's size.
+    TrackBuilder busy;
+    for (int i = 0; i < 140; ++i) busy.timeSignature(i ? 480 : 0, 2 + i % 2, 2);
+    busy.end();
+    ASSERT_TRUE(parseBytes(midi, smf(0, 480, {busy})));
+    EXPECT_EQ(metaLabels(midi).timeSignatureChanges, "127");
+    EXPECT_TRUE(midi.isValid());
+}
+
 TEST(AnalyzerText, HeaderAndEventEdgeCases) {
     // No tempo, no time signature, no title, no copyright, no lyrics; three tempo events,
     // an unknown meta type and a time-code division in the header.

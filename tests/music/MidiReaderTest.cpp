@@ -146,7 +146,7 @@ TEST(MidiReader, ChordGroupCarriesOverToTheNextTrack) {
     EXPECT_EQ(groupsOf(midi.getTrack(1)), std::vector<int>({0, 0}));
 }
 
-TEST(MidiReader, NoteOffClosesTheNewestSoundingNoteOfItsPitch) {
+TEST(MidiReader, NoteOffClosesTheOldestSoundingNoteOfItsPitch) {
     TrackBuilder t;
     t.noteOn(0, 60, 80).noteOn(10, 60, 90).noteOff(10, 60).noteOff(10, 60);
     t.noteOn(0, 64).noteOff(10, 64).noteOff(5, 64);  // a repeated note-off changes nothing
@@ -155,7 +155,7 @@ TEST(MidiReader, NoteOffClosesTheNewestSoundingNoteOfItsPitch) {
     ASSERT_TRUE(parseBytes(midi, smf(0, 96, {t})));
     EXPECT_TRUE(midi.isValid());
     const MIDITrack track = midi.getTrack(0);
-    EXPECT_EQ(spansOf(track), (std::vector<std::pair<long, long>>{{0, 30}, {10, 20}, {30, 40}, {45, 145}}));
+    EXPECT_EQ(spansOf(track), (std::vector<std::pair<long, long>>{{0, 20}, {10, 30}, {30, 40}, {45, 145}}));
     EXPECT_EQ(track.getNotes()[0].velocity, 80);
     EXPECT_EQ(track.getNotes()[1].velocity, 90);
     EXPECT_EQ(track.getLength(), 145);
@@ -175,7 +175,8 @@ TEST(MidiReader, NotesPastTheTrackCapacityAreDropped) {
     TrackBuilder t;
     t.noteOn(0, 50);  // stays open while the track fills
     for (int i = 0; i < 8200; ++i) t.noteOn(1, 60 + i % 2).noteOff(1, 60 + i % 2);
-    t.noteOn(0, 50).noteOff(3, 50);  // dropped; its note-off pairs with it, not with the first 50
+    t.noteOn(0, 50).noteOff(3, 50);  // dropped; the note-off ends the first 50, which sounds longer
+    t.noteOff(4, 50);                 // and this one the dropped note
     t.end(7);
     MIDIFile midi;
     ASSERT_TRUE(parseBytes(midi, smf(0, 96, {t})));
@@ -183,7 +184,8 @@ TEST(MidiReader, NotesPastTheTrackCapacityAreDropped) {
     const MIDITrack track = midi.getTrack(0);
     ASSERT_EQ(track.getNumNotes(), 8192);
     EXPECT_EQ(track.getNumNotesLeftOut(), 8202 - 8192);
-    EXPECT_EQ(track.getNotes()[0].endTick, track.getLength());
+    EXPECT_EQ(track.getNotes()[0].endTick, 2 * 8200 + 3);
+    EXPECT_EQ(track.getLength(), 2 * 8200 + 3 + 4 + 7);
     EXPECT_EQ(track.getNotes()[8191].endTick, 2 * 8191);
     expectNotesClosed(midi);
 }

@@ -10,7 +10,7 @@ several channels, tempo changes and system-exclusive data).
 Where our reader decides things mido leaves open, this script follows our reader's rules
 and says so:
 - mido does not pair note-ons with note-offs. We pair here the way our reader does: a
-  note-off (or a note-on with velocity 0) closes the newest still-sounding note of its
+  note-off (or a note-on with velocity 0) closes the oldest still-sounding note of its
   pitch on any channel, and notes still sounding at the end of a track end there.
 - Our tracks hold at most 8192 notes; only the first 8192 are compared.
 - Chord groups are ours alone. We derive them here from mido's messages by our reader's
@@ -18,8 +18,9 @@ and says so:
   note started on the same tick, whatever messages lie between; otherwise it flips the
   group. The value starts at 0, carries over from track to track, and the first note of
   the file has group 1.
-- A tempo of 0 microseconds is ignored by our reader and by this script; maps keep at
-  most 128 entries.
+- A tempo of 0 microseconds is ignored by our reader and by this script. The maps hold the
+  changes of all tracks in tick order, of several at one tick the one read last, and at
+  most the first 128 of them.
 Exit codes: 0 agree, 1 disagree, 77 when mido or abc2midi is not installed (skipped).
 """
 import glob
@@ -67,15 +68,14 @@ def read_with_mido(path):
             elif kind in ("note_off", "note_on"):
                 stack = sounding.get(msg.note)
                 if stack:
-                    notes[stack.pop()][3] = tick
+                    notes[stack.pop(0)][3] = tick
             elif kind in counts:
                 counts[kind] += 1
             elif kind == "set_tempo":
-                if msg.tempo and len(facts["tempos"]) < MAX_MAP:
+                if msg.tempo:
                     facts["tempos"].append((tick, 60000000 // msg.tempo))
             elif kind == "time_signature":
-                if len(facts["timesigs"]) < MAX_MAP:
-                    facts["timesigs"].append((tick, msg.numerator, msg.denominator))
+                facts["timesigs"].append((tick, msg.numerator, msg.denominator))
             elif kind == "key_signature":
                 facts["keysigs"] += 1
             elif kind == "marker":
@@ -100,6 +100,11 @@ def read_with_mido(path):
                                 "counts": [counts["program_change"], counts["polytouch"],
                                            counts["control_change"], counts["aftertouch"],
                                            counts["pitchwheel"]]})
+    for key in ("tempos", "timesigs"):
+        last_at_tick = {}
+        for change in facts[key]:
+            last_at_tick[change[0]] = change
+        facts[key] = [last_at_tick[tick] for tick in sorted(last_at_tick)][:MAX_MAP]
     return facts
 
 

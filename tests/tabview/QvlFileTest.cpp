@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <csignal>
+#include <tuple>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -212,6 +213,30 @@ TEST(QvlFile, MapsWithOnlyTheirDefaultEntryAreWrittenWithCountZero) {
     EXPECT_FLOAT_EQ(loaded->getTempoMap()[0].bpm, 120.0f);
     ASSERT_NE(loaded->getTimeSigMap(), nullptr);
     EXPECT_EQ(loaded->getTimeSigMap()[0].numerator, 4);
+}
+
+TEST(QvlFile, MapsSavedOutOfTickOrderLoadInTickOrder) {
+    // As a reader that kept each track's events in reading order saved them: 4/4, 3/4 from
+    // the third bar, 4/4 again at tick 0 from a second track; tempos likewise.
+    RawFile raw;
+    raw.signatures = {{4, 4, 0}, {4, 3, 3840}, {4, 4, 0}, {8, 6, 1920}};
+    raw.tempos = {{k120, 960}, {k90, 0}};
+    auto doc = std::make_unique<TablatureDocument>();
+    ASSERT_TRUE(doc->loadFromFile(writeTemp(raw.bytes())));
+    ASSERT_EQ(doc->getNumTimeSigChanges(), 3);
+    const TimeSignature* meters = doc->getTimeSigMap();
+    EXPECT_EQ(std::make_tuple(meters[0].numerator, meters[0].denominator, meters[0].tick), std::make_tuple(4, 4, 0L));
+    EXPECT_EQ(std::make_tuple(meters[1].numerator, meters[1].denominator, meters[1].tick), std::make_tuple(6, 8, 1920L));
+    EXPECT_EQ(std::make_tuple(meters[2].numerator, meters[2].denominator, meters[2].tick), std::make_tuple(3, 4, 3840L));
+    ASSERT_EQ(doc->getNumTempoChanges(), 2);
+    EXPECT_EQ(doc->getTempoMap()[0].tick, 0);
+    EXPECT_FLOAT_EQ(doc->getTempoMap()[0].bpm, 90.0f);
+    EXPECT_EQ(doc->getTempoMap()[1].tick, 960);
+
+    // Saved again, the file holds the ordered maps.
+    raw.signatures = {{4, 4, 0}, {8, 6, 1920}, {4, 3, 3840}};
+    raw.tempos = {{k90, 0}, {k120, 960}};
+    EXPECT_EQ(encoded(*doc), raw.bytes());
 }
 
 void expectSameTab(const TablatureDocument& a, const TablatureDocument& b) {

@@ -161,7 +161,21 @@ protected:
         lengthy.text(0, 0x03, "Long");
         for (int i = 0; i < count; ++i) lengthy.noteOn(i ? 20 : 0, 50 + i % 12).noteOff(100, 50 + i % 12);
         lengthy.end();
-        const Bytes bytes = smf(0, 96, {lengthy});
+        return writeBytes(name, smf(0, 96, {lengthy}));
+    }
+
+    // A note a bar, each bar in 4/4 and 3/4 by turns, the meter given anew in each.
+    wxString writeMeterChanges(const wxString& name, int bars) {
+        TrackBuilder changing;
+        for (int i = 0; i < bars; ++i) {
+            const int beats = i % 2 ? 3 : 4;
+            changing.timeSignature(0, beats, 2).noteOn(0, 50 + i % 12).noteOff(96 * beats, 50 + i % 12);
+        }
+        changing.end();
+        return writeBytes(name, smf(0, 96, {changing}));
+    }
+
+    wxString writeBytes(const wxString& name, const Bytes& bytes) {
         const wxString path = wxFileName(dir, name).GetFullPath();
         std::ofstream(path.utf8_string(), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -807,46 +821,60 @@ TEST_F(ConversionEndToEndTest, NamesThatAreNotUtf8ShowAndSaveAsLatin1) {
     }
 }
 
-TEST_F(ConversionEndToEndTest, ATrackTooLongForATabSaysHowManyNotesAreLeftOut) {
-    const wxString path = writeLongTrack("long.mid", 9000);
-    const wxString notice = "The track holds 9000 notes, more than the 8192 that a tablature can hold: "
-                            "its last 808 notes are left out.";
-    // Chosen in the track dialog: the notice comes before the conversion.
-    answerFile(path);
-    answerer.expect([this, notice](wxDialog& dialog) {
-        auto* tracks = dynamic_cast<OpenMIDIDialog*>(&dialog);
-        ASSERT_NE(tracks, nullptr);
-        tracks->trackList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        ModalDialogAnswerer::clickButton(dialog, OpenMIDIDialog::ID_CONFIRM);
+TEST_F(ConversionEndToEndTest, WhatATabCannotHoldOfAFileIsToldWhenATrackIsChosenOrConvertedAgain) {
+    struct Case {
+        wxString path, notice, fits;
+    };
+    const std::vector<Case> cases = {
+        {writeLongTrack("long.mid", 9000),
+         "The track holds 9000 notes, more than the 8192 that a tablature can hold: its last 808 notes are left out.",
+         writeLongTrack("full.mid", 8192)},
+        {writeMeterChanges("meters.mid", 140),
+         "The file holds 140 meter changes, more than the 128 that a tablature can hold: from bar 129 on, the "
+         "tablature keeps the last meter it holds, 3/4.",
+         writeMeterChanges("fitting.mid", 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.utf8_string());
+        const wxString notice = c.notice;
+        capturedMessages().clear();
+        // Chosen in the track dialog: the notice comes before the conversion.
+        answerFile(c.path);
+        answerer.expect([notice](wxDialog& dialog) {
+            auto* tracks = dynamic_cast<OpenMIDIDialog*>(&dialog);
+            ASSERT_NE(tracks, nullptr);
+            tracks->trackList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            ModalDialogAnswerer::clickButton(dialog, OpenMIDIDialog::ID_CONFIRM);
+            ASSERT_EQ(capturedMessages().texts().size(), 1u);
+            EXPECT_EQ(capturedMessages().texts()[0], notice);
+        });
+        auto cancel = [](wxDialog& dialog) {
+            ASSERT_NE(dynamic_cast<ConversionProgressDialog*>(&dialog), nullptr);
+            ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+        };
+        answerer.expect(cancel);
+        command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+        EXPECT_EQ(answerer.unexpected(), 0);
+        ASSERT_EQ(capturedMessages().texts().size(), 1u);
+        EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+
+        // Converted again from the file, without the track dialog: the notice once more.
+        capturedMessages().clear();
+        answerer.expect(cancel);
+        command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
+        EXPECT_EQ(answerer.unexpected(), 0);
         ASSERT_EQ(capturedMessages().texts().size(), 1u);
         EXPECT_EQ(capturedMessages().texts()[0], notice);
-    });
-    auto cancel = [](wxDialog& dialog) {
-        ASSERT_NE(dynamic_cast<ConversionProgressDialog*>(&dialog), nullptr);
-        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
-    };
-    answerer.expect(cancel);
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
-    EXPECT_EQ(answerer.unexpected(), 0);
-    ASSERT_EQ(capturedMessages().texts().size(), 1u);
-    EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
+        EXPECT_EQ(capturedMessages().messages()[0].caption, "Warning");
 
-    // Converted again from the file, without the track dialog: the notice once more.
-    capturedMessages().clear();
-    answerer.expect(cancel);
-    command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
-    EXPECT_EQ(answerer.unexpected(), 0);
-    ASSERT_EQ(capturedMessages().texts().size(), 1u);
-    EXPECT_EQ(capturedMessages().texts()[0], notice);
-    EXPECT_EQ(capturedMessages().messages()[0].caption, "Warning");
-
-    // A track that fits says nothing.
-    capturedMessages().clear();
-    answerFile(writeLongTrack("full.mid", 8192));
-    answerTrack(0);
-    answerer.expect(cancel);
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
-    EXPECT_TRUE(capturedMessages().texts().empty());
+        // A file that fits says nothing.
+        capturedMessages().clear();
+        answerFile(c.fits);
+        answerTrack(0);
+        answerer.expect(cancel);
+        command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+        EXPECT_TRUE(capturedMessages().texts().empty());
+    }
 }
 
 TEST_F(ConversionEndToEndTest, ACancelledDeepSearchIntoANewTabLeavesNoTabBehind) {
