@@ -164,7 +164,6 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         SetTitle(path);
         target->setTrackName(quarvel::QvlFile::fittedText(chosenTrack.getTrackName()));
         target->setTitle(quarvel::QvlFile::fittedText(file->getScoreTitle()));
-        setTabLabel(target, target->getTitle());
         target->setTimeDivision(file->getTimeDivision());
         if (needsFileNode) {
             // The tab's node becomes the file node, with the track below it.
@@ -172,6 +171,8 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
             treeCtrl->SetItemText(fileNode, target->getTitle());
             target->setTreeID(treeCtrl->AppendItem(fileNode, target->getTrackName()));
         }
+        if (target->getTreeID().IsOk()) treeCtrl->SetItemText(target->getTreeID(), target->getTrackName());
+        setTabLabel(target, target->getTrackName());
         treeCtrl->ExpandAll();
     } else if (!fromColumns) {
         if (track < 0 || track >= file->getNumTracksRead()) {
@@ -180,9 +181,9 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
             giveTabBack();
             return;
         }
+        // The tab's own track again: it keeps the title and track name it has (the user
+        // may have renamed them), and with them its label and tree node.
         SetTitle(path);
-        target->setTrackName(quarvel::QvlFile::fittedText(file->getTrack(track).getTrackName()));
-        target->setTitle(quarvel::QvlFile::fittedText(file->getScoreTitle()));
         target->setTimeDivision(file->getTimeDivision());
     }
 
@@ -199,8 +200,6 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         context->setTuningName(settings->getDefaultInstrumentTuning());
     }
     wizardInstrument.reset();
-    if (target->getTreeID().IsOk()) treeCtrl->SetItemText(target->getTreeID(), target->getTrackName());
-    setTabLabel(target, target->getTrackName());
 
     // The notes: the columns' pitches without the transposition they already contain, or
     // the chosen track; then the tab's transposition (one shift, so that nothing is clamped

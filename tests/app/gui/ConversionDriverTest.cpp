@@ -298,6 +298,51 @@ TEST_F(ConversionDriverTest, AReconversionThatDoesNotGetThroughGivesTheTabBack) 
     EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
 }
 
+// Names set in Score properties belong to the tab: converting its own track again, to the
+// end or not, keeps them (and the label and node that show them); only another track
+// takes the file's names.
+TEST_F(ConversionDriverTest, AReconversionKeepsTheTabsNamesAndAnotherTrackTakesTheFiles) {
+    openLead();
+    TablatureControl* t = current();
+    t->setTitle("Ballad");
+    t->setTrackName("Melody");
+    DeepSearchSettings search;
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } reconversions[] = {
+        {"Deep Search", [&] { frame->launchDeepSearch(&search); }},
+        {"quick recalculation", [&] { command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE); }},
+        {"transposition", [&] { steps->transposition = 2; command(LumbrelFrm::ID_MNU_TRANSPOSE); }},
+        {"another instrument", [&] { command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT); }},
+    };
+    for (const auto& reconversion : reconversions)
+        for (Outcome outcome : {Outcome::Cancel, Outcome::OutOfRange, Outcome::Run}) {
+            SCOPED_TRACE(std::string(reconversion.name) + " " + std::to_string(static_cast<int>(outcome)));
+            steps->outcomes = {outcome};
+            reconversion.run();
+            ASSERT_EQ(current(), t);
+            EXPECT_EQ(t->getTitle().utf8_string(), "Ballad");
+            EXPECT_EQ(t->getTrackName().utf8_string(), "Melody");
+            EXPECT_EQ(pageLabel(t).utf8_string(), "Lead") << "the label is the one the tab had";
+            EXPECT_EQ(nodeText(t).utf8_string(), "Lead");
+            EXPECT_EQ(t->getContext()->getState(), STATE_MIDI);
+        }
+    EXPECT_EQ(steps->conversions, 1 + 12);
+    EXPECT_TRUE(capturedMessages().texts().empty());
+
+    // Another track, or the file opened again: the names come from the file.
+    steps->trackAnswers = {2};
+    command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
+    EXPECT_EQ(t->getTitle(), "Song");
+    EXPECT_EQ(t->getTrackName(), "Bass");
+    EXPECT_EQ(pageLabel(t), "Bass");
+    t->setTitle("Ballad");
+    openLead();
+    EXPECT_EQ(current()->getTitle(), "Song");
+    EXPECT_EQ(current()->getTrackName(), "Lead");
+}
+
 TEST_F(ConversionDriverTest, ADeepSearchIntoANewTabThatDoesNotGetThroughTakesThatTabAway) {
     openLead();
     TablatureControl* source = current();

@@ -24,6 +24,7 @@
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
 #include "dialogs/PartSelectionFrm.h"
+#include "dialogs/ScoreOptionsFrm.h"
 #include "dialogs/SelectPartFrm.h"
 #include "dialogs/SplitTablatureFrm.h"
 #include "dialogs/TransposeScreenFrm.h"
@@ -846,6 +847,58 @@ TEST_F(ConversionEndToEndTest, ATrackTooLongForATabSaysHowManyNotesAreLeftOut) {
     answerTrack(0);
     answerer.expect(cancel);
     command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+// Score properties renames the tab; a Deep Search in that tab, paused and cancelled or run
+// to its end, keeps the new names, the label and the tree node.
+TEST_F(ConversionEndToEndTest, ADeepSearchKeepsTheNamesSetInScoreProperties) {
+    answerFile(song);
+    answerTrack(1);
+    letConversionRun();
+    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    TablatureControl* tab = current();
+    answerer.expect([](wxDialog& d) {
+        auto& dialog = dynamic_cast<ScoreOptionsFrm&>(d);
+        dialog.titleField()->ChangeValue("Ballad");
+        dialog.trackNameField()->ChangeValue("Melody");
+        ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_SCORE_PROPERTIES);
+    ASSERT_EQ(tab->getTitle(), "Ballad");
+    ASSERT_EQ(tab->getTrackName(), "Melody");
+    const wxString label = tabs()->GetPageText(0);
+    const wxString node = tree()->GetItemText(tab->getTreeID());
+    const auto before = soundingNotes(*tab);
+    auto* newTab = dynamic_cast<wxCheckBox*>(deepSearchPanel()->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    newTab->SetValue(false);
+    auto namesKept = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(answerer.unexpected(), 0);
+        ASSERT_EQ(tabs()->GetPageCount(), 1u);
+        EXPECT_EQ(current(), tab);
+        EXPECT_EQ(tab->getTitle().utf8_string(), "Ballad");
+        EXPECT_EQ(tab->getTrackName().utf8_string(), "Melody");
+        EXPECT_EQ(tabs()->GetPageText(0).utf8_string(), label.utf8_string());
+        EXPECT_EQ(tree()->GetItemText(tab->getTreeID()).utf8_string(), node.utf8_string());
+        EXPECT_EQ(soundingNotes(*tab), before);
+        EXPECT_EQ(tab->getContext()->getState(), STATE_MIDI);
+        EXPECT_FALSE(tab->getSaved()) << "the rename is still unsaved";
+    };
+
+    answerer.expect([](wxDialog& dialog) {
+        ASSERT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_PAUSE);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+    });
+    clickPanelButton(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
+    namesKept("paused and cancelled");
+
+    answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr); });
+    clickPanelButton(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
+    namesKept("run to its end");
+    EXPECT_GE(tab->getGlobalScore(), 0) << "the search ran to its end";
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
 
