@@ -171,8 +171,6 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
             treeCtrl->SetItemText(fileNode, target->getTitle());
             target->setTreeID(treeCtrl->AppendItem(fileNode, target->getTrackName()));
         }
-        if (target->getTreeID().IsOk()) treeCtrl->SetItemText(target->getTreeID(), target->getTrackName());
-        setTabLabel(target, target->getTrackName());
         treeCtrl->ExpandAll();
     } else if (!fromColumns) {
         if (track < 0 || track >= file->getNumTracksRead()) {
@@ -182,7 +180,7 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
             return;
         }
         // The tab's own track again: it keeps the title and track name it has (the user
-        // may have renamed them), and with them its label and tree node.
+        // may have renamed them).
         SetTitle(path);
         target->setTimeDivision(file->getTimeDivision());
     }
@@ -200,6 +198,15 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         context->setTuningName(settings->getDefaultInstrumentTuning());
     }
     wizardInstrument.reset();
+    // The label and node as they were, for a re-conversion that does not get through.
+    const wxString labelBefore = tabLabel(target);
+    const wxString nodeBefore = target->getTreeID().IsOk() ? treeCtrl->GetItemText(target->getTreeID()) : wxString();
+    auto giveNamesBack = [&](TablatureControl* tab) {
+        setTabLabel(tab, labelBefore);
+        if (tab->getTreeID().IsOk()) treeCtrl->SetItemText(tab->getTreeID(), nodeBefore);
+    };
+    if (target->getTreeID().IsOk()) treeCtrl->SetItemText(target->getTreeID(), target->getTrackName());
+    setTabLabel(target, target->getTrackName());
 
     // The notes: the columns' pitches without the transposition they already contain, or
     // the chosen track; then the tab's transposition (one shift, so that nothing is clamped
@@ -257,11 +264,13 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         // The new tab held a copy of the source only for the search: it goes, and the
         // source tab, which the search never touched, is shown again.
         removeTab(target);
+        giveNamesBack(source);
         selectTab(source);
         return;
     }
     if (reuseTrack && !end.succeeded() && restorePoint) {
         target->document().copyFrom(*restorePoint);
+        giveNamesBack(target);
         target->setSaved(savedBefore);
         target->Refresh();
         target->finalise();

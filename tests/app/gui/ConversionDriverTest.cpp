@@ -299,8 +299,9 @@ TEST_F(ConversionDriverTest, AReconversionThatDoesNotGetThroughGivesTheTabBack) 
 }
 
 // Names set in Score properties belong to the tab: converting its own track again, to the
-// end or not, keeps them (and the label and node that show them); only another track
-// takes the file's names.
+// end or not, keeps them; one that does not get through gives back the label and node as
+// they were, one that does shows the track name there. Only another track takes the
+// file's names.
 TEST_F(ConversionDriverTest, AReconversionKeepsTheTabsNamesAndAnotherTrackTakesTheFiles) {
     openLead();
     TablatureControl* t = current();
@@ -316,6 +317,7 @@ TEST_F(ConversionDriverTest, AReconversionKeepsTheTabsNamesAndAnotherTrackTakesT
         {"transposition", [&] { steps->transposition = 2; command(LumbrelFrm::ID_MNU_TRANSPOSE); }},
         {"another instrument", [&] { command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT); }},
     };
+    std::string shown = "Lead"; // the label and node, until a conversion gets through
     for (const auto& reconversion : reconversions)
         for (Outcome outcome : {Outcome::Cancel, Outcome::OutOfRange, Outcome::Run}) {
             SCOPED_TRACE(std::string(reconversion.name) + " " + std::to_string(static_cast<int>(outcome)));
@@ -324,8 +326,9 @@ TEST_F(ConversionDriverTest, AReconversionKeepsTheTabsNamesAndAnotherTrackTakesT
             ASSERT_EQ(current(), t);
             EXPECT_EQ(t->getTitle().utf8_string(), "Ballad");
             EXPECT_EQ(t->getTrackName().utf8_string(), "Melody");
-            EXPECT_EQ(pageLabel(t).utf8_string(), "Lead") << "the label is the one the tab had";
-            EXPECT_EQ(nodeText(t).utf8_string(), "Lead");
+            if (outcome == Outcome::Run) shown = "Melody";
+            EXPECT_EQ(pageLabel(t).utf8_string(), shown);
+            EXPECT_EQ(nodeText(t).utf8_string(), shown);
             EXPECT_EQ(t->getContext()->getState(), STATE_MIDI);
         }
     EXPECT_EQ(steps->conversions, 1 + 12);

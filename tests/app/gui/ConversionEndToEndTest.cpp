@@ -851,7 +851,8 @@ TEST_F(ConversionEndToEndTest, ATrackTooLongForATabSaysHowManyNotesAreLeftOut) {
 }
 
 // Score properties renames the tab; a Deep Search in that tab, paused and cancelled or run
-// to its end, keeps the new names, the label and the tree node.
+// to its end, keeps the new names. The cancelled one gives back the label and tree node as
+// they were, the one that ran shows the tab's track name there.
 TEST_F(ConversionEndToEndTest, ADeepSearchKeepsTheNamesSetInScoreProperties) {
     answerFile(song);
     answerTrack(1);
@@ -867,21 +868,21 @@ TEST_F(ConversionEndToEndTest, ADeepSearchKeepsTheNamesSetInScoreProperties) {
     command(LumbrelFrm::ID_MNU_SCORE_PROPERTIES);
     ASSERT_EQ(tab->getTitle(), "Ballad");
     ASSERT_EQ(tab->getTrackName(), "Melody");
-    const wxString label = tabs()->GetPageText(0);
-    const wxString node = tree()->GetItemText(tab->getTreeID());
+    ASSERT_EQ(tabs()->GetPageText(0), "Lead");
+    ASSERT_EQ(tree()->GetItemText(tab->getTreeID()), "Lead");
     const auto before = soundingNotes(*tab);
     auto* newTab = dynamic_cast<wxCheckBox*>(deepSearchPanel()->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
     ASSERT_NE(newTab, nullptr);
     newTab->SetValue(false);
-    auto namesKept = [&](const char* when) {
+    auto namesKept = [&](const char* when, const std::string& shown) {
         SCOPED_TRACE(when);
         EXPECT_EQ(answerer.unexpected(), 0);
         ASSERT_EQ(tabs()->GetPageCount(), 1u);
         EXPECT_EQ(current(), tab);
         EXPECT_EQ(tab->getTitle().utf8_string(), "Ballad");
         EXPECT_EQ(tab->getTrackName().utf8_string(), "Melody");
-        EXPECT_EQ(tabs()->GetPageText(0).utf8_string(), label.utf8_string());
-        EXPECT_EQ(tree()->GetItemText(tab->getTreeID()).utf8_string(), node.utf8_string());
+        EXPECT_EQ(tabs()->GetPageText(0).utf8_string(), shown);
+        EXPECT_EQ(tree()->GetItemText(tab->getTreeID()).utf8_string(), shown);
         EXPECT_EQ(soundingNotes(*tab), before);
         EXPECT_EQ(tab->getContext()->getState(), STATE_MIDI);
         EXPECT_FALSE(tab->getSaved()) << "the rename is still unsaved";
@@ -893,11 +894,11 @@ TEST_F(ConversionEndToEndTest, ADeepSearchKeepsTheNamesSetInScoreProperties) {
         ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
     });
     clickPanelButton(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
-    namesKept("paused and cancelled");
+    namesKept("paused and cancelled", "Lead");
 
     answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr); });
     clickPanelButton(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
-    namesKept("run to its end");
+    namesKept("run to its end", "Melody");
     EXPECT_GE(tab->getGlobalScore(), 0) << "the search ran to its end";
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
