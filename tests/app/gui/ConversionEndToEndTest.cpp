@@ -129,6 +129,14 @@ protected:
         command(LumbrelFrm::ID_MNU_OPEN_MIDI);
     }
 
+    // "Quick open MIDI file": the song's track 1, converted to the end.
+    void quickOpenSong() {
+        answerFile(song);
+        answerTrack(1);
+        letConversionRun();
+        command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    }
+
     // The Deep Search page of the control notebook and a click on one of its buttons.
     wxWindow* deepSearchPanel() const { return frame->getControlNotebook()->GetPage(0); }
     void clickPanelButton(int id) {
@@ -388,10 +396,7 @@ TEST_F(ConversionEndToEndTest, SetAsDefaultTakesEffectAtTheInstrumentStep) {
 }
 
 TEST_F(ConversionEndToEndTest, CancellingAReconversionGivesTheTabBack) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     const auto before = soundingNotes(*current());
     answerer.expect([](wxDialog& dialog) {
         ModalDialogAnswerer::clickButton(dialog, QuarvelLoadingScreenFrm::ID_CANCEL);
@@ -403,10 +408,7 @@ TEST_F(ConversionEndToEndTest, CancellingAReconversionGivesTheTabBack) {
 }
 
 TEST_F(ConversionEndToEndTest, TransposingTwiceAddsUp) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     for (int amount : {2, 1}) {
         answerer.expect([amount](wxDialog& dialog) {
             auto* transpose = dynamic_cast<TransposeScreenFrm*>(&dialog);
@@ -425,10 +427,7 @@ TEST_F(ConversionEndToEndTest, TransposingTwiceAddsUp) {
 }
 
 TEST_F(ConversionEndToEndTest, DeepSearchFromEveryPositionWritesItsLogAndScores) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* tab = current();
 
     DeepSearchSettings search;
@@ -473,10 +472,7 @@ TEST_F(ConversionEndToEndTest, DeepSearchFromEveryPositionWritesItsLogAndScores)
 // A log target that is not a regular file is refused before the search starts: a FIFO
 // would hold the window until something read it.
 TEST_F(ConversionEndToEndTest, ADeepSearchLogThatIsNotARegularFileStopsTheSearchBeforeItStarts) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* tab = current();
     const auto before = soundingNotes(*tab);
     const int shownBefore = answerer.shown();
@@ -691,10 +687,7 @@ TEST_F(ConversionEndToEndTest, CancelWhilePausedLeavesAnEmptyTabOrGivesTheTabBac
     EXPECT_EQ(current()->getTrackName(), "Long");
 
     // A finished tab whose re-conversion is cancelled keeps its columns.
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     const auto before = soundingNotes(*current());
     ASSERT_EQ(before, leadNotes());
     answerer.expect([](wxDialog& dialog) {
@@ -707,10 +700,7 @@ TEST_F(ConversionEndToEndTest, CancelWhilePausedLeavesAnEmptyTabOrGivesTheTabBac
 }
 
 TEST_F(ConversionEndToEndTest, APanelTranspositionSurvivesSavingAndLoading) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* original = current();
     transposeOnThePanel(2);
     EXPECT_EQ(original->getContext()->getTranspositionValue(), 2);
@@ -854,10 +844,7 @@ TEST_F(ConversionEndToEndTest, ATrackTooLongForATabSaysHowManyNotesAreLeftOut) {
 // to its end, keeps the new names. The cancelled one gives back the label and tree node as
 // they were, the one that ran shows the tab's track name there.
 TEST_F(ConversionEndToEndTest, ADeepSearchKeepsTheNamesSetInScoreProperties) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* tab = current();
     answerer.expect([](wxDialog& d) {
         auto& dialog = dynamic_cast<ScoreOptionsFrm&>(d);
@@ -904,10 +891,7 @@ TEST_F(ConversionEndToEndTest, ADeepSearchKeepsTheNamesSetInScoreProperties) {
 }
 
 TEST_F(ConversionEndToEndTest, ACancelledDeepSearchIntoANewTabLeavesNoTabBehind) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* source = current();
     const auto before = soundingNotes(*source);
     const wxString node = tree()->GetItemText(source->getTreeID());
