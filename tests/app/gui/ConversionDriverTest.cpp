@@ -308,6 +308,17 @@ TEST_F(ConversionDriverTest, AReconversionKeepsTheTabsNamesAndAnotherTrackTakesT
     t->setTitle("Ballad");
     t->setTrackName("Melody");
     DeepSearchSettings search;
+    // A Deep Search into a new tab that is cancelled leaves the source as it was.
+    auto* newTab = dynamic_cast<wxCheckBox*>(
+        frame->getControlNotebook()->GetPage(0)->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    newTab->SetValue(true);
+    steps->outcomes = {Outcome::Cancel};
+    frame->launchDeepSearch(&search);
+    newTab->SetValue(false);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(pageLabel(t).utf8_string(), "Lead");
+    EXPECT_EQ(nodeText(t).utf8_string(), "Lead");
     const struct {
         const char* name;
         std::function<void()> run;
@@ -331,7 +342,7 @@ TEST_F(ConversionDriverTest, AReconversionKeepsTheTabsNamesAndAnotherTrackTakesT
             EXPECT_EQ(nodeText(t).utf8_string(), shown);
             EXPECT_EQ(t->getContext()->getState(), STATE_MIDI);
         }
-    EXPECT_EQ(steps->conversions, 1 + 12);
+    EXPECT_EQ(steps->conversions, 2 + 12);
     EXPECT_TRUE(capturedMessages().texts().empty());
 
     // Another track, or the file opened again: the names come from the file.
