@@ -14,17 +14,17 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config"
 # All waits share one deadline: 45 seconds times the scale (a loaded machine is slow to
 # start a program; the sanitizers run it slower), well inside the test's limit of 90 times
 # the scale, so that a slow start ends with this script's own word on what it waited for.
-# QUARVEL_WM_CHECK_SECONDS replaces the 45, to check that word.
+# QUARVEL_WM_CHECK_SECONDS, when set, is the whole time instead, to check that word.
 scale=${QUARVEL_TEST_TIMEOUT_SCALE:-1}
 case $scale in '' | *[!0-9]*) scale=1 ;; esac
-seconds=${QUARVEL_WM_CHECK_SECONDS:-45}
-case $seconds in '' | *[!0-9]*) seconds=45 ;; esac
+allowed=${QUARVEL_WM_CHECK_SECONDS:-$((45 * scale))}
+case $allowed in '' | *[!0-9]*) allowed=$((45 * scale)) ;; esac
 started=$(date +%s)
-deadline=$((started + seconds * scale))
+deadline=$((started + allowed))
 
 # Says what the check waited for when its time ran out.
 gave_up() {
-  echo "gave up waiting for $1: $(($(date +%s) - started)) s passed, the check allows $((seconds * scale)) s"
+  echo "gave up waiting for $1: $(($(date +%s) - started)) s passed, the check allows $allowed s"
 }
 
 # Polls a command (each try bounded, so that a stuck X server cannot hold the check) until
