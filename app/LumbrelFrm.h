@@ -296,6 +296,7 @@ private:
     // Sets tab's page label. The notebook shows a label too long for the tab strip shortened,
     // with the whole label as the tab's tooltip; the whole label is kept with the page.
     void setTabLabel(TablatureControl* tab, const wxString& label);
+    wxString tabLabel(const TablatureControl* tab) const; // the whole label
     void showTabLabel(size_t page);
     // Shows every page label again for the notebook's width, once that has changed.
     void fitTabLabels();

@@ -164,7 +164,6 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         SetTitle(path);
         target->setTrackName(quarvel::QvlFile::fittedText(chosenTrack.getTrackName()));
         target->setTitle(quarvel::QvlFile::fittedText(file->getScoreTitle()));
-        setTabLabel(target, target->getTitle());
         target->setTimeDivision(file->getTimeDivision());
         if (needsFileNode) {
             // The tab's node becomes the file node, with the track below it.
@@ -180,9 +179,9 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
             giveTabBack();
             return;
         }
+        // The tab's own track again: it keeps the title and track name it has (the user
+        // may have renamed them).
         SetTitle(path);
-        target->setTrackName(quarvel::QvlFile::fittedText(file->getTrack(track).getTrackName()));
-        target->setTitle(quarvel::QvlFile::fittedText(file->getScoreTitle()));
         target->setTimeDivision(file->getTimeDivision());
     }
 
@@ -199,6 +198,13 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         context->setTuningName(settings->getDefaultInstrumentTuning());
     }
     wizardInstrument.reset();
+    // The label and node as they were, for a re-conversion that does not get through.
+    const wxString labelBefore = tabLabel(target);
+    const wxString nodeBefore = target->getTreeID().IsOk() ? treeCtrl->GetItemText(target->getTreeID()) : wxString();
+    auto giveNamesBack = [&](TablatureControl* tab) {
+        setTabLabel(tab, labelBefore);
+        if (tab->getTreeID().IsOk()) treeCtrl->SetItemText(tab->getTreeID(), nodeBefore);
+    };
     if (target->getTreeID().IsOk()) treeCtrl->SetItemText(target->getTreeID(), target->getTrackName());
     setTabLabel(target, target->getTrackName());
 
@@ -261,11 +267,13 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         // The new tab held a copy of the source only for the search: it goes, and the
         // source tab, which the search never touched, is shown again.
         removeTab(target);
+        giveNamesBack(source);
         selectTab(source);
         return;
     }
     if (reuseTrack && !end.succeeded() && restorePoint) {
         target->document().copyFrom(*restorePoint);
+        giveNamesBack(target);
         target->setSaved(savedBefore);
         target->Refresh();
         target->finalise();

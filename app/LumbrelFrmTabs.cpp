@@ -45,6 +45,11 @@ void LumbrelFrm::setTabLabel(TablatureControl* tab, const wxString& label) {
     showTabLabel(static_cast<size_t>(page));
 }
 
+wxString LumbrelFrm::tabLabel(const TablatureControl* tab) const {
+    const int page = tabNotebook->FindPage(tab);
+    return page == wxNOT_FOUND ? wxString() : wholeLabelOf(tabNotebook, static_cast<size_t>(page));
+}
+
 void LumbrelFrm::showTabLabel(size_t page) {
     // A tab wider than the strip leaves GTK no room for the others: it complains and
     // shows the other tabs without labels.

@@ -18,6 +18,7 @@ set(QUARVEL_TEST_TIMEOUT_SCALE "" CACHE STRING
 # Sets the time limit of the named tests to <seconds> times the scale: the sanitizers run
 # the code several times slower.
 function(quarvel_hang_guard seconds)
+  quarvel_check_test_scale_later()
   quarvel_scaled_timeout(timeout ${seconds})
   quarvel_timeout_scale(scale)
   set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${timeout})
@@ -61,6 +62,7 @@ function(quarvel_add_test name)
     set(T_TIMEOUT 120)
   endif()
   quarvel_scaled_timeout(timeout ${T_TIMEOUT})
+  quarvel_check_test_scale_later()
   add_executable(${name} ${T_SOURCES})
   if(T_GUI)
     target_link_libraries(${name} PRIVATE ${T_LIBS} quarvel_gui_test_main)
@@ -104,4 +106,28 @@ else()
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${ctest_file})
+endfunction()
+
+# At the end of the directory that calls it (once per directory): stops the configuration
+# when a test of that directory lacks the scale in its environment. Setting a test's
+# ENVIRONMENT after quarvel_hang_guard() replaces the scale, and the test's waits then no
+# longer stretch with its limit. (The per-suite tests of SUITES programs get it from the
+# generated file of quarvel_add_test.)
+function(quarvel_check_test_scale_later)
+  get_property(deferred DIRECTORY PROPERTY QUARVEL_TEST_SCALE_CHECKED)
+  if(NOT deferred)
+    set_property(DIRECTORY PROPERTY QUARVEL_TEST_SCALE_CHECKED TRUE)
+    cmake_language(DEFER CALL quarvel_check_test_scale)
+  endif()
+endfunction()
+
+function(quarvel_check_test_scale)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} ENVIRONMENT environment)
+    if(NOT environment MATCHES "(^|;)QUARVEL_TEST_TIMEOUT_SCALE=")
+      message(SEND_ERROR "test ${test} has no QUARVEL_TEST_TIMEOUT_SCALE in its environment: give it "
+                         "quarvel_hang_guard() after its other properties, or append to its ENVIRONMENT")
+    endif()
+  endforeach()
 endfunction()

@@ -13,9 +13,12 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config"
 "$program" >"$work/stderr.txt" 2>&1 &
 app=$!
 # SIGXFSZ is signal 25: bit 24 of the mask, in its last seven hex digits. A loaded machine
-# is slow to start a program: up to 60 seconds.
+# is slow to start a program: up to 60 seconds times the test's scale (its limit is 90 times
+# the scale).
+scale=${QUARVEL_TEST_TIMEOUT_SCALE:-1}
+case $scale in '' | *[!0-9]*) scale=1 ;; esac
 mask=""
-deadline=$(($(date +%s) + 60))
+deadline=$(($(date +%s) + 60 * scale))
 while [ "$(date +%s)" -lt $deadline ]; do
   mask=$(awk '/^SigIgn:/ {print $2}' "/proc/$app/status" 2>/dev/null)
   if [ -n "$mask" ]; then

@@ -1,10 +1,13 @@
 #pragma once
-// Shared set-up of the fuzz harnesses: wxBase started once, message boxes swallowed, and
-// the path every loaded tab takes afterwards (drawn at screen and print width, exported
-// to a Power Tab document in memory).
+// Shared set-up of the fuzz harnesses: wxBase started once, message boxes swallowed, font
+// caches released at exit, and the path every loaded tab takes afterwards (drawn at screen
+// and print width, exported to a Power Tab document in memory).
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <wx/init.h>
 
 #include "platform/MessageSink.h"
@@ -23,11 +26,20 @@ public:
     int show(const wxString&, const wxString&, long) override { return wxID_OK; }
 };
 
+// cairo and fontconfig keep font caches for the life of the process, and every layout
+// measures the page header with them: released at exit, as the test programs release
+// them, so that the leak checker at exit sees only our own memory.
+inline void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 inline void startOnce() {
     static wxInitializer* initializer = [] {
         auto* init = new wxInitializer();
         static SilentSink sink;
         setMessageSink(&sink);
+        std::atexit(releaseFontCaches);
         return init;
     }();
     (void)initializer;

@@ -120,8 +120,17 @@ def unescape(text):
     return "".join(out)
 
 
+def timeout_scale():
+    """The factor of the test's time limit, which the waits here stretch by too."""
+    try:
+        return max(1, int(os.environ.get("QUARVEL_TEST_TIMEOUT_SCALE", "1")))
+    except ValueError:
+        return 1
+
+
 def read_with_quarvel(tool, path):
-    out = subprocess.run([tool, path], check=True, capture_output=True, text=True, timeout=20).stdout
+    out = subprocess.run([tool, path], check=True, capture_output=True, text=True,
+                         timeout=20 * timeout_scale()).stdout
     facts = {"tempos": [], "timesigs": [], "tracks": []}
     for line in out.splitlines():
         word, _, rest = line.partition(" ")
@@ -200,7 +209,7 @@ def convert_abc(sources, workdir):
     for source in sources:
         target = os.path.join(workdir, os.path.splitext(os.path.basename(source))[0] + ".mid")
         try:
-            subprocess.run(["abc2midi", source, "-o", target], capture_output=True, timeout=20)
+            subprocess.run(["abc2midi", source, "-o", target], capture_output=True, timeout=20 * timeout_scale())
         except (OSError, subprocess.TimeoutExpired):
             continue
         if os.path.exists(target) and os.path.getsize(target) > 0:

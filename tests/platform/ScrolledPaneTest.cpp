@@ -9,6 +9,7 @@
 
 #include "platform/ScrolledPane.h"
 #include "tests/support/ScrollInput.h"
+#include "tests/support/TimeoutScale.h"
 
 using quarvel::test::dragScrollBar;
 
@@ -18,7 +19,7 @@ namespace {
 // allocated the new size and the scroll bars have followed.
 void resizePane(wxWindow* pane, const wxSize& size) {
     pane->SetSize(size);
-    const wxLongLong deadline = wxGetLocalTimeMillis() + 10000;
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 10000 * quarvel::test::timeoutScale();
     do {
         for (int i = 0; i < 20; ++i) {
             wxYield();

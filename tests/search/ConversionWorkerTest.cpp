@@ -145,7 +145,7 @@ TEST(ConversionWorker, DeepSearchPauseAndCancelReachEveryRun) {
     // Every run reaches its next check: the gauge comes to rest (within a minute, however
     // loaded the machine).
     int held = -1;
-    for (const auto until = Clock::now() + std::chrono::seconds(60); Clock::now() < until;) {
+    for (const auto until = Clock::now() + std::chrono::seconds(60) * timeoutScale(); Clock::now() < until;) {
         drain.deliverNow(worker);
         const int before = lastGaugeValue(drain.report);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));

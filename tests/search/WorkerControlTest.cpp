@@ -105,7 +105,7 @@ TEST(QueuedReport, WorkerReportsReachTheTabInOrderAndACancelDropsTheRest) {
     std::thread worker([&] { engine.run(); });
     RecordingReport seen;
     bool done = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60) * timeoutScale();
     while (!done && std::chrono::steady_clock::now() < until) {
         done = queue.deliverTo(seen);
         if (!done) std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -8,6 +8,7 @@
 
 #include "search/ConversionWorker.h"
 #include "search/RecordingReport.h"
+#include "tests/support/TimeoutScale.h"
 
 namespace quarvel::test {
 
@@ -24,10 +25,10 @@ public:
         };
     }
 
-    // Delivers reports as they come until the outcome arrived or the time ran out; true
-    // with the outcome.
+    // Delivers reports as they come until the outcome arrived or the time ran out (limit
+    // times the test's scale, as every wait here); true with the outcome.
     bool deliverUntilOutcome(ConversionWorker& worker, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
-        const auto until = std::chrono::steady_clock::now() + limit;
+        const auto until = std::chrono::steady_clock::now() + limit * timeoutScale();
         while (std::chrono::steady_clock::now() < until) {
             if (worker.deliverTo(report)) return true;
             waitForWake(until);
@@ -40,7 +41,7 @@ public:
 
     // Waits (up to limit) until the worker has woken us at least once more, then delivers.
     void deliverNext(ConversionWorker& worker, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        waitForWake(std::chrono::steady_clock::now() + limit);
+        waitForWake(std::chrono::steady_clock::now() + limit * timeoutScale());
         worker.deliverTo(report);
     }
 

@@ -1,12 +1,15 @@
 // Main of the GUI tests: starts wxWidgets on the (Xvfb) display, turns wx assertion
-// failures and logged errors into test failures and captures message boxes instead of
-// showing them.
+// failures and logged errors, warnings and messages into test failures and captures
+// message boxes instead of showing them.
+#include <set>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
 #include "tests/support/CapturingMessageSink.h"
+#include "tests/support/OwnThreads.h"
 
 namespace {
 
@@ -20,23 +23,38 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
         << "wx assertion failed in " << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
 }
 
-// Logs to standard error: a logged error would otherwise open a modal box at the next idle
-// time that nobody closes, and the test would hang. The program shows such an error in a
-// box, so it fails the running test. A test that provokes one on purpose says so: it
-// silences the log (wxLogNull) or logs to a target of its own while it does.
+// Logs to standard error: a logged error, warning or message would otherwise open a modal
+// box at the next idle time that nobody closes, and the test would hang. The program shows
+// each of them in a box, so it fails the running test. A test that provokes one on purpose
+// says so: it silences the log (wxLogNull) or logs to a target of its own while it does.
 class FailingLog : public wxLogStderr {
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override {
         wxLogStderr::DoLogRecord(level, message, info);
-        if (level <= wxLOG_Error)
-            ADD_FAILURE() << "wxWidgets logged an error (the program would show it in a box): " << message.utf8_str();
+        if (level <= wxLOG_Message)
+            ADD_FAILURE() << "wxWidgets logged " << kindOf(level)
+                          << " (the program would show it in a box): " << message.utf8_str();
+    }
+
+private:
+    static const char* kindOf(wxLogLevel level) {
+        if (level <= wxLOG_Error) return "an error";
+        return level == wxLOG_Warning ? "a warning" : "a message";
     }
 };
 
-// Errors logged by other threads reach the log when the GUI thread flushes it: flushed
-// before a test's result is final, they fail that test.
-class FlushLogAtTestEnd : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { wxLog::FlushActive(); }
+// Messages logged by other threads reach the log when the GUI thread flushes it. A test's
+// own threads may still be ending when its body returns: the test waits for them, then
+// flushes, so that what they logged fails this test and not the next one.
+class ChargeThreadsToTheirTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { before_ = quarvel::test::ownThreads(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (!quarvel::test::ownThreadsEndedSince(before_))
+            ADD_FAILURE() << "a thread that this test started still runs after it";
+        wxLog::FlushActive();
+    }
+
+    std::set<long> before_;
 };
 
 } // namespace
@@ -54,7 +72,7 @@ int main(int argc, char** argv) {
     wxSetAssertHandler(failOnAssert);
     delete wxLog::SetActiveTarget(new FailingLog);
     // Appended after the result printer, it hears of a test's end before the printer does.
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FlushLogAtTestEnd);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ChargeThreadsToTheirTest);
     quarvel::setMessageSink(&quarvel::test::capturedMessages());
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

@@ -15,6 +15,8 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
+#include "tests/support/TimeoutScale.h"
+
 namespace quarvel::test {
 
 class ModalDialogAnswerer : public wxModalDialogHook {
@@ -42,10 +44,11 @@ public:
         button->ProcessWindowEvent(click);
     }
 
-    // Runs the event loop until condition holds, for at most a minute: GTK takes some
-    // requests over in the background, and a loaded machine is slow to. Returns condition().
+    // Runs the event loop until condition holds, for at most a minute (times the test's
+    // scale): GTK takes some requests over in the background, and a loaded machine is slow
+    // to. Returns condition().
     static bool yieldUntil(const std::function<bool()>& condition) {
-        const wxLongLong deadline = wxGetLocalTimeMillis() + 60000;
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 60000 * timeoutScale();
         while (!condition() && wxGetLocalTimeMillis() < deadline) {
             wxTheApp->Yield(true);
             wxMilliSleep(10);

@@ -298,6 +298,65 @@ TEST_F(ConversionDriverTest, AReconversionThatDoesNotGetThroughGivesTheTabBack) 
     EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
 }
 
+// Names set in Score properties belong to the tab: converting its own track again, to the
+// end or not, keeps them; one that does not get through gives back the label and node as
+// they were, one that does shows the track name there. Only another track takes the
+// file's names.
+TEST_F(ConversionDriverTest, AReconversionKeepsTheTabsNamesAndAnotherTrackTakesTheFiles) {
+    openLead();
+    TablatureControl* t = current();
+    t->setTitle("Ballad");
+    t->setTrackName("Melody");
+    DeepSearchSettings search;
+    // A Deep Search into a new tab that is cancelled leaves the source as it was.
+    auto* newTab = dynamic_cast<wxCheckBox*>(
+        frame->getControlNotebook()->GetPage(0)->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    newTab->SetValue(true);
+    steps->outcomes = {Outcome::Cancel};
+    frame->launchDeepSearch(&search);
+    newTab->SetValue(false);
+    ASSERT_EQ(tabs()->GetPageCount(), 1u);
+    EXPECT_EQ(pageLabel(t).utf8_string(), "Lead");
+    EXPECT_EQ(nodeText(t).utf8_string(), "Lead");
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } reconversions[] = {
+        {"Deep Search", [&] { frame->launchDeepSearch(&search); }},
+        {"quick recalculation", [&] { command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE); }},
+        {"transposition", [&] { steps->transposition = 2; command(LumbrelFrm::ID_MNU_TRANSPOSE); }},
+        {"another instrument", [&] { command(LumbrelFrm::ID_MNU_CHANGE_INSTRUMENT); }},
+    };
+    std::string shown = "Lead"; // the label and node, until a conversion gets through
+    for (const auto& reconversion : reconversions)
+        for (Outcome outcome : {Outcome::Cancel, Outcome::OutOfRange, Outcome::Run}) {
+            SCOPED_TRACE(std::string(reconversion.name) + " " + std::to_string(static_cast<int>(outcome)));
+            steps->outcomes = {outcome};
+            reconversion.run();
+            ASSERT_EQ(current(), t);
+            EXPECT_EQ(t->getTitle().utf8_string(), "Ballad");
+            EXPECT_EQ(t->getTrackName().utf8_string(), "Melody");
+            if (outcome == Outcome::Run) shown = "Melody";
+            EXPECT_EQ(pageLabel(t).utf8_string(), shown);
+            EXPECT_EQ(nodeText(t).utf8_string(), shown);
+            EXPECT_EQ(t->getContext()->getState(), STATE_MIDI);
+        }
+    EXPECT_EQ(steps->conversions, 2 + 12);
+    EXPECT_TRUE(capturedMessages().texts().empty());
+
+    // Another track, or the file opened again: the names come from the file.
+    steps->trackAnswers = {2};
+    command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
+    EXPECT_EQ(t->getTitle(), "Song");
+    EXPECT_EQ(t->getTrackName(), "Bass");
+    EXPECT_EQ(pageLabel(t), "Bass");
+    t->setTitle("Ballad");
+    openLead();
+    EXPECT_EQ(current()->getTitle(), "Song");
+    EXPECT_EQ(current()->getTrackName(), "Lead");
+}
+
 TEST_F(ConversionDriverTest, ADeepSearchIntoANewTabThatDoesNotGetThroughTakesThatTabAway) {
     openLead();
     TablatureControl* source = current();

@@ -24,6 +24,7 @@
 #include "dialogs/InstrumentSelectorFrm.h"
 #include "dialogs/OpenMIDIDialog.h"
 #include "dialogs/PartSelectionFrm.h"
+#include "dialogs/ScoreOptionsFrm.h"
 #include "dialogs/SelectPartFrm.h"
 #include "dialogs/SplitTablatureFrm.h"
 #include "dialogs/TransposeScreenFrm.h"
@@ -126,6 +127,14 @@ protected:
         answerPartStep();
         letConversionRun();
         command(LumbrelFrm::ID_MNU_OPEN_MIDI);
+    }
+
+    // "Quick open MIDI file": the song's track 1, converted to the end.
+    void quickOpenSong() {
+        answerFile(song);
+        answerTrack(1);
+        letConversionRun();
+        command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
     }
 
     // The Deep Search page of the control notebook and a click on one of its buttons.
@@ -401,10 +410,7 @@ TEST_F(ConversionEndToEndTest, SetAsDefaultTakesEffectAtTheInstrumentStep) {
 }
 
 TEST_F(ConversionEndToEndTest, CancellingAReconversionGivesTheTabBack) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     const auto before = soundingNotes(*current());
     answerer.expect([](wxDialog& dialog) {
         ModalDialogAnswerer::clickButton(dialog, QuarvelLoadingScreenFrm::ID_CANCEL);
@@ -416,10 +422,7 @@ TEST_F(ConversionEndToEndTest, CancellingAReconversionGivesTheTabBack) {
 }
 
 TEST_F(ConversionEndToEndTest, TransposingTwiceAddsUp) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     for (int amount : {2, 1}) {
         answerer.expect([amount](wxDialog& dialog) {
             auto* transpose = dynamic_cast<TransposeScreenFrm*>(&dialog);
@@ -438,10 +441,7 @@ TEST_F(ConversionEndToEndTest, TransposingTwiceAddsUp) {
 }
 
 TEST_F(ConversionEndToEndTest, DeepSearchFromEveryPositionWritesItsLogAndScores) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* tab = current();
 
     DeepSearchSettings search;
@@ -486,10 +486,7 @@ TEST_F(ConversionEndToEndTest, DeepSearchFromEveryPositionWritesItsLogAndScores)
 // A log target that is not a regular file is refused before the search starts: a FIFO
 // would hold the window until something read it.
 TEST_F(ConversionEndToEndTest, ADeepSearchLogThatIsNotARegularFileStopsTheSearchBeforeItStarts) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* tab = current();
     const auto before = soundingNotes(*tab);
     const int shownBefore = answerer.shown();
@@ -704,10 +701,7 @@ TEST_F(ConversionEndToEndTest, CancelWhilePausedLeavesAnEmptyTabOrGivesTheTabBac
     EXPECT_EQ(current()->getTrackName(), "Long");
 
     // A finished tab whose re-conversion is cancelled keeps its columns.
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     const auto before = soundingNotes(*current());
     ASSERT_EQ(before, leadNotes());
     answerer.expect([](wxDialog& dialog) {
@@ -720,10 +714,7 @@ TEST_F(ConversionEndToEndTest, CancelWhilePausedLeavesAnEmptyTabOrGivesTheTabBac
 }
 
 TEST_F(ConversionEndToEndTest, APanelTranspositionSurvivesSavingAndLoading) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* original = current();
     transposeOnThePanel(2);
     EXPECT_EQ(original->getContext()->getTranspositionValue(), 2);
@@ -877,11 +868,58 @@ TEST_F(ConversionEndToEndTest, WhatATabCannotHoldOfAFileIsToldWhenATrackIsChosen
     }
 }
 
+// Score properties renames the tab; a Deep Search in that tab, paused and cancelled or run
+// to its end, keeps the new names. The cancelled one gives back the label and tree node as
+// they were, the one that ran shows the tab's track name there.
+TEST_F(ConversionEndToEndTest, ADeepSearchKeepsTheNamesSetInScoreProperties) {
+    quickOpenSong();
+    TablatureControl* tab = current();
+    answerer.expect([](wxDialog& d) {
+        auto& dialog = dynamic_cast<ScoreOptionsFrm&>(d);
+        dialog.titleField()->ChangeValue("Ballad");
+        dialog.trackNameField()->ChangeValue("Melody");
+        ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_OK);
+    });
+    command(LumbrelFrm::ID_MNU_SCORE_PROPERTIES);
+    ASSERT_EQ(tab->getTitle(), "Ballad");
+    ASSERT_EQ(tab->getTrackName(), "Melody");
+    ASSERT_EQ(tabs()->GetPageText(0), "Lead");
+    ASSERT_EQ(tree()->GetItemText(tab->getTreeID()), "Lead");
+    const auto before = soundingNotes(*tab);
+    auto* newTab = dynamic_cast<wxCheckBox*>(deepSearchPanel()->FindWindow(ControlPanel_DeepSearchFrm::ID_NEW_TAB));
+    ASSERT_NE(newTab, nullptr);
+    newTab->SetValue(false);
+    auto namesKept = [&](const char* when, const std::string& shown) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(answerer.unexpected(), 0);
+        ASSERT_EQ(tabs()->GetPageCount(), 1u);
+        EXPECT_EQ(current(), tab);
+        EXPECT_EQ(tab->getTitle().utf8_string(), "Ballad");
+        EXPECT_EQ(tab->getTrackName().utf8_string(), "Melody");
+        EXPECT_EQ(tabs()->GetPageText(0).utf8_string(), shown);
+        EXPECT_EQ(tree()->GetItemText(tab->getTreeID()).utf8_string(), shown);
+        EXPECT_EQ(soundingNotes(*tab), before);
+        EXPECT_EQ(tab->getContext()->getState(), STATE_MIDI);
+        EXPECT_FALSE(tab->getSaved()) << "the rename is still unsaved";
+    };
+
+    answerer.expect([](wxDialog& dialog) {
+        ASSERT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_PAUSE);
+        ModalDialogAnswerer::clickButton(dialog, ConversionProgressDialog::ID_CANCEL);
+    });
+    clickPanelButton(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
+    namesKept("paused and cancelled", "Lead");
+
+    answerer.expect([](wxDialog& dialog) { EXPECT_NE(dynamic_cast<QuarvelLoadingScreenDeepFrm*>(&dialog), nullptr); });
+    clickPanelButton(ControlPanel_DeepSearchFrm::ID_DEEP_SEARCH);
+    namesKept("run to its end", "Melody");
+    EXPECT_GE(tab->getGlobalScore(), 0) << "the search ran to its end";
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
 TEST_F(ConversionEndToEndTest, ACancelledDeepSearchIntoANewTabLeavesNoTabBehind) {
-    answerFile(song);
-    answerTrack(1);
-    letConversionRun();
-    command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
+    quickOpenSong();
     TablatureControl* source = current();
     const auto before = soundingNotes(*source);
     const wxString node = tree()->GetItemText(source->getTreeID());

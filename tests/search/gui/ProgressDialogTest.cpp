@@ -34,9 +34,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Lets the event loop deliver the worker's reports until condition holds (or time runs out).
+// Lets the event loop deliver the worker's reports until condition holds (or the time,
+// stretched by the test's scale, runs out).
 bool pumpUntil(const std::function<bool()>& condition, double seconds = 30.0) {
-    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds * timeoutScale());
     while (!condition()) {
         if (Clock::now() > until) return false;
         wxTheApp->ProcessPendingEvents();
