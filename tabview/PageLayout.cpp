@@ -152,10 +152,12 @@ void moveDown(RecordingCanvas::Call& call, int dy) {
 }
 
 // Draws what was recorded dy rows lower, each call only when it passes the band's
-// visibility test there (a line by its lower end).
-void replay(const std::vector<RecordingCanvas::Call>& calls, const RenderBand& band, int dy) {
+// visibility test there (a line by its lower end) and its ink reaches below inkFloor there.
+void replay(const std::vector<RecordingCanvas::Call>& calls, const RenderBand& band, int dy,
+            long long inkFloor = LLONG_MIN) {
     Canvas& canvas = band.canvas;
     for (const RecordingCanvas::Call& call : calls) {
+        if (inkFloor != LLONG_MIN && static_cast<long long>(inkSpanOf(call).bottom) + dy <= inkFloor) continue;
         switch (call.kind) {
         case RecordingCanvas::Kind::Line:
             if (std::max(call.y, call.y2) + dy >= band.to) continue;
@@ -332,10 +334,11 @@ RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode
     return tab;
 }
 
-void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) {
+void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to, int inkFrom) {
     BandClipCanvas clip(canvas);
     const RenderBand band{clip, from, to, tab.mode, 0, 0};
-    replay(tab.header, band, -from);
+    const long long inkFloor = inkFrom > from ? static_cast<long long>(inkFrom) - from : LLONG_MIN;
+    replay(tab.header, band, -from, inkFloor);
     // Systems whose every call lies above the band would all be clipped: start after them.
     const auto first = std::partition_point(tab.systems.begin(), tab.systems.end(),
                                             [from](const RecordedTab::System& system) { return system.reachSoFar < from; });
@@ -344,7 +347,7 @@ void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) 
         const long long drawnTop = static_cast<long long>(system->layoutTop) - from;
         if (tab.mode == RENDER_SCREEN && !screenReachesSystem(drawnTop, tab.strings, to)) break;
         if (tab.mode == RENDER_PRINT && printedSystemBottom(place.top, place.tabDrop, tab.strings) > to) break;
-        replay(system->calls, band, -from);
+        replay(system->calls, band, -from, inkFloor);
         systemsReplayed.fetch_add(1, std::memory_order_relaxed);
     }
 }

@@ -23,8 +23,8 @@ PagePlan pagePlanFor(int n) {
 
 namespace {
 
-// Rows above the highest ink of a system that opens a page, where nothing of the system
-// before shows.
+// Rows above the highest ink of a system that opens a page, where the system before leaves
+// them free.
 constexpr int kPageTopMargin = 20;
 
 // How far below a system's top a later page begins when nothing of the system reaches
@@ -39,22 +39,26 @@ int pageLead(int n, const PagePlan& plan) {
 } // namespace
 
 int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& systems,
-                const std::function<void(int page, int from, int to)>& page) {
+                const std::function<void(int page, const PageBand& band)>& page) {
     struct Band {
-        long long from, to;
+        long long from, to, inkFrom;
     };
     const PagePlan plan = pagePlanFor(strings);
     const long long height = plan.laterPageHeight;
     const int lead = pageLead(strings, plan);
-    std::vector<Band> bands{{0, plan.firstPageEnd}};
+    std::vector<Band> bands{{0, plan.firstPageEnd, 0}};
     for (size_t s = 0; s < systems.size(); ++s) {
         const SystemPlace& system = systems[s];
         const long long bottom = printedSystemBottom(system.top, system.tabDrop, strings);
         if (bottom <= bands.back().to) continue;
-        long long from = std::min<long long>(system.top + lead, static_cast<long long>(system.inkTop) - kPageTopMargin);
-        if (s > 0) from = std::max<long long>(from, systems[s - 1].inkBottom);  // nothing of the system before
+        const long long inkTop = system.inkTop;
+        const long long before = s > 0 ? systems[s - 1].inkBottom : LLONG_MIN;  // the lowest ink of the page before
+        long long from = std::min<long long>(system.top + lead, inkTop - kPageTopMargin);
+        // Nothing of the system before shows where it leaves room for the margin; where it
+        // does not, the page begins at the margin and leaves out what the system before draws.
+        from = std::max(from, std::min(before, inkTop - kPaperMargin));
         from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
-        bands.push_back({from, from + height});
+        bands.push_back({from, from + height, std::max(from, before)});
     }
     // The pages after the last system begin below all that it draws, so that nothing of it
     // (its last tablature line, the lower ends of its bracket and bar lines) shows again at
@@ -62,12 +66,13 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
     long long start = bands.back().to;
     if (!systems.empty()) start = std::max<long long>(start, systems.back().inkBottom);
     for (; start < contentHeight + height; start += height) {
-        bands.push_back({start, start + height});
+        bands.push_back({start, start + height, start});
     }
     int number = 0;
     for (const Band& band : bands) {
         if (band.to > INT_MAX) break;
-        page(++number, static_cast<int>(band.from), static_cast<int>(band.to));
+        page(++number, PageBand{static_cast<int>(band.from), static_cast<int>(band.to),
+                                static_cast<int>(std::min<long long>(band.inkFrom, band.to))});
     }
     return number;
 }
@@ -78,6 +83,11 @@ void drawPageFooter(Canvas& canvas, int pageNumber, int footerY) {
     canvas.drawText("Tablature created with Quarvel", kCreditX, footerY);
     canvas.setFont(FontRole::Text);
     canvas.drawText(wxString::Format("Page %i", pageNumber), kPageNumberX, footerY);
+}
+
+void drawPage(Canvas& canvas, const RecordedTab& tab, int pageNumber, const PageBand& band, int footerY) {
+    drawRecordedBand(canvas, tab, band.from, band.to, band.inkFrom);
+    drawPageFooter(canvas, pageNumber, footerY);
 }
 
 } // namespace quarvel

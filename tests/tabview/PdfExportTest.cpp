@@ -122,9 +122,9 @@ TEST(PdfExport, EveryPageHoldsWholeSystemsOrOnlyItsFooter) {
 
     constexpr int kLinesPerSystem = 5 + 6;  // staff and tablature lines
     int lines = 0;
-    const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, int from, int to) {
+    const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, const PageBand& band) {
         RecordingCanvas drawn;
-        drawRecordedBand(drawn, tab, from, to);
+        drawRecordedBand(drawn, tab, band.from, band.to, band.inkFrom);
         int pageLines = 0;
         bool ink = false;
         for (const RecordingCanvas::Call& call : drawn.calls()) {

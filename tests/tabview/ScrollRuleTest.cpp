@@ -90,9 +90,9 @@ TEST(PagePlan, PageWalks) {
             systems.push_back({top, top + 150, top + 225 + 10 * strings});
         }
         std::vector<Band> bands;
-        forEachPage(strings, height, systems, [&](int page, int from, int to) {
+        forEachPage(strings, height, systems, [&](int page, const PageBand& band) {
             EXPECT_EQ(page, static_cast<int>(bands.size()) + 1);
-            bands.push_back({from, to});
+            bands.push_back({band.from, band.to});
         });
         return bands;
     };
@@ -121,7 +121,7 @@ TEST(PagePlan, ASystemWhoseTabLinesMovedDownFitsByItsLowestLine) {
         systems.back().tabDrop = lastDrop;
         systems.back().inkBottom = 760 + 285 + lastDrop;
         std::vector<int> starts;
-        forEachPage(6, 760 + 275 + lastDrop, systems, [&](int, int from, int) { starts.push_back(from); });
+        forEachPage(6, 760 + 275 + lastDrop, systems, [&](int, const PageBand& band) { starts.push_back(band.from); });
         return starts;
     };
     EXPECT_EQ(pagesFor(0), (std::vector<int>{0, 1045}));

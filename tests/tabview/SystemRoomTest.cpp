@@ -116,24 +116,22 @@ TEST(SystemRoom, PagesFollowTheMovedSystems) {
     int height = 0;
     std::vector<SystemPlace> places;
     renderBetweenCoords(measure, doc, 0, INT_MAX, RENDER_PRINT, kPrintWidth, 0, height, &places);
-    struct Band {
-        int from, to;
-    };
-    std::vector<Band> bands;
-    const int pages = forEachPrintPage(doc, [&](int, int from, int to) { bands.push_back({from, to}); });
+    std::vector<PageBand> bands;
+    const int pages = forEachPrintPage(doc, [&](int, const PageBand& band) { bands.push_back(band); });
     ASSERT_EQ(pages, static_cast<int>(bands.size()));
-    // Every system is printed whole on exactly one page, below the page's top edge.
+    // Every system is printed whole on exactly one page, its ink at least 12 points below the
+    // paper's top edge.
     size_t next = 0;
-    for (const Band& band : bands) {
+    for (const PageBand& band : bands) {
         RecordingCanvas page;
         int ignored = 0;
         std::vector<SystemPlace> drawn;
         renderBetweenCoords(page, doc, band.from, band.to, RENDER_PRINT, kPrintWidth, 0, ignored, &drawn);
         if (next > 0 && next < drawn.size()) {
-            EXPECT_LE(drawn[next - 1].inkBottom, band.from);  // nothing of the page before shows
+            EXPECT_LE(drawn[next - 1].inkBottom, band.inkFrom);  // nothing of the page before shows
         }
         for (size_t s = next; s < drawn.size(); ++s) {
-            EXPECT_GE(drawn[s].inkTop, band.from) << "system " << s;
+            EXPECT_GE(drawn[s].inkTop, band.from + kPaperMargin) << "system " << s;
             EXPECT_LE(drawn[s].top + 270, band.to) << "system " << s;
         }
         next = std::max(next, drawn.size());
