@@ -23,9 +23,9 @@ PagePlan pagePlanFor(int n) {
 
 namespace {
 
-// Rows above the highest ink of a system that opens a page, where the system before leaves
-// them free.
-constexpr int kPageTopMargin = 20;
+// Rows above the highest ink of a system that opens a page: kPaperMargin and three more, as
+// a rasteriser's hinting can lift a glyph's top edge by a pixel.
+constexpr int kPageTopMargin = kPaperMargin + 3;
 
 // How far below a system's top a later page begins when nothing of the system reaches
 // higher: where the fixed bands of the plan cut the page, which then holds whole systems.
@@ -54,9 +54,9 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
         const long long inkTop = system.inkTop;
         const long long before = s > 0 ? systems[s - 1].inkBottom : LLONG_MIN;  // the lowest ink of the page before
         long long from = std::min<long long>(system.top + lead, inkTop - kPageTopMargin);
-        // Nothing of the system before shows where it leaves room for the margin; where it
-        // does not, the page begins at the margin and leaves out what the system before draws.
-        from = std::max(from, std::min(before, inkTop - kPaperMargin));
+        // The page begins below the system before where that leaves the margin free; where it
+        // does not, the page keeps its margin and leaves out what the system before draws.
+        if (before <= inkTop - kPageTopMargin) from = std::max(from, before);
         from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
         bands.push_back({from, from + height, std::max(from, before)});
     }

@@ -18,24 +18,6 @@ using Call = RecordingCanvas::Call;
 
 namespace {
 
-
-// Bars that alternate ordinary notes with runs of very high triplet eighths and
-// thirty-seconds on the top string's last frets (written up to D7, far above the staff).
-void fillHighTune(TablatureDocument& doc, int bars) {
-    prepare(doc);
-    long tick = 0;
-    for (int bar = 0; bar < bars; ++bar) {
-        if (bar % 2 == 0) {
-            for (int i = 0; i < 6; ++i, tick += 160) addSingle(doc, {5, 17 + i, tick, tick + 160});
-            for (int i = 0; i < 8; ++i, tick += 60) addSingle(doc, {5, 22 - i % 3, tick, tick + 60});
-            addSingle(doc, {5, 22, tick, tick + kQuarter});
-            tick += kQuarter;
-            continue;
-        }
-        tick = addRun(doc, 4, kQuarter, tick);
-    }
-}
-
 struct Rows {
     int top;
     int bottom;  // one past the last
