@@ -23,9 +23,12 @@ PagePlan pagePlanFor(int n) {
 
 namespace {
 
-// Rows above the highest ink of a system that opens a page: kPaperMargin and three more, as
-// a rasteriser's hinting can lift a glyph's top edge by a pixel.
+// Rows above the highest ink of a system that opens a page where the system before comes
+// nearer: kPaperMargin and three more, as a reader's hinting can lift a glyph's top edge by
+// a pixel. Where the system before leaves kSnugMargin rows free, the page begins below it, so
+// that such pages hold the systems they always held.
 constexpr int kPageTopMargin = kPaperMargin + 3;
+constexpr int kSnugMargin = kPaperMargin + 1;
 
 // How far below a system's top a later page begins when nothing of the system reaches
 // higher: where the fixed bands of the plan cut the page, which then holds whole systems.
@@ -56,7 +59,7 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
         long long from = std::min<long long>(system.top + lead, inkTop - kPageTopMargin);
         // The page begins below the system before where that leaves the margin free; where it
         // does not, the page keeps its margin and leaves out what the system before draws.
-        if (before <= inkTop - kPageTopMargin) from = std::max(from, before);
+        if (before <= inkTop - kSnugMargin) from = std::max(from, before);
         from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
         bands.push_back({from, from + height, std::max(from, before)});
     }

@@ -29,9 +29,9 @@ constexpr int kPaperMargin = 17;
 
 // Walks the pages of a tab laid out in print mode: page(number from 1, band) per page. The
 // first page shows content y 0 .. firstPageEnd; a system that does not fit on a page opens
-// the next, which starts at least 20 rows above the system's highest ink (a system moved
-// down by its overflow takes its room with it) and is laterPageHeight high; what the system
-// before draws is left out of it.
+// the next, which starts more than kPaperMargin rows above the system's highest ink (a
+// system moved down by its overflow takes its room with it) and is laterPageHeight high; what
+// the system before draws is left out of it.
 // For a tab without moved systems these are the fixed bands of the plan. The walk then goes
 // on, from below the last system's ink, while the band start is below contentHeight (the
 // last tablature line) plus a page height, so the last page shows only its footer. Returns
