@@ -256,6 +256,23 @@ void walkSystems(const TablatureDocument& document, int from, RenderingMode mode
     }
 }
 
+// Passes drawing calls on `drop` rows lower.
+class LoweredCanvas final : public Canvas {
+public:
+    LoweredCanvas(Canvas& target, int drop) : target_(target), drop_(drop) {}
+
+    void setFont(FontRole role) override { target_.setFont(role); }
+    void setTextColour(TextColour colour) override { target_.setTextColour(colour); }
+    void setPen(PenRole pen) override { target_.setPen(pen); }
+    void drawText(const wxString& text, int x, int y) override { target_.drawText(text, x, y + drop_); }
+    void drawGlyph(int letter, int x, int y) override { target_.drawGlyph(letter, x, y + drop_); }
+    void drawLine(int x1, int y1, int x2, int y2) override { target_.drawLine(x1, y1 + drop_, x2, y2 + drop_); }
+
+private:
+    Canvas& target_;
+    int drop_;
+};
+
 // The lowest drawn row at which a call still passes BandClipCanvas.
 long long clipReach(const RecordingCanvas::Call& call) {
     if (call.kind == RecordingCanvas::Kind::Line) return std::max(call.y, call.y2);
@@ -334,10 +351,12 @@ RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode
     return tab;
 }
 
-void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to, int inkFrom) {
-    BandClipCanvas clip(canvas);
+void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to, int drop) {
+    LoweredCanvas lowered(canvas, drop);
+    BandClipCanvas clip(drop > 0 ? static_cast<Canvas&>(lowered) : canvas);
     const RenderBand band{clip, from, to, tab.mode, 0, 0};
-    const long long inkFloor = inkFrom > from ? static_cast<long long>(inkFrom) - from : LLONG_MIN;
+    // Lowered, a call above the band's top would come into view: only what reaches below it is drawn.
+    const long long inkFloor = drop > 0 ? 0 : LLONG_MIN;
     replay(tab.header, band, -from, inkFloor);
     // Systems whose every call lies above the band would all be clipped: start after them.
     const auto first = std::partition_point(tab.systems.begin(), tab.systems.end(),

@@ -23,12 +23,9 @@ PagePlan pagePlanFor(int n) {
 
 namespace {
 
-// Rows above the highest ink of a system that opens a page where the system before comes
-// nearer: kPaperMargin and three more, as a reader's hinting can lift a glyph's top edge by
-// a pixel. Where the system before leaves kSnugMargin rows free, the page begins below it, so
-// that such pages hold the systems they always held.
+// Rows above the highest ink of a system that opens a page: kPaperMargin and three more, as
+// a reader's hinting can lift a glyph's top edge by a pixel.
 constexpr int kPageTopMargin = kPaperMargin + 3;
-constexpr int kSnugMargin = kPaperMargin + 1;
 
 // How far below a system's top a later page begins when nothing of the system reaches
 // higher: where the fixed bands of the plan cut the page, which then holds whole systems.
@@ -44,7 +41,7 @@ int pageLead(int n, const PagePlan& plan) {
 int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& systems,
                 const std::function<void(int page, const PageBand& band)>& page) {
     struct Band {
-        long long from, to, inkFrom;
+        long long from, to, drop;
     };
     const PagePlan plan = pagePlanFor(strings);
     const long long height = plan.laterPageHeight;
@@ -54,14 +51,13 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
         const SystemPlace& system = systems[s];
         const long long bottom = printedSystemBottom(system.top, system.tabDrop, strings);
         if (bottom <= bands.back().to) continue;
-        const long long inkTop = system.inkTop;
-        const long long before = s > 0 ? systems[s - 1].inkBottom : LLONG_MIN;  // the lowest ink of the page before
-        long long from = std::min<long long>(system.top + lead, inkTop - kPageTopMargin);
-        // The page begins below the system before where that leaves the margin free; where it
-        // does not, the page keeps its margin and leaves out what the system before draws.
-        if (before <= inkTop - kSnugMargin) from = std::max(from, before);
+        long long from = std::min<long long>(system.top + lead, static_cast<long long>(system.inkTop) - kPageTopMargin);
+        if (s > 0) from = std::max<long long>(from, systems[s - 1].inkBottom);  // nothing of the system before
         from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
-        bands.push_back({from, from + height, std::max(from, before)});
+        // Where the system before ends nearer than the margin, the page is drawn lower: it
+        // holds the systems it would hold, and its bottom has the room (the footer stands lower).
+        const long long drop = std::clamp<long long>(kPageTopMargin - (system.inkTop - from), 0, kPageTopMargin);
+        bands.push_back({from, from + height, drop});
     }
     // The pages after the last system begin below all that it draws, so that nothing of it
     // (its last tablature line, the lower ends of its bracket and bar lines) shows again at
@@ -69,13 +65,12 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
     long long start = bands.back().to;
     if (!systems.empty()) start = std::max<long long>(start, systems.back().inkBottom);
     for (; start < contentHeight + height; start += height) {
-        bands.push_back({start, start + height, start});
+        bands.push_back({start, start + height, 0});
     }
     int number = 0;
     for (const Band& band : bands) {
         if (band.to > INT_MAX) break;
-        page(++number, PageBand{static_cast<int>(band.from), static_cast<int>(band.to),
-                                static_cast<int>(std::min<long long>(band.inkFrom, band.to))});
+        page(++number, PageBand{static_cast<int>(band.from), static_cast<int>(band.to), static_cast<int>(band.drop)});
     }
     return number;
 }
@@ -89,7 +84,7 @@ void drawPageFooter(Canvas& canvas, int pageNumber, int footerY) {
 }
 
 void drawPage(Canvas& canvas, const RecordedTab& tab, int pageNumber, const PageBand& band, int footerY) {
-    drawRecordedBand(canvas, tab, band.from, band.to, band.inkFrom);
+    drawRecordedBand(canvas, tab, band.from, band.to, band.drop);
     drawPageFooter(canvas, pageNumber, footerY);
 }
 

@@ -14,13 +14,13 @@ struct PagePlan {
 
 PagePlan pagePlanFor(int strings);
 
-// One page of a printed or PDF tab: content rows from..to, drawn from the paper's top edge.
-// Rows above inkFrom show nothing: the lowest ink of the system before may reach below
-// `from` when the page begins high enough to keep its margin above its own first system.
+// One page of a printed or PDF tab: content rows from..to, drawn `drop` rows lower than the
+// paper's top edge, so that a first system that begins just below the one before still keeps
+// the margin above its ink. What lies wholly above `from` is left out.
 struct PageBand {
     int from;
     int to;
-    int inkFrom;
+    int drop = 0;
 };
 
 // Rows of 1/100 inch kept free of ink at each edge of the paper: 12 points (17 rows), more
@@ -29,9 +29,10 @@ constexpr int kPaperMargin = 17;
 
 // Walks the pages of a tab laid out in print mode: page(number from 1, band) per page. The
 // first page shows content y 0 .. firstPageEnd; a system that does not fit on a page opens
-// the next, which starts more than kPaperMargin rows above the system's highest ink (a
-// system moved down by its overflow takes its room with it) and is laterPageHeight high; what
-// the system before draws is left out of it.
+// the next, which starts 20 rows above the system's highest ink (a system moved down by its
+// overflow takes its room with it), or just below the system before where that comes nearer,
+// and is laterPageHeight high. Such a page is drawn lower (its drop) so that its first
+// system's ink stays more than kPaperMargin rows below the paper's edge.
 // For a tab without moved systems these are the fixed bands of the plan. The walk then goes
 // on, from below the last system's ink, while the band start is below contentHeight (the
 // last tablature line) plus a page height, so the last page shows only its footer. Returns

@@ -114,7 +114,7 @@ TEST(PdfExport, EveryPageHoldsWholeSystemsOrOnlyItsFooter) {
     int lines = 0;
     const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, const PageBand& band) {
         RecordingCanvas drawn;
-        drawRecordedBand(drawn, tab, band.from, band.to, band.inkFrom);
+        drawRecordedBand(drawn, tab, band.from, band.to, band.drop);
         int pageLines = 0;
         bool ink = false;
         for (const RecordingCanvas::Call& call : drawn.calls()) {

@@ -299,9 +299,9 @@ TEST(ReadablePage, TheTabLinesOfALowBassLineMoveDownAndThePagesFollow) {
         renderBetweenCoords(page, longer, band.from, band.to, RENDER_PRINT, kPrintWidth, 0, ignored);
         for (const SystemCalls& system : bySystem(page)) {
             const RealInk ink = inkOf(system.tab, wxString());
-            if (ink.bottom <= band.inkFrom - band.from) continue;  // a system of an earlier page, left out
+            if (ink.bottom <= 0) continue;  // a system of an earlier page, above this one
             EXPECT_GE(ink.top, 0);
-            EXPECT_LE(ink.bottom, std::min(kPrintedFooterY, kPdfFooterY));  // above the footer
+            EXPECT_LE(ink.bottom + band.drop, std::min(kPrintedFooterY, kPdfFooterY));  // above the footer
             ++printed;
         }
     });

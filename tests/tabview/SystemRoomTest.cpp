@@ -110,10 +110,10 @@ TEST(SystemRoom, PagesFollowTheMovedSystems) {
         std::vector<SystemPlace> drawn;
         renderBetweenCoords(page, doc, band.from, band.to, RENDER_PRINT, kPrintWidth, 0, ignored, &drawn);
         if (next > 0 && next < drawn.size()) {
-            EXPECT_LE(drawn[next - 1].inkBottom, band.inkFrom);  // nothing of the page before shows
+            EXPECT_LE(drawn[next - 1].inkBottom, band.from);  // nothing of the page before shows
         }
         for (size_t s = next; s < drawn.size(); ++s) {
-            EXPECT_GE(drawn[s].inkTop, band.from + kPaperMargin) << "system " << s;
+            EXPECT_GE(drawn[s].inkTop - band.from + band.drop, kPaperMargin) << "system " << s;
             EXPECT_LE(drawn[s].top + 270, band.to) << "system " << s;
         }
         next = std::max(next, drawn.size());
