@@ -50,12 +50,17 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
     for (size_t s = 0; s < systems.size(); ++s) {
         const SystemPlace& system = systems[s];
         const long long bottom = printedSystemBottom(system.top, system.tabDrop, strings);
-        if (bottom <= bands.back().to) continue;
+        Band& current = bands.back();
+        if (bottom <= current.to) {
+            // A page drawn lower holds a system only where its ink stays above the footer.
+            if (current.drop == 0 || system.inkBottom - current.from + current.drop <= kPrintedFooterY) continue;
+            current.to = bottom - 1;
+        }
         long long from = std::min<long long>(system.top + lead, static_cast<long long>(system.inkTop) - kPageTopMargin);
         if (s > 0) from = std::max<long long>(from, systems[s - 1].inkBottom);  // nothing of the system before
         from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
-        // Where the system before ends nearer than the margin, the page is drawn lower: it
-        // holds the systems it would hold, and its bottom has the room (the footer stands lower).
+        // Where the system before ends nearer than the margin, the page is drawn lower and
+        // holds the systems it would hold, but for one that would then reach the footer.
         const long long drop = std::clamp<long long>(kPageTopMargin - (system.inkTop - from), 0, kPageTopMargin);
         bands.push_back({from, from + height, drop});
     }

@@ -32,7 +32,8 @@ constexpr int kPaperMargin = 17;
 // the next, which starts 20 rows above the system's highest ink (a system moved down by its
 // overflow takes its room with it), or just below the system before where that comes nearer,
 // and is laterPageHeight high. Such a page is drawn lower (its drop) so that its first
-// system's ink stays more than kPaperMargin rows below the paper's edge.
+// system's ink stays more than kPaperMargin rows below the paper's edge; a system whose ink
+// would then reach the footer line of print (kPrintedFooterY) opens the next page instead.
 // For a tab without moved systems these are the fixed bands of the plan. The walk then goes
 // on, from below the last system's ink, while the band start is below contentHeight (the
 // last tablature line) plus a page height, so the last page shows only its footer. Returns
