@@ -26,7 +26,7 @@ if(QUARVEL_BUILD_GUI)
   endif()
 endif()
 
-# cairo draws the PDF pages; fontconfig finds the music font.
+# cairo draws the PDF pages and Pango lays their texts out; fontconfig finds the fonts.
 find_package(PkgConfig QUIET)
 if(NOT PKG_CONFIG_FOUND)
   quarvel_missing("pkg-config" "pkg-config")
@@ -34,6 +34,10 @@ endif()
 pkg_check_modules(QUARVEL_CHECK_CAIRO QUIET cairo)
 if(NOT QUARVEL_CHECK_CAIRO_FOUND)
   quarvel_missing("cairo (pkg-config cairo)" "libcairo2-dev")
+endif()
+pkg_check_modules(QUARVEL_CHECK_PANGOCAIRO QUIET pangocairo)
+if(NOT QUARVEL_CHECK_PANGOCAIRO_FOUND)
+  quarvel_missing("Pango for cairo (pkg-config pangocairo)" "libpango1.0-dev")
 endif()
 pkg_check_modules(QUARVEL_CHECK_FONTCONFIG QUIET fontconfig)
 if(NOT QUARVEL_CHECK_FONTCONFIG_FOUND)
@@ -70,7 +74,8 @@ if(QUARVEL_BUILD_GUI)
 endif()
 
 # Fonts, looked up as fontconfig finds them. The tests draw with all of them; the program
-# draws notes with Noto Music or else FreeSerif, and texts with Liberation where installed.
+# draws notes with Noto Music or else FreeSerif, and texts with Liberation where installed,
+# with Noto's fonts for the characters Liberation lacks (Chinese, Arabic, Hebrew, emoji).
 find_program(QUARVEL_FC_LIST fc-list)
 function(quarvel_font_missing family result)
   set(${result} TRUE PARENT_SCOPE)
@@ -83,7 +88,9 @@ function(quarvel_font_missing family result)
 endfunction()
 set(quarvel_fonts "Noto Music" fonts-noto-core "FreeSerif" fonts-freefont-ttf
                   "Liberation Serif" fonts-liberation2 "Liberation Sans" fonts-liberation2
-                  "Liberation Mono" fonts-liberation2)
+                  "Liberation Mono" fonts-liberation2 "Noto Sans CJK SC" fonts-noto-cjk
+                  "Noto Naskh Arabic" fonts-noto-core "Noto Sans Hebrew" fonts-noto-core
+                  "Noto Color Emoji" fonts-noto-color-emoji)
 set(quarvel_missing_fonts "")
 set(quarvel_missing_font_packages "")
 while(quarvel_fonts)

@@ -14,6 +14,8 @@ namespace quarvel {
 CairoCanvas::CairoCanvas(cairo_t* cairo, const wxString& musicFamily)
     : cairo_(cairo), musicFamily_(musicFamily.utf8_str()), haveMusicFont_(!musicFamily.empty()) {}
 
+CairoCanvas::~CairoCanvas() = default;
+
 double CairoCanvas::lineHeightPerEm(const char* family, bool bold, bool italic) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cairo = cairo_create(surface);
@@ -60,18 +62,20 @@ void CairoCanvas::useTextColour() {
 void CairoCanvas::drawText(const wxString& text, int x, int y) {
     if (text.empty()) return;
     selectTextFont();
-    // cairo refuses text that is not UTF-8 for good: the whole surface stops drawing.
-    const std::string utf8 = utf8Bytes(text);
+    if (!text_) text_ = std::make_unique<PageText>(cairo_);
+    text_->set(font_, text);
+    const double baseline = y + ascent_;
     if (fontStyle(font_).knockout) {
-        cairo_text_extents_t ink;
-        cairo_text_extents(cairo_, utf8.c_str(), &ink);
-        cairo_set_source_rgb(cairo_, 1, 1, 1);
-        cairo_rectangle(cairo_, x + ink.x_bearing - 1, y + ascent_ + ink.y_bearing - 1, ink.width + 2, ink.height + 2);
-        cairo_fill(cairo_);
+        const PageText::Extents ink = text_->extents();
+        if (!ink.inkEmpty()) {
+            cairo_set_source_rgb(cairo_, 1, 1, 1);
+            cairo_rectangle(cairo_, x + ink.inkLeft - 1, baseline + ink.inkTop - 1, ink.inkRight - ink.inkLeft + 2,
+                            ink.inkBottom - ink.inkTop + 2);
+            cairo_fill(cairo_);
+        }
     }
     useTextColour();
-    cairo_move_to(cairo_, x, y + ascent_);
-    cairo_show_text(cairo_, utf8.c_str());
+    text_->draw(x, baseline);
 }
 
 void CairoCanvas::drawGlyph(int letter, int x, int y) {

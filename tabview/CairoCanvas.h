@@ -1,18 +1,23 @@
 #pragma once
+#include <memory>
+
 #include <cairo.h>
 
 #include "tabview/Canvas.h"
 #include "tabview/GlyphSurface.h"
+#include "tabview/PageText.h"
 
 namespace quarvel {
 
 // Draws on a cairo context (a PDF page, an image surface). One unit of the context is one
-// layout pixel; the caller sets any scale beforehand. Text is placed like wxDC::DrawText:
-// (x, y) is the top-left corner of the line box, the baseline lies the font's ascent lower.
+// layout pixel; the caller sets any scale beforehand. Text is laid out by Pango (PageText)
+// and placed like wxDC::DrawText: (x, y) is the top-left corner of the line box of the
+// role's face, the baseline lies its ascent lower.
 class CairoCanvas final : public Canvas, private GlyphSurface {
 public:
     // musicFamily: the family of the music symbols; empty draws them as shapes.
     CairoCanvas(cairo_t* cairo, const wxString& musicFamily);
+    ~CairoCanvas() override;
 
     void setFont(FontRole role) override;
     void setTextColour(TextColour colour) override;
@@ -36,6 +41,7 @@ private:
     void useTextColour();
 
     cairo_t* cairo_;
+    std::unique_ptr<PageText> text_;  // made on the first text
     std::string musicFamily_;
     bool haveMusicFont_;
     FontRole font_ = FontRole::Text;

@@ -152,10 +152,12 @@ void moveDown(RecordingCanvas::Call& call, int dy) {
 }
 
 // Draws what was recorded dy rows lower, each call only when it passes the band's
-// visibility test there (a line by its lower end).
-void replay(const std::vector<RecordingCanvas::Call>& calls, const RenderBand& band, int dy) {
+// visibility test there (a line by its lower end) and its ink reaches below inkFloor there.
+void replay(const std::vector<RecordingCanvas::Call>& calls, const RenderBand& band, int dy,
+            long long inkFloor = LLONG_MIN) {
     Canvas& canvas = band.canvas;
     for (const RecordingCanvas::Call& call : calls) {
+        if (inkFloor != LLONG_MIN && static_cast<long long>(inkSpanOf(call).bottom) + dy <= inkFloor) continue;
         switch (call.kind) {
         case RecordingCanvas::Kind::Line:
             if (std::max(call.y, call.y2) + dy >= band.to) continue;
@@ -254,6 +256,23 @@ void walkSystems(const TablatureDocument& document, int from, RenderingMode mode
     }
 }
 
+// Passes drawing calls on `drop` rows lower.
+class LoweredCanvas final : public Canvas {
+public:
+    LoweredCanvas(Canvas& target, int drop) : target_(target), drop_(drop) {}
+
+    void setFont(FontRole role) override { target_.setFont(role); }
+    void setTextColour(TextColour colour) override { target_.setTextColour(colour); }
+    void setPen(PenRole pen) override { target_.setPen(pen); }
+    void drawText(const wxString& text, int x, int y) override { target_.drawText(text, x, y + drop_); }
+    void drawGlyph(int letter, int x, int y) override { target_.drawGlyph(letter, x, y + drop_); }
+    void drawLine(int x1, int y1, int x2, int y2) override { target_.drawLine(x1, y1 + drop_, x2, y2 + drop_); }
+
+private:
+    Canvas& target_;
+    int drop_;
+};
+
 // The lowest drawn row at which a call still passes BandClipCanvas.
 long long clipReach(const RecordingCanvas::Call& call) {
     if (call.kind == RecordingCanvas::Kind::Line) return std::max(call.y, call.y2);
@@ -332,10 +351,13 @@ RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode
     return tab;
 }
 
-void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) {
-    BandClipCanvas clip(canvas);
+void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to, int drop) {
+    LoweredCanvas lowered(canvas, drop);
+    BandClipCanvas clip(drop > 0 ? static_cast<Canvas&>(lowered) : canvas);
     const RenderBand band{clip, from, to, tab.mode, 0, 0};
-    replay(tab.header, band, -from);
+    // Lowered, a call above the band's top would come into view: only what reaches below it is drawn.
+    const long long inkFloor = drop > 0 ? 0 : LLONG_MIN;
+    replay(tab.header, band, -from, inkFloor);
     // Systems whose every call lies above the band would all be clipped: start after them.
     const auto first = std::partition_point(tab.systems.begin(), tab.systems.end(),
                                             [from](const RecordedTab::System& system) { return system.reachSoFar < from; });
@@ -344,7 +366,7 @@ void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to) 
         const long long drawnTop = static_cast<long long>(system->layoutTop) - from;
         if (tab.mode == RENDER_SCREEN && !screenReachesSystem(drawnTop, tab.strings, to)) break;
         if (tab.mode == RENDER_PRINT && printedSystemBottom(place.top, place.tabDrop, tab.strings) > to) break;
-        replay(system->calls, band, -from);
+        replay(system->calls, band, -from, inkFloor);
         systemsReplayed.fetch_add(1, std::memory_order_relaxed);
     }
 }

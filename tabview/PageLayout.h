@@ -93,8 +93,9 @@ RecordedTab recordWholeTab(const TablatureDocument& document, RenderingMode mode
 
 // Draws what renderBetweenCoords draws of the band from `from` to `to` (scroll offset 0)
 // through a BandClipCanvas, from the recording: systems wholly above the band are
-// skipped, so drawing every band of a tab costs time in proportion to the tab.
-void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to);
+// skipped, so drawing every band of a tab costs time in proportion to the tab. A drop draws
+// the band that many rows lower, without what lies wholly above `from`.
+void drawRecordedBand(Canvas& canvas, const RecordedTab& tab, int from, int to, int drop = 0);
 
 // Running totals of the layout's work in this process: systems the column walk laid out
 // (in any pass, whether it measured, drew or recorded) and recorded systems drawn into a

@@ -23,9 +23,9 @@ PagePlan pagePlanFor(int n) {
 
 namespace {
 
-// Rows above the highest ink of a system that opens a page, where nothing of the system
-// before shows.
-constexpr int kPageTopMargin = 20;
+// Rows above the highest ink of a system that opens a page: kPaperMargin and three more, as
+// a reader's hinting can lift a glyph's top edge by a pixel.
+constexpr int kPageTopMargin = kPaperMargin + 3;
 
 // How far below a system's top a later page begins when nothing of the system reaches
 // higher: where the fixed bands of the plan cut the page, which then holds whole systems.
@@ -39,22 +39,30 @@ int pageLead(int n, const PagePlan& plan) {
 } // namespace
 
 int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& systems,
-                const std::function<void(int page, int from, int to)>& page) {
+                const std::function<void(int page, const PageBand& band)>& page) {
     struct Band {
-        long long from, to;
+        long long from, to, drop;
     };
     const PagePlan plan = pagePlanFor(strings);
     const long long height = plan.laterPageHeight;
     const int lead = pageLead(strings, plan);
-    std::vector<Band> bands{{0, plan.firstPageEnd}};
+    std::vector<Band> bands{{0, plan.firstPageEnd, 0}};
     for (size_t s = 0; s < systems.size(); ++s) {
         const SystemPlace& system = systems[s];
         const long long bottom = printedSystemBottom(system.top, system.tabDrop, strings);
-        if (bottom <= bands.back().to) continue;
+        Band& current = bands.back();
+        if (bottom <= current.to) {
+            // A page drawn lower holds a system only where its ink stays above the footer.
+            if (current.drop == 0 || system.inkBottom - current.from + current.drop <= kPrintedFooterY) continue;
+            current.to = bottom - 1;
+        }
         long long from = std::min<long long>(system.top + lead, static_cast<long long>(system.inkTop) - kPageTopMargin);
         if (s > 0) from = std::max<long long>(from, systems[s - 1].inkBottom);  // nothing of the system before
         from = std::max(from, bottom - height);  // a system taller than a page keeps its lines
-        bands.push_back({from, from + height});
+        // Where the system before ends nearer than the margin, the page is drawn lower and
+        // holds the systems it would hold, but for one that would then reach the footer.
+        const long long drop = std::clamp<long long>(kPageTopMargin - (system.inkTop - from), 0, kPageTopMargin);
+        bands.push_back({from, from + height, drop});
     }
     // The pages after the last system begin below all that it draws, so that nothing of it
     // (its last tablature line, the lower ends of its bracket and bar lines) shows again at
@@ -62,12 +70,12 @@ int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& 
     long long start = bands.back().to;
     if (!systems.empty()) start = std::max<long long>(start, systems.back().inkBottom);
     for (; start < contentHeight + height; start += height) {
-        bands.push_back({start, start + height});
+        bands.push_back({start, start + height, 0});
     }
     int number = 0;
     for (const Band& band : bands) {
         if (band.to > INT_MAX) break;
-        page(++number, static_cast<int>(band.from), static_cast<int>(band.to));
+        page(++number, PageBand{static_cast<int>(band.from), static_cast<int>(band.to), static_cast<int>(band.drop)});
     }
     return number;
 }
@@ -78,6 +86,11 @@ void drawPageFooter(Canvas& canvas, int pageNumber, int footerY) {
     canvas.drawText("Tablature created with Quarvel", kCreditX, footerY);
     canvas.setFont(FontRole::Text);
     canvas.drawText(wxString::Format("Page %i", pageNumber), kPageNumberX, footerY);
+}
+
+void drawPage(Canvas& canvas, const RecordedTab& tab, int pageNumber, const PageBand& band, int footerY) {
+    drawRecordedBand(canvas, tab, band.from, band.to, band.drop);
+    drawPageFooter(canvas, pageNumber, footerY);
 }
 
 } // namespace quarvel

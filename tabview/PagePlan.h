@@ -14,16 +14,32 @@ struct PagePlan {
 
 PagePlan pagePlanFor(int strings);
 
-// Walks the pages of a tab laid out in print mode: page(number from 1, from, to) per page.
-// The first page shows content y 0 .. firstPageEnd; a system that does not fit on a page
-// opens the next, which starts just above the system's highest ink (a system moved down
-// by its overflow takes its room with it) and is laterPageHeight high. For a tab without
-// moved systems these are the fixed bands of the plan. The walk then goes on, from below
-// the last system's ink, while the band start is below contentHeight (the last tablature
-// line) plus a page height, so the last page shows only its footer. Returns the number of
-// pages.
+// One page of a printed or PDF tab: content rows from..to, drawn `drop` rows lower than the
+// paper's top edge, so that a first system that begins just below the one before still keeps
+// the margin above its ink. What lies wholly above `from` is left out.
+struct PageBand {
+    int from;
+    int to;
+    int drop = 0;
+};
+
+// Rows of 1/100 inch kept free of ink at each edge of the paper: 12 points (17 rows), more
+// than a printer's unprintable margin, so that nothing is clipped.
+constexpr int kPaperMargin = 17;
+
+// Walks the pages of a tab laid out in print mode: page(number from 1, band) per page. The
+// first page shows content y 0 .. firstPageEnd; a system that does not fit on a page opens
+// the next, which starts 20 rows above the system's highest ink (a system moved down by its
+// overflow takes its room with it), or just below the system before where that comes nearer,
+// and is laterPageHeight high. Such a page is drawn lower (its drop) so that its first
+// system's ink stays more than kPaperMargin rows below the paper's edge; a system whose ink
+// would then reach the footer line of print (kPrintedFooterY) opens the next page instead.
+// For a tab without moved systems these are the fixed bands of the plan. The walk then goes
+// on, from below the last system's ink, while the band start is below contentHeight (the
+// last tablature line) plus a page height, so the last page shows only its footer. Returns
+// the number of pages.
 int forEachPage(int strings, int contentHeight, const std::vector<SystemPlace>& systems,
-                const std::function<void(int page, int from, int to)>& page);
+                const std::function<void(int page, const PageBand& band)>& page);
 
 // The most pages a PDF document or printout of a tab may have. A full tab of whole notes
 // takes a few hundred; a damaged file (a time division of 1 with long notes, a flipped
@@ -47,4 +63,6 @@ namespace quarvel {
 class Canvas;
 // "Tablature created with Quarvel" and "Page %i" at the footer line y.
 void drawPageFooter(Canvas& canvas, int pageNumber, int footerY);
+// One page of the recorded tab, its footer included, in print coordinates.
+void drawPage(Canvas& canvas, const RecordedTab& tab, int pageNumber, const PageBand& band, int footerY);
 } // namespace quarvel

@@ -29,7 +29,7 @@ cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned 
 }
 } // namespace
 
-int forEachPrintPage(const TablatureDocument& document, const std::function<void(int page, int from, int to)>& page) {
+int forEachPrintPage(const TablatureDocument& document, const std::function<void(int page, const PageBand& band)>& page) {
     NullCanvas measure;
     int height = 0;
     std::vector<SystemPlace> systems;
@@ -44,7 +44,7 @@ wxString tooManyPagesText(int pages) {
 
 bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int* pageCount, wxString* problem) {
     // Counted first from a layout that keeps nothing: a damaged tab can ask for thousands.
-    const int wanted = forEachPrintPage(document, [](int, int, int) {});
+    const int wanted = forEachPrintPage(document, [](int, const PageBand&) {});
     if (wanted > kMaxPages) {
         if (problem) *problem = tooManyPagesText(wanted);
         return false;
@@ -68,12 +68,11 @@ bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int
     // Laid out once; each page draws its band of the recording.
     const RecordedTab tab = recordWholeTab(document, RENDER_PRINT, kPrintWidth);
     const wxString musicFamily = installedMusicFamily();
-    const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, int from, int to) {
+    const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, const PageBand& band) {
         cairo_save(cairo);
         cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
         CairoCanvas pageCanvas(cairo, musicFamily);
-        drawRecordedBand(pageCanvas, tab, from, to);
-        drawPageFooter(pageCanvas, page, kPdfFooterY);
+        drawPage(pageCanvas, tab, page, band, kPdfFooterY);
         cairo_restore(cairo);
         cairo_show_page(cairo);
     });

@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include "tabview/PagePlan.h"
+
 class TablatureDocument;
 
 namespace quarvel {
@@ -20,6 +22,6 @@ wxString tooManyPagesText(int pages);
 
 // Lays the tab out at the print width and walks its pages (see forEachPage). Returns the
 // number of pages.
-int forEachPrintPage(const TablatureDocument& document, const std::function<void(int page, int from, int to)>& page);
+int forEachPrintPage(const TablatureDocument& document, const std::function<void(int page, const PageBand& band)>& page);
 
 } // namespace quarvel

@@ -2,54 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include <cairo.h>
 
-#include "platform/Utf8Text.h"
-#include "tabview/FontRoles.h"
-#include "tabview/UnhintedFont.h"
+#include "tabview/PageText.h"
 
 namespace quarvel {
 
-PageTextWidth::PageTextWidth() {
-    for (Context* context : {&rounded_, &unrounded_}) {
-        context->surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-        context->cairo = cairo_create(context->surface);
-    }
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    cairo_set_font_options(rounded_.cairo, options);
-    cairo_font_options_destroy(options);
-    useUnhintedFont(unrounded_.cairo);
-}
+PageTextWidth::PageTextWidth()
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
+      cairo_(cairo_create(surface_)),
+      wholePixels_(std::make_unique<PageText>(cairo_, GlyphPlacement::WholePixels)),
+      outlines_(std::make_unique<PageText>(cairo_, GlyphPlacement::Outlines)) {}
 
 PageTextWidth::~PageTextWidth() {
-    for (Context* context : {&rounded_, &unrounded_}) {
-        cairo_destroy(context->cairo);
-        cairo_surface_destroy(context->surface);
-    }
-}
-
-double PageTextWidth::extent(Context& context, FontRole role, const std::string& utf8) {
-    if (context.role != static_cast<int>(role)) {
-        const FontStyle style = fontStyle(role);
-        const char* family = style.family == FontFamily::Mono ? monoFamilyName() : serifFamilyName();
-        cairo_select_font_face(context.cairo, family, style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                               style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(context.cairo, style.pixelSize);
-        context.role = static_cast<int>(role);
-    }
-    cairo_text_extents_t extents;
-    cairo_text_extents(context.cairo, utf8.c_str(), &extents);
-    const double ink = extents.width > 0 ? extents.x_bearing + extents.width : 0.0;
-    return std::max(extents.x_advance, ink);
+    wholePixels_.reset();
+    outlines_.reset();
+    cairo_destroy(cairo_);
+    cairo_surface_destroy(surface_);
 }
 
 int PageTextWidth::operator()(FontRole role, const wxString& text) {
     if (text.empty()) return 0;
-    const std::string utf8 = utf8Bytes(text);
-    const double width = std::max(extent(rounded_, role, utf8), extent(unrounded_, role, utf8));
+    double width = 0;
+    for (PageText* layout : {wholePixels_.get(), outlines_.get()}) {
+        layout->set(role, text);
+        const PageText::Extents extents = layout->extents();
+        width = std::max({width, extents.advance, extents.inkEmpty() ? 0.0 : extents.inkRight});
+    }
     return static_cast<int>(std::min(std::ceil(width), 1e9));
 }
 

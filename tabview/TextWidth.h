@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <memory>
 
 #include <wx/string.h>
 
@@ -10,10 +10,13 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace quarvel {
 
-// Measures texts of the page in its own fonts while it lives: how many pixels a text takes
-// across in a font role, from its x to where its last letter's ink or advance ends,
-// whichever is further. Both as a screen draws them (metrics rounded to whole pixels) and
-// as a PDF does (unrounded), rounded up: what this says fits does fit in every backend.
+class PageText;
+
+// Measures texts of the page as Pango lays them out in its fonts (PageText), fallback
+// fonts included, while it lives: how many pixels a text takes across in a font role, from
+// its x to where its last letter's ink or advance ends, whichever is further. Both with
+// glyphs on whole pixels (as a screen draws them) and where their outlines put them (as a
+// PDF does), rounded up: what this says fits does fit in every backend.
 // Kept for one layout only: the fonts it holds are released with it.
 class PageTextWidth {
 public:
@@ -25,15 +28,10 @@ public:
     int operator()(FontRole role, const wxString& text);
 
 private:
-    struct Context {
-        cairo_surface_t* surface;
-        cairo_t* cairo;
-        int role = -1;  // the font role selected, -1 for none yet
-    };
-    double extent(Context& context, FontRole role, const std::string& utf8);
-
-    Context rounded_;
-    Context unrounded_;
+    cairo_surface_t* surface_;
+    cairo_t* cairo_;
+    std::unique_ptr<PageText> wholePixels_;
+    std::unique_ptr<PageText> outlines_;
 };
 
 } // namespace quarvel

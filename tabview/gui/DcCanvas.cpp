@@ -132,7 +132,19 @@ void DcCanvas::drawText(const wxString& text, int x, int y) {
         dc_.DrawRectangle(x - 1, inkTop - 1, w + 2, baseline - inkTop + 2);
     }
     dc_.SetTextForeground(colour());
-    dc_.DrawText(text, x, y);
+    dc_.DrawText(text, x, lineTop(text, y));
+}
+
+// The toolkit puts the top of a text's line box at y, and a line with letters from a
+// taller fallback font (Chinese, Arabic, emoji) has its baseline lower than the role's face
+// alone: such a line moves up to share the face's baseline, as on the PDF page.
+int DcCanvas::lineTop(const wxString& text, int y) {
+    const bool beyondLatin = std::any_of(text.begin(), text.end(), [](wxUniChar c) { return c.GetValue() > 0x24F; });
+    if (!beyondLatin) return y;
+    wxCoord w = 0, h = 0, descent = 0, faceH = 0, faceDescent = 0;
+    dc_.GetTextExtent(text, &w, &h, &descent);
+    dc_.GetTextExtent("Hg", &w, &faceH, &faceDescent);
+    return y + (faceH - faceDescent) - (h - descent);
 }
 
 void DcCanvas::drawGlyph(int letter, int x, int y) {

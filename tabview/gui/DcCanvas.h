@@ -7,7 +7,9 @@
 namespace quarvel {
 
 // Draws on a wxDC: the window, a memory bitmap, a printer page. Fonts are built once per
-// process at the fixed pixel sizes of their roles, with Liberation faces where installed.
+// process at the fixed pixel sizes of their roles, with Liberation faces where installed;
+// the toolkit lays texts out with Pango, which draws characters the face lacks in a font
+// that has them.
 class DcCanvas final : public Canvas, private GlyphSurface {
 public:
     explicit DcCanvas(wxDC& dc);
@@ -32,6 +34,7 @@ private:
     void strokeLine(double x1, double y1, double x2, double y2, double width) override;
 
     wxColour colour() const;
+    int lineTop(const wxString& text, int y);
 
     wxDC& dc_;
     wxString musicFamily_;

@@ -11,7 +11,7 @@ namespace quarvel {
 TabPrintout::TabPrintout(const TablatureDocument& document)
     : wxPrintout(document.getTitle()), tab_(recordWholeTab(document, RENDER_PRINT, kPrintWidth)) {
     forEachPage(tab_.strings, tab_.contentHeight, tab_.places,
-                [this](int, int from, int to) { bands_.push_back({from, to}); });
+                [this](int, const PageBand& band) { bands_.push_back(band); });
 }
 
 void TabPrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) {
@@ -27,10 +27,8 @@ bool TabPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     if (!dc || !HasPage(page)) return false;
     FitThisSizeToPage(wxSize(kA4Width, kA4Height));
-    const Band band = bands_[page - 1];
     DcCanvas target(*dc);
-    drawRecordedBand(target, tab_, band.from, band.to);
-    drawPageFooter(target, page, kPrintedFooterY);
+    drawPage(target, tab_, page, bands_[page - 1], kPrintedFooterY);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <wx/print.h>
 
 #include "tabview/PageLayout.h"
+#include "tabview/PagePlan.h"
 
 class TablatureDocument;
 
@@ -20,12 +21,8 @@ public:
     int pageCount() const { return static_cast<int>(bands_.size()); }
 
 private:
-    struct Band {
-        int from;
-        int to;
-    };
     RecordedTab tab_;  // laid out once, drawn page by page
-    std::vector<Band> bands_;
+    std::vector<PageBand> bands_;
 };
 
 } // namespace quarvel

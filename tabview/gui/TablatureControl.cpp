@@ -176,7 +176,7 @@ bool TablatureControl::exportToPDF(const wxString& file) {
 }
 
 bool TablatureControl::print() {
-    const int pages = quarvel::forEachPrintPage(document_, [](int, int, int) {});
+    const int pages = quarvel::forEachPrintPage(document_, [](int, const quarvel::PageBand&) {});
     if (pages > quarvel::kMaxPages) {
         errorMessage(quarvel::tooManyPagesText(pages));
         return false;

@@ -1,20 +1,16 @@
 #pragma once
-// cairo and fontconfig keep font caches for the life of the process. A test program that
-// draws text includes this header: the caches are released when its tests end, so that the
-// leak checker of the sanitizer build sees only our own memory.
+// Pango, cairo and fontconfig keep font caches for the life of the process. A test program
+// that draws text includes this header: the caches are released when its tests end, so that
+// the leak checker of the sanitizer build sees only our own memory.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
+#include "tabview/PageText.h"
 
 namespace quarvel::test {
 
 class FontCacheRelease final : public ::testing::Environment {
 public:
-    void TearDown() override {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
+    void TearDown() override { releaseFontCaches(); }
 };
 
 // Registered once per program, however many of its files include this header.

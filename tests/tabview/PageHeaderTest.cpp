@@ -112,8 +112,9 @@ TEST(PageHeader, ATitleKeepsItsDesignedPlaceWhereItFitsAndIsShortenedWhereItCann
     }
 }
 
-// Drawn in the page's own fonts, at the widths of small windows and on paper, every header
-// text's ink lies inside the page's margins, and the texts of one row stay apart.
+// Drawn in the page's own fonts (and the fonts Pango falls back to for other scripts), at the
+// widths of small windows and on paper, every header text's ink lies inside the page's
+// margins, and the texts of one row stay apart.
 TEST(PageHeader, EveryHeaderTextLiesInsideThePageInItsOwnFont) {
     struct Case {
         const char* name;
@@ -129,6 +130,9 @@ TEST(PageHeader, EveryHeaderTextLiesInsideThePageInItsOwnFont) {
         {"everything long",
          repeated("Mmm ", 30), repeated("Wide names ", 10), repeated("Seven-string guitar with a name ", 3),
          wxString(kLongTuning) + " and more " + kLongTuning, 92.5f},
+        {"Chinese, Arabic, Hebrew and emoji", wxString::FromUTF8("这是一个很长的中文标题，用来看它是否留在页边之内"),
+         wxString::FromUTF8("中文吉他 גיטרה עברית 🎸😀 قيثارة عربية"), wxString::FromUTF8("قيثارة عربية ذات ستة أوتار"),
+         wxString::FromUTF8("标准调弦 EADGBE 🎵"), 120.0f},
     };
     const struct {
         RenderingMode mode;
@@ -160,6 +164,7 @@ TEST(PageHeader, EveryHeaderTextLiesInsideThePageInItsOwnFont) {
                 SCOPED_TRACE(call.text.utf8_string());
                 EXPECT_FALSE(call.text.empty());
                 const RealInk ink = realInkOnPage(call, wxString());  // texts need no music font
+                EXPECT_FALSE(ink.empty());
                 EXPECT_GE(ink.left, 25 - 1);
                 EXPECT_LE(ink.right, w - 25) << "the page ends at " << w;
                 if (call.y != 20) rows[call.y == 95].push_back(ink);

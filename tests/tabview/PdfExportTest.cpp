@@ -15,6 +15,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tabview/PageReading.h"
+#include "tests/tabview/PdfPages.h"
 #include "tests/tabview/TabFixtures.h"
 
 using namespace quarvel;
@@ -22,20 +23,9 @@ using namespace quarvel::test;
 
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-    pclose(pipe);
-    return out;
-}
+std::string run(const std::string& command) { return commandOutput(command); }
 
-std::string pageText(const std::string& pdf, int page) {
-    return run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
-}
+std::string pageText(const std::string& pdf, int page) { return pdfPageText(pdf, page); }
 
 int pdfPages(const std::string& pdf) {
     const std::string info = run("pdfinfo '" + pdf + "'");
@@ -122,9 +112,9 @@ TEST(PdfExport, EveryPageHoldsWholeSystemsOrOnlyItsFooter) {
 
     constexpr int kLinesPerSystem = 5 + 6;  // staff and tablature lines
     int lines = 0;
-    const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, int from, int to) {
+    const int pages = forEachPage(tab.strings, tab.contentHeight, tab.places, [&](int page, const PageBand& band) {
         RecordingCanvas drawn;
-        drawRecordedBand(drawn, tab, from, to);
+        drawRecordedBand(drawn, tab, band.from, band.to, band.drop);
         int pageLines = 0;
         bool ink = false;
         for (const RecordingCanvas::Call& call : drawn.calls()) {

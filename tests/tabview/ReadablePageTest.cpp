@@ -293,15 +293,15 @@ TEST(ReadablePage, TheTabLinesOfALowBassLineMoveDownAndThePagesFollow) {
     int height = 0;
     renderBetweenCoords(measure, longer, 0, INT_MAX, RENDER_PRINT, kPrintWidth, 0, height, &places);
     size_t printed = 0;
-    forEachPage(longer.getNumStrings(), height, places, [&](int, int from, int to) {
+    forEachPage(longer.getNumStrings(), height, places, [&](int, const PageBand& band) {
         RecordingCanvas page;
         int ignored = 0;
-        renderBetweenCoords(page, longer, from, to, RENDER_PRINT, kPrintWidth, 0, ignored);
+        renderBetweenCoords(page, longer, band.from, band.to, RENDER_PRINT, kPrintWidth, 0, ignored);
         for (const SystemCalls& system : bySystem(page)) {
             const RealInk ink = inkOf(system.tab, wxString());
             if (ink.bottom <= 0) continue;  // a system of an earlier page, above this one
             EXPECT_GE(ink.top, 0);
-            EXPECT_LE(ink.bottom, std::min(kPrintedFooterY, kPdfFooterY));  // above the footer
+            EXPECT_LE(ink.bottom + band.drop, std::min(kPrintedFooterY, kPdfFooterY));  // above the footer
             ++printed;
         }
     });

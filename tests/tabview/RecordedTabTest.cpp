@@ -96,7 +96,9 @@ TEST(RecordedTab, BandsDrawnFromOneLayoutMatchALayoutPerBand) {
             EXPECT_EQ(print.places[s].tabDrop, places[s].tabDrop);
         }
         const int pages = forEachPage(print.strings, print.contentHeight, print.places,
-                                      [&](int, int from, int to) { expectSameBand(*doc, print, RENDER_PRINT, 0, from, to); });
+                                      [&](int, const PageBand& band) {
+                                          expectSameBand(*doc, print, RENDER_PRINT, 0, band.from, band.to);
+                                      });
         EXPECT_GE(pages, 2);
         // Bands that end where a system (its tab lines moved down or not) just fits, and a
         // row above.
@@ -126,7 +128,7 @@ TEST(RecordedTab, ATabOfThousandsOfPagesIsRefusedAtOnce) {
     TablatureDocument doc;
     addLongNotes(doc, 100, 4000);
     LayoutWork before = layoutWork();
-    EXPECT_GT(forEachPrintPage(doc, [](int, int, int) {}), 2000);
+    EXPECT_GT(forEachPrintPage(doc, [](int, const PageBand&) {}), 2000);
     const long long onePass = layoutWork().since(before).systemsLaidOut;
     const std::string path = makeTempDir() + "/long.pdf";
     wxString problem;

@@ -90,9 +90,9 @@ TEST(PagePlan, PageWalks) {
             systems.push_back({top, top + 150, top + 225 + 10 * strings});
         }
         std::vector<Band> bands;
-        forEachPage(strings, height, systems, [&](int page, int from, int to) {
+        forEachPage(strings, height, systems, [&](int page, const PageBand& band) {
             EXPECT_EQ(page, static_cast<int>(bands.size()) + 1);
-            bands.push_back({from, to});
+            bands.push_back({band.from, band.to});
         });
         return bands;
     };
@@ -121,7 +121,7 @@ TEST(PagePlan, ASystemWhoseTabLinesMovedDownFitsByItsLowestLine) {
         systems.back().tabDrop = lastDrop;
         systems.back().inkBottom = 760 + 285 + lastDrop;
         std::vector<int> starts;
-        forEachPage(6, 760 + 275 + lastDrop, systems, [&](int, int from, int) { starts.push_back(from); });
+        forEachPage(6, 760 + 275 + lastDrop, systems, [&](int, const PageBand& band) { starts.push_back(band.from); });
         return starts;
     };
     EXPECT_EQ(pagesFor(0), (std::vector<int>{0, 1045}));
@@ -129,4 +129,32 @@ TEST(PagePlan, ASystemWhoseTabLinesMovedDownFitsByItsLowestLine) {
     ASSERT_EQ(moved.size(), 3u);
     EXPECT_GE(moved[1], 570 + 285);  // nothing of the system before shows
     EXPECT_LE(moved[1], 760 + 150);  // above this one's staff
+}
+
+TEST(PagePlan, APageDrawnLowerKeepsItsMarginAndItsSystemsClearOfTheFooter) {
+    // Nine strings: systems 220 high, their last tablature line 305 below their top, their
+    // ink 315. The fifth system's high notes reach to 6 rows below the fourth's ink: the
+    // second page begins just below that ink and is drawn 14 rows lower, so that the system's
+    // ink stands 20 rows below the paper's edge. The second page's fifth system would then
+    // reach the footer line: it opens the third page instead. Without the high notes the
+    // second page holds it.
+    const auto pagesFor = [](int fifthInkTop) {
+        std::vector<SystemPlace> systems;
+        for (int top = 0; top <= 1760; top += 220) systems.push_back({top, top + 150, top + 315});
+        systems[4].inkTop = fifthInkTop;
+        std::vector<PageBand> bands;
+        forEachPage(9, 1760 + 305, systems, [&](int, const PageBand& band) { bands.push_back(band); });
+        return bands;
+    };
+    const std::vector<PageBand> high = pagesFor(975 + 6);
+    ASSERT_GE(high.size(), 3u);
+    EXPECT_EQ(high[1].from, 975);  // nothing of the fourth system shows
+    EXPECT_EQ(high[1].drop, 14);
+    EXPECT_EQ(981 - high[1].from + high[1].drop, 20);
+    EXPECT_LT(high[1].to, 1760 + 306);  // the ninth system is not on it
+    EXPECT_GE(high[2].from, 1540 + 315);
+    const std::vector<PageBand> plain = pagesFor(880 + 150);
+    ASSERT_GE(plain.size(), 2u);
+    EXPECT_EQ(plain[1].drop, 0);
+    EXPECT_GE(plain[1].to, 1760 + 306);  // the ninth system is on the second page
 }

@@ -18,24 +18,6 @@ using Call = RecordingCanvas::Call;
 
 namespace {
 
-
-// Bars that alternate ordinary notes with runs of very high triplet eighths and
-// thirty-seconds on the top string's last frets (written up to D7, far above the staff).
-void fillHighTune(TablatureDocument& doc, int bars) {
-    prepare(doc);
-    long tick = 0;
-    for (int bar = 0; bar < bars; ++bar) {
-        if (bar % 2 == 0) {
-            for (int i = 0; i < 6; ++i, tick += 160) addSingle(doc, {5, 17 + i, tick, tick + 160});
-            for (int i = 0; i < 8; ++i, tick += 60) addSingle(doc, {5, 22 - i % 3, tick, tick + 60});
-            addSingle(doc, {5, 22, tick, tick + kQuarter});
-            tick += kQuarter;
-            continue;
-        }
-        tick = addRun(doc, 4, kQuarter, tick);
-    }
-}
-
 struct Rows {
     int top;
     int bottom;  // one past the last
@@ -116,15 +98,13 @@ TEST(SystemRoom, PagesFollowTheMovedSystems) {
     int height = 0;
     std::vector<SystemPlace> places;
     renderBetweenCoords(measure, doc, 0, INT_MAX, RENDER_PRINT, kPrintWidth, 0, height, &places);
-    struct Band {
-        int from, to;
-    };
-    std::vector<Band> bands;
-    const int pages = forEachPrintPage(doc, [&](int, int from, int to) { bands.push_back({from, to}); });
+    std::vector<PageBand> bands;
+    const int pages = forEachPrintPage(doc, [&](int, const PageBand& band) { bands.push_back(band); });
     ASSERT_EQ(pages, static_cast<int>(bands.size()));
-    // Every system is printed whole on exactly one page, below the page's top edge.
+    // Every system is printed whole on exactly one page, its ink at least 12 points below the
+    // paper's top edge.
     size_t next = 0;
-    for (const Band& band : bands) {
+    for (const PageBand& band : bands) {
         RecordingCanvas page;
         int ignored = 0;
         std::vector<SystemPlace> drawn;
@@ -133,7 +113,7 @@ TEST(SystemRoom, PagesFollowTheMovedSystems) {
             EXPECT_LE(drawn[next - 1].inkBottom, band.from);  // nothing of the page before shows
         }
         for (size_t s = next; s < drawn.size(); ++s) {
-            EXPECT_GE(drawn[s].inkTop, band.from) << "system " << s;
+            EXPECT_GE(drawn[s].inkTop - band.from + band.drop, kPaperMargin) << "system " << s;
             EXPECT_LE(drawn[s].top + 270, band.to) << "system " << s;
         }
         next = std::max(next, drawn.size());

@@ -67,6 +67,25 @@ inline long addRun(TablatureDocument& doc, int count, long ticksEach, long start
     return start;
 }
 
+// Bars that alternate ordinary notes with runs of very high triplet eighths and
+// thirty-seconds on the top string's last frets (written up to D7, far above the staff):
+// their stems, ledger lines and triplet marks move systems down.
+inline void fillHighTune(TablatureDocument& doc, int bars) {
+    prepare(doc);
+    const int top = doc.getNumStrings() - 1;
+    long tick = 0;
+    for (int bar = 0; bar < bars; ++bar) {
+        if (bar % 2 == 0) {
+            for (int i = 0; i < 6; ++i, tick += 160) addSingle(doc, {top, 17 + i, tick, tick + 160});
+            for (int i = 0; i < 8; ++i, tick += 60) addSingle(doc, {top, 22 - i % 3, tick, tick + 60});
+            addSingle(doc, {top, 22, tick, tick + kQuarter});
+            tick += kQuarter;
+            continue;
+        }
+        tick = addRun(doc, 4, kQuarter, tick);
+    }
+}
+
 // What a damaged file can hold: a time division of 1 and notes of `ticksEach` ticks, each
 // drawn as a long chain of tied whole notes (100 notes of 4000 ticks take over 2000 pages).
 inline void addLongNotes(TablatureDocument& doc, int count, long ticksEach) {

@@ -110,7 +110,7 @@ TEST(RealTune, ConvertedJigExportsAsPdfAndImages) {
 
         const std::string pdf = name + ".pdf";
         ASSERT_TRUE(control->exportToPDF(pdf));
-        const int expectedPages = forEachPrintPage(control->document(), [](int, int, int) {});
+        const int expectedPages = forEachPrintPage(control->document(), [](int, const PageBand&) {});
         EXPECT_GE(expectedPages, 3);  // a tune of about 170 notes or chords fills more than one page
         EXPECT_EQ(pdfPages(pdf), expectedPages);
 

@@ -1,9 +1,13 @@
 // The printout's pages drawn on a bitmap that stands in for the printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "music/Instrument.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
 #include "tabview/TablatureDocument.h"
@@ -93,4 +97,41 @@ TEST(TabPrintout, LatePagesCostNoMoreThanEarlyOnes) {
     EXPECT_EQ(late.systemsLaidOut, 0);
     EXPECT_GE(early.systemsReplayed, 20);
     EXPECT_LE(late.systemsReplayed, 2 * early.systemsReplayed);
+}
+
+TEST(TabPrintout, EveryPrintedPageKeepsItsInkTwelvePointsInsideThePaperAndClearOfItsFooter) {
+    // High runs move systems down until one begins just below the lowest ink of the system
+    // before; on paper every page keeps 17 rows (12 points) free at each edge all the same,
+    // and nothing of its systems reaches down to the footer line (left of the credit line).
+    for (const int strings : {6, 9}) {
+        SCOPED_TRACE(strings);
+        TablatureDocument doc;
+        Guitar guitar(strings, 24);
+        if (strings == 9) guitar.setTuning(28, 33, 35, 40, 45, 50, 55, 59, 64);
+        doc.setInstrument(&guitar);
+        fillHighTune(doc, 40);
+        quarvel::TabPrintout printout(doc);
+        ASSERT_GE(printout.pageCount(), 4);
+        for (int page = 1; page <= printout.pageCount(); ++page) {
+            SCOPED_TRACE(page);
+            const wxImage sheet = printPage(printout, page);
+            int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN, nearFooter = 0;
+            for (int y = 0; y < sheet.GetHeight(); ++y) {
+                for (int x = 0; x < sheet.GetWidth(); ++x) {
+                    if (sheet.GetRed(x, y) >= 224 && sheet.GetGreen(x, y) >= 224) continue;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    nearFooter += y >= quarvel::kPrintedFooterY && x < quarvel::kCreditX;
+                }
+            }
+            ASSERT_LE(top, bottom) << "an empty page";
+            EXPECT_GE(top, quarvel::kPaperMargin);
+            EXPECT_GE(left, quarvel::kPaperMargin);
+            EXPECT_LE(bottom, quarvel::kA4Height - quarvel::kPaperMargin);
+            EXPECT_LE(right, quarvel::kA4Width - quarvel::kPaperMargin);
+            EXPECT_EQ(nearFooter, 0);
+        }
+    }
 }
