@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <wx/init.h>
 
 #include "platform/MessageSink.h"
@@ -16,6 +14,7 @@
 #include "tabview/Canvas.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
+#include "tabview/PageText.h"
 #include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
 
@@ -26,20 +25,14 @@ public:
     int show(const wxString&, const wxString&, long) override { return wxID_OK; }
 };
 
-// cairo and fontconfig keep font caches for the life of the process, and every layout
-// measures the page header with them: released at exit, as the test programs release
-// them, so that the leak checker at exit sees only our own memory.
-inline void releaseFontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
 inline void startOnce() {
     static wxInitializer* initializer = [] {
         auto* init = new wxInitializer();
         static SilentSink sink;
         setMessageSink(&sink);
-        std::atexit(releaseFontCaches);
+        // Every layout measures the page header, which fills the font caches: released at
+        // exit, as the test programs release them, so that the leak checker sees only ours.
+        std::atexit(quarvel::releaseFontCaches);
         return init;
     }();
     (void)initializer;
