@@ -8,7 +8,10 @@
 // those from a piece drawn as a thirty-second or shorter (where slivers show); the systems
 // whose staff ink runs into the tablature lines, the sharps that stand on or left of the
 // staff's start or over what comes before them, and the calls whose ink stands right of the
-// staff's end (all measured with real ink in the installed music font).
+// staff's end (all measured with real ink in the installed music font); the bars of the
+// endless page and of paper whose drawn values do not add up to their meter (a last bar may
+// end short). At the end: the layouts' time, each the least of three runs (the first layout of
+// a tab apart: it makes what the tab's layouts share).
 // Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
 // onto a four-string bass (E1 A1 D2 G2), "--guitar" onto a standard guitar again (the
 // default). With "-o OUTDIR" each converted track is also written there as PDF.
@@ -23,6 +26,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include "bench/BenchTiming.h"
 #include "music/Instrument.h"
 #include "music/MIDIFile.h"
 #include "tabview/MusicFontProbe.h"
@@ -48,7 +52,12 @@ struct Measure {
     int ties = 0;
     int shortTies = 0;  // ties from a piece drawn as a thirty-second or shorter
     std::string values;  // the glyphs of the notes and rests, left to right
+    int notMeter = 0;    // bars whose drawn values are not their meter
 };
+
+double firstLayoutSeconds = 0.0;  // the first layout of each tab
+double layoutSeconds = 0.0;       // the others, each the least of three runs
+int layouts = 0;
 
 // Moments far enough from their bar's end that a reader places them in it.
 void countMoments(const TablatureDocument& tab, const std::vector<quarvel::test::SystemCalls>& systems, Measure& m) {
@@ -89,9 +98,19 @@ int fullMusicBars(const TablatureDocument& tab) {
 Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, bool ink) {
     quarvel::RecordingCanvas canvas;
     int height = 0;
-    quarvel::renderBetweenCoords(canvas, tab, 0, INT_MAX, mode, width, 0, height);
+    const auto layOut = [&] {
+        canvas.clear();
+        quarvel::renderBetweenCoords(canvas, tab, 0, INT_MAX, mode, width, 0, height);
+    };
+    if (width == quarvel::test::kEndless) {
+        firstLayoutSeconds += quarvel::bench::bestSeconds(1, layOut);
+    } else {
+        layoutSeconds += quarvel::bench::bestSeconds(3, layOut);
+        ++layouts;
+    }
     const std::vector<quarvel::test::SystemCalls> systems = quarvel::test::bySystem(canvas);
     Measure m;
+    m.notMeter = quarvel::test::barsNotTheirMeter(quarvel::test::drawnBars(systems));
     m.bars = static_cast<int>(quarvel::test::barLines(systems).size());
     m.systems = static_cast<int>(systems.size());
     for (const quarvel::test::SystemCalls& system : systems) {
@@ -121,8 +140,9 @@ int main(int argc, char** argv) {
     if (!initializer.IsOk()) return 2;
     std::string outDir;
     bool bass = false;
-    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n",
-                "file", "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "vals", "early",
+    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s %5s | %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n",
+                "file", "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "vals", "nmE",
+                "nmP", "early",
                 "late", "ties", "tie32",
                 "inTabP", "inTab9", "sharps", "crowdP", "crowd9", "pastP", "past9");
     for (int i = 1; i < argc; ++i) {
@@ -175,10 +195,11 @@ int main(int argc, char** argv) {
             int otherValues = 0;  // layouts whose notes and rests are not the endless page's
             for (const Measure* layout : {&w980, &w1024, &w1920, &print})
                 otherValues += layout->values != endless.values;
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | "
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d | %5d %5d %5d %5d | %6d %6d | "
                         "%6d %6d %6d | %6d %6d\n",
                         base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab),
-                        endless.bars, w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.early,
+                        endless.bars, w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.notMeter,
+                        print.notMeter, endless.early,
                         endless.late, endless.ties, endless.shortTies, print.staffInTab, w980.staffInTab, print.sharps,
                         print.crowdedSharps, w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);
@@ -188,5 +209,6 @@ int main(int argc, char** argv) {
             }
         }
     }
+    std::printf("layout: first of each tab %.3f s; %d others %.3f s\n", firstLayoutSeconds, layouts, layoutSeconds);
     return 0;
 }
