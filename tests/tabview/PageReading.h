@@ -307,14 +307,10 @@ inline std::vector<MomentOnPage> momentsOnPage(const TablatureDocument& doc, con
     size_t at = 0;
     for (int c = 0; c < doc.getNumEntities(); c = moments.end(c)) {
         if (columns[c].getNumNotes() <= 0) continue;
-        float length = 0.0f;
+        // Every moment writes its fret numbers, one of no length too.
         size_t notes = 0;
-        for (int k = c; k < moments.end(c); ++k) {
-            const TabEntity drawn = NoteValues::drawnColumn(columns[k], cuts[static_cast<size_t>(k)]);
-            notes += static_cast<size_t>(std::min(drawn.getNumNotes(), TabEntity::kMaxNotes));
-            length = std::max(length, drawn.notes[0].length);
-        }
-        if (!(length > 0.0f)) continue;  // draws nothing
+        for (int k = c; k < moments.end(c); ++k)
+            notes += static_cast<size_t>(std::min(columns[k].getNumNotes(), TabEntity::kMaxNotes));
         // The frets of the moment before, written again where a system break cut it.
         while (!previous.empty() && at + previous.size() <= frets.size() && frets[at].system > frets[at - 1].system &&
                endsTied(systems[frets[at - 1].system])) {
@@ -381,9 +377,10 @@ inline long long glyphUnits(int letter) {
 
 inline std::vector<DrawnBar> drawnBars(const std::vector<SystemCalls>& systems) {
     using Kind = RecordingCanvas::Kind;
-    // Pieces of one chord stand within a head's width of each other; the next piece at least
-    // 25 columns further.
-    constexpr int kPieceWidth = 20;
+    // The value glyphs of one chord's piece stand within a head's width of each other (a
+    // whole note's head across the stem 14 right); the next piece at least 25 columns further.
+    // Its triplet mark stands where it starts, its dot, when apart, right of its heads.
+    constexpr int kPieceWidth = 16;
     std::vector<DrawnBar> bars(1);
     for (const SystemCalls& system : systems) {
         struct Event {
@@ -441,11 +438,17 @@ inline std::vector<DrawnBar> drawnBars(const std::vector<SystemCalls>& systems) 
                 bars.push_back(DrawnBar{bars.back().numerator, bars.back().denominator, 0, false});
                 continue;
             }
+            if (e.letter == MusicGlyphs::kHeadDot || e.letter == MusicGlyphs::kWholeDot) {
+                dot = true;
+                continue;
+            }
+            const bool mark = e.letter == '3';
+            if (!mark && glyphUnits(e.letter) == 0) continue;  // heads alone, sharps
             if (pieceX != INT_MIN && e.x - pieceX > kPieceWidth) flush();
             if (pieceX == INT_MIN) pieceX = e.x;
-            if (e.letter == '3') triplet = true;
-            else if (e.letter == MusicGlyphs::kHeadDot || e.letter == MusicGlyphs::kWholeDot) dot = true;
-            else if (value == 0 && glyphUnits(e.letter) > 0) {
+            if (mark) {
+                triplet = true;
+            } else if (value == 0) {
                 value = glyphUnits(e.letter);
                 dottedLetter = MusicGlyphs::dotOf(e.letter) != 0 || e.letter == 'D' || e.letter == 'J' || e.letter == 'I';
             }
