@@ -146,11 +146,9 @@ int misplacedMoments(const TablatureDocument& doc, const std::vector<SystemCalls
     return misplaced;
 }
 
-} // namespace
-
-TEST(OneRhythm, EveryBarAddsUpAndThePageWritesTheExportsBars) {
-    for (const RhythmCase& c : rhythmCases()) {
-        SCOPED_TRACE(c.name);
+// Each check stops the case at its first failure, not the table.
+void expectOneRhythm(const RhythmCase& c) {
+    {
         TablatureDocument doc;
         c.fill(doc);
         const std::vector<SystemCalls> endless = bySystem(layOut(doc, {RENDER_SCREEN, kEndless}));
@@ -185,6 +183,15 @@ TEST(OneRhythm, EveryBarAddsUpAndThePageWritesTheExportsBars) {
                 EXPECT_EQ(bars[b].units * kUnitsPerWhole / 96, written.bars[b].filled) << "bar " << b;
             }
         }
+    }
+}
+
+} // namespace
+
+TEST(OneRhythm, EveryBarAddsUpAndThePageWritesTheExportsBars) {
+    for (const RhythmCase& c : rhythmCases()) {
+        SCOPED_TRACE(c.name);
+        expectOneRhythm(c);
     }
 }
 
