@@ -51,13 +51,22 @@ AllowedBars allowedBars(double start, BarGrid& grid) {
     return {own.index, own.index + (near ? 1 : 0)};
 }
 
-// Whole-unit lengths from low to high, and one more below them when that is at least least.
-std::vector<Units> choices(Units low, Units high, Units extra, Units least) {
-    std::vector<Units> out;
-    if (extra < low && extra >= least) out.push_back(extra);
-    for (Units length = low; length <= high; ++length) out.push_back(length);
-    return out;
-}
+// Whole-unit lengths from low to high (at most 2 * kSlack + 1 of them), and one more below
+// them when that is at least least.
+class Choices {
+public:
+    Choices(Units low, Units high, Units extra, Units least) {
+        if (extra < low && extra >= least) lengths_[count_++] = extra;
+        for (Units length = low; length <= high && count_ < kMost; ++length) lengths_[count_++] = length;
+    }
+    const Units* begin() const { return lengths_; }
+    const Units* end() const { return lengths_ + count_; }
+
+private:
+    static constexpr int kMost = 2 * kSlack + 2;
+    Units lengths_[kMost] = {};
+    int count_ = 0;
+};
 
 } // namespace
 
@@ -86,15 +95,20 @@ std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, B
             const Plan& before = plans[k][p];
             const Units gap = nearStart - before.end;
             const Units restLow = std::max<Units>(0, gap - kSlack);
-            for (const Units rest : choices(restLow, std::max<Units>(0, gap + kSlack), latestStart[k] - before.end, 0)) {
+            for (const Units rest : Choices(restLow, std::max<Units>(0, gap + kSlack), latestStart[k] - before.end, 0)) {
                 const Units from = before.end + rest;
                 const std::size_t bar = grid.barAt(from).index;
                 const double outOfBar = bar < allowed[k].first || bar > allowed[k].last ? kOutOfBarCost : 0.0;
                 const Units restCost = grid.costFrom(before.end, rest, true);
                 const Units noteLow = std::max<Units>(smallest, nearEnd - from - kSlack);
-                for (const Units note : choices(noteLow, std::max<Units>(smallest, nearEnd - from + kSlack),
+                for (const Units note : Choices(noteLow, std::max<Units>(smallest, nearEnd - from + kSlack),
                                                 latestStart[k + 1] - from, smallest)) {
-                    const double distance = std::fabs(from - start) + std::fabs(from + note - end);
+                    // The last moment ends on a bar line within the slack: the bar it fills is
+                    // closed, as the music has it.
+                    const bool closesLastBar =
+                        k + 1 == music.size() && grid.barAt(from + note).start == from + note;
+                    const double distance =
+                        std::fabs(from - start) + (closesLastBar ? 0.0 : std::fabs(from + note - end));
                     // An end that leaves the moments after it no room in their bars is as bad.
                     const double crowding = from + note > latestStart[k + 1] ? kOutOfBarCost : 0.0;
                     const Plan plan{from + note,
