@@ -11,7 +11,8 @@
 // staff's end (all measured with real ink in the installed music font); the bars of the
 // endless page and of paper whose drawn values do not add up to their meter (a last bar may
 // end short). At the end: the layouts' time, each the least of three runs (the first layout of
-// a tab apart: it makes what the tab's layouts share).
+// a tab apart: it makes the page's rhythm, which the tab's layouts share), and the time of
+// making the rhythms alone.
 // Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
 // onto a four-string bass (E1 A1 D2 G2), "--guitar" onto a standard guitar again (the
 // default). With "-o OUTDIR" each converted track is also written there as PDF.
@@ -32,6 +33,7 @@
 #include "tabview/MusicFontProbe.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
+#include "tabview/PageRhythm.h"
 #include "tabview/PdfExport.h"
 #include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
@@ -55,6 +57,7 @@ struct Measure {
     int notMeter = 0;    // bars whose drawn values are not their meter
 };
 
+double planSeconds = 0.0;         // the page's rhythm of each tab, made alone (least of three)
 double firstLayoutSeconds = 0.0;  // the first layout of each tab
 double layoutSeconds = 0.0;       // the others, each the least of three runs
 int layouts = 0;
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
                             track.getNumNotes());
                 continue;
             }
+            planSeconds += quarvel::bench::bestSeconds(3, [&tab] { const quarvel::PageRhythm rhythm(tab); });
             const Measure endless = measure(tab, RENDER_SCREEN, quarvel::test::kEndless, false);
             const Measure w980 = measure(tab, RENDER_SCREEN, 980, true);
             const Measure w1024 = measure(tab, RENDER_SCREEN, 1024, false);
@@ -209,6 +213,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("layout: first of each tab %.3f s; %d others %.3f s\n", firstLayoutSeconds, layouts, layoutSeconds);
+    std::printf("layout: first of each tab %.3f s; %d others %.3f s; the rhythms alone %.3f s\n", firstLayoutSeconds,
+                layouts, layoutSeconds, planSeconds);
     return 0;
 }

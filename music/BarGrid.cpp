@@ -53,7 +53,16 @@ void BarGrid::stretchLastBar(Units length) {
 BarGrid::Bar BarGrid::barAt(Units position) {
     while (bars_.back().end() <= position && bars_.size() <= kMaxBars)
         addBar();
-    return laidOutBarAt(position);
+    // The plan asks about the same few bars many times in a row.
+    for (std::size_t near = hint_; near < bars_.size() && near <= hint_ + 1; ++near) {
+        if (bars_[near].start <= position && position < bars_[near].end()) {
+            hint_ = near;
+            return bars_[near];
+        }
+    }
+    const Bar bar = laidOutBarAt(position);
+    if (bar.index < bars_.size()) hint_ = bar.index;
+    return bar;
 }
 
 BarGrid::Bar BarGrid::laidOutBarAt(Units position) const {

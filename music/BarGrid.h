@@ -61,6 +61,7 @@ private:
     std::size_t meterIndex_;
     NoteValueSet values_;
     std::vector<Bar> bars_;
+    std::size_t hint_ = 0;  // the bar barAt found last
     Units stretched_ = 0;    // units added to bars so far: meter changes fall that much later
     // what writing the full bars before each bar costs, as notes and as rests
     std::vector<Units> noteCostBefore_;

@@ -1,5 +1,7 @@
 #include "music/NoteValueSet.h"
 
+#include <vector>
+
 namespace quarvel {
 
 namespace {
@@ -21,6 +23,9 @@ constexpr int kValueCount = sizeof(kValues) / sizeof(kValues[0]);
 
 int costOf(const Value& value) { return value.triplet ? 3 : 2; }
 
+// Lengths below this are looked up: the plan asks for the cost of short lengths most.
+constexpr int kTabled = 2 * 144;
+
 } // namespace
 
 int NoteValueSet::largestValue(long long units, bool rest) const {
@@ -39,6 +44,25 @@ int NoteValueSet::largestValue(long long units, bool rest) const {
 long long NoteValueSet::writingCost(long long units, bool rest) const {
     if (units <= 0)
         return 0;
+    if (units < smallest_)
+        return kUnwritable;
+    if (units < kTabled) {
+        // Per smallest value (1 or 2), rest or note, and length.
+        static const std::vector<long long> tables = [] {
+            std::vector<long long> costs(2 * 2 * kTabled, 0);
+            for (int smallest = 1; smallest <= 2; ++smallest)
+                for (int r = 0; r < 2; ++r)
+                    for (int length = 1; length < kTabled; ++length)
+                        costs[((smallest - 1) * 2 + r) * kTabled + length] =
+                            NoteValueSet(smallest).cutCost(length, r == 1);
+            return costs;
+        }();
+        return tables[static_cast<std::size_t>(((smallest_ - 1) * 2 + (rest ? 1 : 0)) * kTabled + units)];
+    }
+    return cutCost(units, rest);
+}
+
+long long NoteValueSet::cutCost(long long units, bool rest) const {
     if (units < smallest_)
         return kUnwritable;
     // The cut takes the largest value (a dotted whole for notes, a whole for rests) as often

@@ -30,6 +30,8 @@ public:
     long long writingCost(long long units, bool rest) const;
 
 private:
+    long long cutCost(long long units, bool rest) const;  // writingCost, counted
+
     int smallest_;
 };
 

@@ -50,7 +50,8 @@ BarGrid grid(const TablatureDocument& doc) {
 std::uint64_t timingKey(const TablatureDocument& doc) {
     std::uint64_t key = 1469598103934665603ULL;
     auto add = [&key](std::uint64_t value) {
-        for (int byte = 0; byte < 8; ++byte, value >>= 8) key = (key ^ (value & 0xff)) * 1099511628211ULL;
+        key = (key ^ value) * 0x9E3779B97F4A7C15ULL;
+        key ^= key >> 29;
     };
     add(static_cast<std::uint64_t>(doc.getTimeDivision()));
     const TimeSignature* map = doc.getTimeSigMap();
