@@ -15,6 +15,7 @@
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
 #include "tests/powertab/ExportReading.h"
+#include "tests/tabview/FontCacheRelease.h"
 #include "tests/tabview/PageReading.h"
 
 using namespace quarvel;
