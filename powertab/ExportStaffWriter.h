@@ -5,7 +5,7 @@
 // Time is counted in triplet sixty-fourths (1/96 of a whole note), the smallest value the
 // file holds: every length of whole units has an exact sum of values, so every bar is
 // filled to its meter exactly (a last bar may stay partial), and each moment starts where
-// the music has it, its tick rounded to a unit (see ExportTimingPlan).
+// the music has it, its tick rounded to a unit (see music/TimingPlan.h).
 #include <cstddef>
 #include <vector>
 
