@@ -3,7 +3,7 @@
 // windows 980, 1024 and 1920 pixels wide, and paper. Reports per track the bar lines of each
 // layout (they should all be the endless one's), the full bars of the music and the layouts
 // whose notes and rests are not the endless page's; on the endless page the moments (notes
-// starting on one tick, a thirty-second or more before the end of their bar) whose fret
+// starting on one tick, a sixty-fourth or more before the end of their bar) whose fret
 // numbers stand in a bar before the music's (early) or after it (late), the ties drawn and
 // those from a piece drawn as a thirty-second or shorter (where slivers show); the systems
 // whose staff ink runs into the tablature lines, the sharps that stand on or left of the
@@ -64,9 +64,9 @@ int layouts = 0;
 
 // Moments far enough from their bar's end that a reader places them in it.
 void countMoments(const TablatureDocument& tab, const std::vector<quarvel::test::SystemCalls>& systems, Measure& m) {
-    const double thirtySecond = quarvel::NoteValues::ticksPerQuarter(tab.getTimeDivision()) / 8.0;
+    const double sixtyFourth = quarvel::NoteValues::ticksPerQuarter(tab.getTimeDivision()) / 16.0;
     for (const quarvel::test::MomentOnPage& moment : quarvel::test::momentsOnPage(tab, systems)) {
-        if (moment.toBarEnd < thirtySecond || moment.pageBar < 0) continue;
+        if (moment.toBarEnd < sixtyFourth || moment.pageBar < 0) continue;
         m.early += moment.pageBar < moment.musicBar ? 1 : 0;
         m.late += moment.pageBar > moment.musicBar ? 1 : 0;
     }
