@@ -79,7 +79,8 @@ BarGrid::Bar BarGrid::laidOutBarAt(Units position) const {
 }
 
 BarGrid::Bar BarGrid::barOfMusic(double place) {
-    const Bar bar = barAt(std::llround(std::max(place, 0.0)));
+    // Not past the bar that holds the place: the bars after it may still be stretched.
+    const Bar bar = barAt(static_cast<Units>(std::floor(std::max(place, 0.0))));
     if (place < bar.exactStart && bar.index > 0)
         return barAt(bar.start - 1);
     if (place >= bar.exactEnd)

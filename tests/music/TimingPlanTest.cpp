@@ -146,6 +146,12 @@ TEST(TimingPlan, CrowdedBarsHoldTheirMomentsAtTheSmallestValue) {
     const auto at = placed(planWrittenSpans(music, grid));
     for (std::size_t k = 0; k < 32; ++k) EXPECT_EQ(at[k], (std::pair<long long, long long>{2 * k, 2 * k + 2})) << k;
     EXPECT_EQ(at[32], (std::pair<long long, long long>{64, 88}));
+    // The same when the last of them starts less than half a unit before the bar line.
+    std::vector<MusicSpan> late(music.begin(), music.begin() + 31);
+    late.push_back({47.6, 47.9});
+    BarGrid lateGrid = gridOf({{48.0, 0}}, kPageSmallest);
+    quarvel::stretchCrowdedBars(late, lateGrid);
+    EXPECT_EQ(lateGrid.barAt(0).length, 64);
     // A moment of no length still gets the smallest value.
     BarGrid plain = gridOf({{96.0, 0}}, kPageSmallest);
     const auto zero = placed(planWrittenSpans({{0.0, 24.0}, {24.0, 24.0}, {48.0, 72.0}}, plain));
