@@ -3,12 +3,16 @@
 // windows 980, 1024 and 1920 pixels wide, and paper. Reports per track the bar lines of each
 // layout (they should all be the endless one's), the full bars of the music and the layouts
 // whose notes and rests are not the endless page's; on the endless page the moments (notes
-// starting on one tick, a thirty-second or more before the end of their bar) whose fret
+// starting on one tick, a sixty-fourth or more before the end of their bar) whose fret
 // numbers stand in a bar before the music's (early) or after it (late), the ties drawn and
 // those from a piece drawn as a thirty-second or shorter (where slivers show); the systems
 // whose staff ink runs into the tablature lines, the sharps that stand on or left of the
 // staff's start or over what comes before them, and the calls whose ink stands right of the
-// staff's end (all measured with real ink in the installed music font).
+// staff's end (all measured with real ink in the installed music font); the bars of the
+// endless page and of paper whose drawn values do not add up to their meter (a last bar may
+// end short). At the end: the layouts' time, each the least of three runs (the first layout of
+// a tab apart: it makes the page's rhythm, which the tab's layouts share), and the time of
+// making the rhythms alone.
 // Arguments are files, each optionally with ":TRACK"; "--bass" converts the files after it
 // onto a four-string bass (E1 A1 D2 G2), "--guitar" onto a standard guitar again (the
 // default). With "-o OUTDIR" each converted track is also written there as PDF.
@@ -23,11 +27,13 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include "bench/BenchTiming.h"
 #include "music/Instrument.h"
 #include "music/MIDIFile.h"
 #include "tabview/MusicFontProbe.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
+#include "tabview/PageRhythm.h"
 #include "tabview/PdfExport.h"
 #include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
@@ -48,13 +54,19 @@ struct Measure {
     int ties = 0;
     int shortTies = 0;  // ties from a piece drawn as a thirty-second or shorter
     std::string values;  // the glyphs of the notes and rests, left to right
+    int notMeter = 0;    // bars whose drawn values are not their meter
 };
+
+double planSeconds = 0.0;         // the page's rhythm of each tab, made alone (least of three)
+double firstLayoutSeconds = 0.0;  // the first layout of each tab
+double layoutSeconds = 0.0;       // the others, each the least of three runs
+int layouts = 0;
 
 // Moments far enough from their bar's end that a reader places them in it.
 void countMoments(const TablatureDocument& tab, const std::vector<quarvel::test::SystemCalls>& systems, Measure& m) {
-    const double thirtySecond = quarvel::NoteValues::ticksPerQuarter(tab.getTimeDivision()) / 8.0;
+    const double sixtyFourth = quarvel::NoteValues::ticksPerQuarter(tab.getTimeDivision()) / 16.0;
     for (const quarvel::test::MomentOnPage& moment : quarvel::test::momentsOnPage(tab, systems)) {
-        if (moment.toBarEnd < thirtySecond || moment.pageBar < 0) continue;
+        if (moment.toBarEnd < sixtyFourth || moment.pageBar < 0) continue;
         m.early += moment.pageBar < moment.musicBar ? 1 : 0;
         m.late += moment.pageBar > moment.musicBar ? 1 : 0;
     }
@@ -89,9 +101,19 @@ int fullMusicBars(const TablatureDocument& tab) {
 Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, bool ink) {
     quarvel::RecordingCanvas canvas;
     int height = 0;
-    quarvel::renderBetweenCoords(canvas, tab, 0, INT_MAX, mode, width, 0, height);
+    const auto layOut = [&] {
+        canvas.clear();
+        quarvel::renderBetweenCoords(canvas, tab, 0, INT_MAX, mode, width, 0, height);
+    };
+    if (width == quarvel::test::kEndless) {
+        firstLayoutSeconds += quarvel::bench::bestSeconds(1, layOut);
+    } else {
+        layoutSeconds += quarvel::bench::bestSeconds(3, layOut);
+        ++layouts;
+    }
     const std::vector<quarvel::test::SystemCalls> systems = quarvel::test::bySystem(canvas);
     Measure m;
+    m.notMeter = quarvel::test::barsNotTheirMeter(quarvel::test::drawnBars(systems));
     m.bars = static_cast<int>(quarvel::test::barLines(systems).size());
     m.systems = static_cast<int>(systems.size());
     for (const quarvel::test::SystemCalls& system : systems) {
@@ -121,8 +143,9 @@ int main(int argc, char** argv) {
     if (!initializer.IsOk()) return 2;
     std::string outDir;
     bool bass = false;
-    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n",
-                "file", "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "vals", "early",
+    std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s %5s | %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n",
+                "file", "track", "inst", "notes", "music", "endls", "w980", "w1024", "w1920", "print", "vals", "nmE",
+                "nmP", "early",
                 "late", "ties", "tie32",
                 "inTabP", "inTab9", "sharps", "crowdP", "crowd9", "pastP", "past9");
     for (int i = 1; i < argc; ++i) {
@@ -167,6 +190,7 @@ int main(int argc, char** argv) {
                             track.getNumNotes());
                 continue;
             }
+            planSeconds += quarvel::bench::bestSeconds(3, [&tab] { const quarvel::PageRhythm rhythm(tab); });
             const Measure endless = measure(tab, RENDER_SCREEN, quarvel::test::kEndless, false);
             const Measure w980 = measure(tab, RENDER_SCREEN, 980, true);
             const Measure w1024 = measure(tab, RENDER_SCREEN, 1024, false);
@@ -175,10 +199,11 @@ int main(int argc, char** argv) {
             int otherValues = 0;  // layouts whose notes and rests are not the endless page's
             for (const Measure* layout : {&w980, &w1024, &w1920, &print})
                 otherValues += layout->values != endless.values;
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d %5d %5d | %6d %6d | "
+            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d | %5d %5d %5d %5d | %6d %6d | "
                         "%6d %6d %6d | %6d %6d\n",
                         base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab),
-                        endless.bars, w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.early,
+                        endless.bars, w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.notMeter,
+                        print.notMeter, endless.early,
                         endless.late, endless.ties, endless.shortTies, print.staffInTab, w980.staffInTab, print.sharps,
                         print.crowdedSharps, w980.crowdedSharps, print.pastEnd, w980.pastEnd);
             std::fflush(stdout);
@@ -188,5 +213,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    std::printf("layout: first of each tab %.3f s; %d others %.3f s; the rhythms alone %.3f s\n", firstLayoutSeconds,
+                layouts, layoutSeconds, planSeconds);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "music/MomentPlace.h"
+#include "music/NoteValueSet.h"
 
 class Position;
 
@@ -13,14 +14,13 @@ namespace quarvel::ExportNoteValues {
 
 using quarvel::kUnitsPerWholeNote;
 
+// Every value down to a triplet sixty-fourth.
+inline NoteValueSet values() { return NoteValueSet(1); }
+
 // The largest value (in units) of at most units units: the note values from a dotted whole
 // down to a triplet sixty-fourth; rests have no dotted whole and no dotted sixteenth. One
 // for a length below one unit.
 int largestValue(long long units, bool rest);
-// What writing units units costs a reader: the greedy cut into largestValue pieces, two for
-// each plain or dotted value and three for a triplet one (a lone triplet value reads worse).
-// 0 for none.
-long long writingCost(long long units, bool rest);
 // Sets the position's duration type, dot and triplet marks for a value of that many units
 // (one of the values largestValue gives).
 void applyValue(Position& position, int units);

@@ -88,8 +88,8 @@ std::vector<MusicSpan> ExportStaffWriter::musicSpans(const std::vector<ExportMom
 
 // The bars: the export begins at tick 0 (a late first note follows rests), so the first bar
 // has the meter in force there; later changes are taken as the bars reach them.
-ExportBarGrid ExportStaffWriter::barGrid() {
-    std::vector<ExportBarGrid::Meter> meters;
+BarGrid ExportStaffWriter::barGrid() {
+    std::vector<BarGrid::Meter> meters;
     for (const auto& change : input_.timeSignatures) {
         Units at = change.tick <= 0 ? LLONG_MIN : LLONG_MAX;  // without ticks only tick 0 is known
         if (ticksHold_) {
@@ -97,13 +97,17 @@ ExportBarGrid ExportStaffWriter::barGrid() {
             at = raw - shiftAt(raw);
         }
         const std::optional<PowerTabExportBuilder::MeterChange> held = sameLengthMeter(change);
-        meters.push_back(ExportBarGrid::Meter{held.value_or(PowerTabExportBuilder::MeterChange{4, 4, change.tick}), at});
+        heldMeters_.push_back(held.value_or(PowerTabExportBuilder::MeterChange{4, 4, change.tick}));
+        const PowerTabExportBuilder::MeterChange& meter = heldMeters_.back();
+        meters.push_back(BarGrid::Meter{double(kUnitsPerWholeNote) * meter.numerator / meter.denominator, at});
         changeAt_.push_back(at);
     }
     meterUses_.assign(meters.size(), MeterChangeUse{});
     firstMeter_ =
         meterAtStart(input_.timeSignatures.size(), [this](std::size_t m) { return input_.timeSignatures[m].tick; });
-    return ExportBarGrid(std::move(meters), firstMeter_);
+    if (heldMeters_.empty())
+        heldMeters_.push_back(PowerTabExportBuilder::MeterChange{});
+    return BarGrid(std::move(meters), firstMeter_, ExportNoteValues::values());
 }
 
 // A change is in force from where it falls (the first from the start) until a later change
@@ -124,7 +128,7 @@ bool ExportStaffWriter::barsUsedUp() const { return score_->GetSystemCount() >= 
 ExportShortfall ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& score) {
     score_ = &score;
     const std::vector<MusicSpan> music = musicSpans(moments);
-    ExportBarGrid grid = barGrid();
+    BarGrid grid = barGrid();
     const std::vector<WrittenSpan> spans = planWrittenSpans(music, grid);
     grid_ = &grid;
     startBar(grid.barAt(0));
@@ -148,11 +152,11 @@ ExportShortfall ExportStaffWriter::write(const std::vector<ExportMoment>& moment
     return shortfall_;
 }
 
-void ExportStaffWriter::startBar(const ExportBarGrid::Bar& bar) {
+void ExportStaffWriter::startBar(const BarGrid::Bar& bar) {
     bar_ = bar;
     system_ = System();
     staff_ = Staff(tablatureLines_, Staff::TREBLE_CLEF);
-    const PowerTabExportBuilder::MeterChange& meter = grid_->meter(bar.meter);
+    const PowerTabExportBuilder::MeterChange& meter = heldMeters_[bar.meter];
     TimeSignature2 timeSignature(static_cast<wxUint8>(meter.numerator), static_cast<wxUint8>(meter.denominator));
     timeSignature.Show();
     Barline start(0, 0, 0);

@@ -5,14 +5,14 @@
 // Time is counted in triplet sixty-fourths (1/96 of a whole note), the smallest value the
 // file holds: every length of whole units has an exact sum of values, so every bar is
 // filled to its meter exactly (a last bar may stay partial), and each moment starts where
-// the music has it, its tick rounded to a unit (see ExportTimingPlan).
+// the music has it, its tick rounded to a unit (see music/TimingPlan.h).
 #include <cstddef>
 #include <vector>
 
-#include "powertab/ExportBarGrid.h"
+#include "music/BarGrid.h"
+#include "music/TimingPlan.h"
 #include "powertab/ExportMeter.h"
 #include "powertab/ExportMoments.h"
-#include "powertab/ExportTimingPlan.h"
 #include "powertab/PowerTabExportBuilder.h"
 #include "powertab/Staff.h"
 #include "powertab/System.h"
@@ -42,15 +42,15 @@ public:
     ExportShortfall write(const std::vector<ExportMoment>& moments, Score& score);
 
 private:
-    using Units = ExportBarGrid::Units;
+    using Units = BarGrid::Units;
 
     double exactUnitsAt(long tick) const;
     Units unitsAt(long tick) const;
     Units shiftAt(Units units) const;
     std::vector<MusicSpan> musicSpans(const std::vector<ExportMoment>& moments);
-    ExportBarGrid barGrid();
+    BarGrid barGrid();
     bool barsUsedUp() const;
-    void startBar(const ExportBarGrid::Bar& bar);
+    void startBar(const BarGrid::Bar& bar);
     bool writeSpan(Units length, const ExportMoment* moment, bool lastMoment);
     void closeSystem(bool lastBar);
     void markMetersMet();
@@ -70,13 +70,14 @@ private:
     std::vector<Units> changeAt_;
     std::size_t firstMeter_ = 0;
     std::vector<MeterChangeUse> meterUses_;
+    std::vector<PowerTabExportBuilder::MeterChange> heldMeters_;  // per change: the meter its bars write
     std::vector<PowerTabExportBuilder::MeterChange> writtenMeters_;
     ExportShortfall shortfall_;
     Score* score_ = nullptr;
-    ExportBarGrid* grid_ = nullptr;  // while write runs
+    BarGrid* grid_ = nullptr;  // while write runs
     System system_;
     Staff staff_;
-    ExportBarGrid::Bar bar_{};
+    BarGrid::Bar bar_{};
     Units position_ = 0;  // where the export stands, from tick 0
 };
 

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "music/MeterAtStart.h"
 #include "music/MomentPlace.h"
 #include "tabview/ChordEngraving.h"
 #include "tabview/MusicGlyphs.h"
@@ -38,8 +37,6 @@ constexpr int kMaxLedgerLines = 72;
 // How far left of its column an impossible note's "!" stands when a playable note of the
 // same chord has its fret number on that string: a character and a gap.
 constexpr int kSharedMarkShift = 11;
-// The smallest value that a segment can be drawn as (the triplet thirty-second).
-constexpr float kSmallestValue = 1.0f / 48.0f;
 // A sharp stands this far left of its note, and keeps this many columns free of whatever
 // stands before it (the staff's start, a bar line, the stem, flags, dots and ledger lines
 // of the column before).
@@ -56,14 +53,11 @@ constexpr int kStepRows = 4;
 // A time-signature digit (bold serif of 22 pixels) is narrower than this.
 constexpr int kMeterDigitWidth = 13;
 
-bool same(float a, float b) { return NoteValues::sameLength(a, b); }
+// The glyph a note's piece is drawn with.
+int noteGlyph(float segment) { return NoteValues::getNoteSymbol(segment); }
 
-// The glyph a note's piece is drawn with. A note shorter than every value (an arpeggio's or
-// a grace note's few ticks in a performed file) still shows its head, as the shortest value.
-int noteGlyph(float segment) {
-    const int glyph = NoteValues::getNoteSymbol(segment);
-    return glyph != 0 ? glyph : NoteValues::getNoteSymbol(kSmallestValue);
-}
+// A piece of units as a fraction of a whole note.
+float valueOf(long long units) { return static_cast<float>(double(units) / double(kUnitsPerWholeNote)); }
 
 // The sharps of a chord stand in columns as wide as a sharp's ink; two share a column only
 // as far apart as a sharp is tall, in steps.
@@ -86,14 +80,6 @@ MarkSizes markSizes(int glyph, bool ledger) {
             sharpColumnWidth()};
 }
 
-// Whether a length fits at least the smallest drawable value (as the fits count it).
-bool drawable(float length) { return length - kSmallestValue > 0.0f || same(length, kSmallestValue); }
-
-// Bar length of a time signature; a bar of length 0 or less is taken as 4/4.
-float barLengthOf(const TimeSignature& signature) {
-    const float length = float(signature.numerator) / float(signature.denominator);
-    return (length > 0.0f && std::isfinite(length)) ? length : 1.0f;
-}
 
 // Ledger lines of a note whose glyph stands at noteY, on the staff's grid, 8 pixels apart:
 // above the top line (150), where the note heads of the glyph layer centre, or below the
@@ -127,37 +113,17 @@ int timeSignatureInkRight(int x, const TimeSignature& signature) {
 }
 
 ColumnWalk::ColumnWalk(const TablatureDocument& document, const RenderBand& band)
-    : doc_(document), band_(band), canvas_(band.canvas), tabCanvas_(band.tabCanvas()),
+    : doc_(document), rhythm_(PageRhythm::of(document)), band_(band), canvas_(band.canvas), tabCanvas_(band.tabCanvas()),
       strings_(document.getNumStrings()), columns_(document.getNumEntities()),
       cutTicks_(document.getColumnCutTicks()),
       moments_(ColumnMoments::of(document.getTabEntities(), document.getNumEntities())), limit_(band.width - 50),
       staffEnd_(band.width - 25) {
-    // Later signatures are taken as the bars reach them.
-    const TimeSignature* map = doc_.getTimeSigMap();
-    const std::size_t count = map ? static_cast<std::size_t>(std::max(doc_.getNumTimeSigChanges(), 0)) : 0;
-    t_ = static_cast<int>(meterAtStart(count, [map](std::size_t t) { return map[t].tick; }));
-    barLength_ = map ? barLengthOf(map[t_]) : 1.0f;
+    // Later meters are taken as the bars reach them.
+    bar_ = rhythm_->barAt(0);
+    t_ = static_cast<int>(bar_.meter);
 }
 
 bool ColumnWalk::finished() const { return e_ >= columns_; }
-
-int ColumnWalk::noteColumnBefore(int column) const {
-    const TabEntity* entities = doc_.getTabEntities();
-    for (int c = column - 1; c >= 0; --c) {
-        if (entities[c].getNumNotes() > 0) return c;
-    }
-    return -1;
-}
-
-int ColumnWalk::noteColumnFrom(int column) const {
-    const TabEntity* entities = doc_.getTabEntities();
-    for (int c = column; c < columns_; ++c) {
-        if (entities[c].getNumNotes() > 0) return c;
-    }
-    return -1;
-}
-
-long ColumnWalk::firstStart(int column) const { return doc_.getTabEntities()[column].notes[0].startTick; }
 
 ColumnWalk::Moment ColumnWalk::buildMoment(int first) const {
     Moment m;
@@ -214,13 +180,6 @@ const ColumnWalk::Moment& ColumnWalk::moment() const {
     return moment_;
 }
 
-bool ColumnWalk::momentEndBefore(int column, long& end) const {
-    const int first = moments_.first(noteColumnBefore(column));
-    if (first < 0) return false;
-    end = buildMoment(first).endTick;
-    return true;
-}
-
 void ColumnWalk::layoutSystem(int sysY, int x, int staffInkRight) {
     sysY_ = sysY;
     x_ = x;
@@ -236,8 +195,6 @@ void ColumnWalk::layoutSystem(int sysY, int x, int staffInkRight) {
         k_ = 0;
         item_ = TabNote();
         layoutColumn();
-        if (!breakPending_) keepInStep();
-        if (!breakPending_) testTimeSignatureChange();
         if (!breakPending_) {
             if (item_.rest) {
                 restDrawn_ = true;  // the same column again, now its notes
@@ -251,48 +208,28 @@ void ColumnWalk::layoutSystem(int sysY, int x, int staffInkRight) {
 
 void ColumnWalk::layoutColumn() {
     const Moment& m = moment();
-    if (m.notes.empty()) return;  // a column without notes takes no room
-    if (!restDrawn_ && layoutRestBefore(m)) return;
-    layoutChord(m);
+    const PageRhythm::Moment* planned = rhythm_->momentAt(m.first);
+    if (m.notes.empty() || !planned) return;  // a column without notes takes no room
+    if (!restDrawn_ && layoutRestBefore(*planned)) return;
+    layoutChord(m, *planned);
 }
 
-bool ColumnWalk::layoutRestBefore(const Moment& m) {
-    // A gap in front of the moment becomes a rest.
+bool ColumnWalk::layoutRestBefore(const PageRhythm::Moment& planned) {
+    // The time before the moment becomes a rest.
     const bool resuming = resume_ && resumeRest_;
-    const long start = m.notes.front().startTick;
-    bool rest;
-    float gap = 0.0f;
-    const int division = ticksPerQuarter();
-    if (resuming) {
-        // A rest cut by a system break goes on as long as it was.
-        rest = true;
-        gap = resumeLength_;
-    } else if (division > 0) {
-        // Values seldom match a length exactly: the gap is measured from where the walk
-        // stands to where the music has the moment, so that the bars stay with the music.
-        gap = static_cast<float>(std::max(0.0, musicPlace(start) - timeline()));
-        rest = gap * 4.0 * division >= 0.5;  // half a tick or more
-    } else {
-        long previousEnd = 0;
-        rest = momentEndBefore(e_, previousEnd) ? previousEnd < start : start > 0;
-        if (rest) gap = doc_.getRestLength(previousEnd, start);
-    }
-    if (!rest) {
-        if (resuming) resume_ = false;
-        return false;
-    }
+    if (!resuming && planned.start <= position_) return false;
     item_ = TabNote();
     item_.rest = true;
     item_.stringNum = 0;
-    item_.length = gap;
-    done_ = resuming ? resumeDone_ : 0.0f;
+    // A rest cut by a system break goes on as long as it was.
+    itemUnits_ = resuming ? resumeUnits_ : planned.start - position_;
+    done_ = resuming ? resumeDone_ : 0;
     itemSegments_ = resuming ? resumeSegments_ : 0;
-    continuing_ = resuming;
     resume_ = false;
     segments_ = 0;
     fretPending_ = false;
     if (drawSegments(true, -1)) {
-        resumeLength_ = item_.length;
+        resumeUnits_ = itemUnits_;
         resumeDone_ = done_;
         resumeSegments_ = itemSegments_;
         resumeRest_ = true;
@@ -302,36 +239,40 @@ bool ColumnWalk::layoutRestBefore(const Moment& m) {
     return true;
 }
 
-void ColumnWalk::layoutChord(const Moment& m) {
+void ColumnWalk::layoutChord(const Moment& m, const PageRhythm::Moment& planned) {
     // Every note of the chord starts where the chord starts, is cut into the same pieces at
     // the same x, and redraws the same bar lines over each other. When the system is full in
     // the middle of the chord, all its notes stop after the same piece and go on together
     // on the next system: no note of it is left behind to draw a bar line of its own.
     const bool resuming = resume_ && !resumeRest_;
     resume_ = false;
-    const ChordStart start{barPosition_, barLength_, t_, closedBars_, x_, reach_};
-    const float startDone = resuming ? resumeDone_ : 0.0f;
+    const ChordStart start{position_, bar_, t_, x_, reach_};
+    // A moment the walk reaches late (a piece of the smallest value that overran a bar
+    // shorter than it) still ends where planned, and takes the smallest value at least.
+    const Units units = resuming ? resumeUnits_
+                                 : std::max<Units>(planned.end - position_, rhythm_->smallestValue());
+    const Units startDone = resuming ? resumeDone_ : 0;
     const int startSegments = resuming ? resumeSegments_ : 0;
     const int count = static_cast<int>(m.notes.size());
     int cutAfter = -1;  // pieces drawn when the system's end cut the chord
     for (k_ = 0; k_ < count; ++k_) {
-        barPosition_ = start.position;
-        barLength_ = start.length;
+        position_ = start.position;
+        bar_ = start.bar;
         t_ = start.t;
-        closedBars_ = start.closedBars;
         x_ = start.x;
         reach_ = start.reach;
         // The rest flag belongs to the gap items made here; a stored note that carries it
         // (a damaged file) would be taken for one and the walk would stop advancing.
         item_ = m.notes[static_cast<std::size_t>(k_)];
         item_.rest = false;
+        itemUnits_ = units;
         done_ = startDone;
         itemSegments_ = startSegments;
-        continuing_ = resuming;
         segments_ = 0;
         fretPending_ = true;
         if (drawSegments(k_ == count - 1, cutAfter) && cutAfter < 0) {
             cutAfter = segments_;
+            resumeUnits_ = units;
             resumeDone_ = done_;
             resumeSegments_ = itemSegments_;
         }
@@ -346,13 +287,16 @@ void ColumnWalk::layoutChord(const Moment& m) {
 bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
     while (segmentLeft()) {
         if (stopAfter >= 0 && segments_ >= stopAfter) return false;
-        const float remaining = item_.length - done_;
-        const float room = barLength_ - barPosition_;
-        const float wanted = remaining + barPosition_ > barLength_ ? room : remaining;
-        const float segment = item_.rest || moment().silent ? NoteValues::getBiggestFitForRests(wanted)
-                                                            : NoteValues::getBiggestFit(wanted);
         const int allowed = tabSegments_ < kMaxSegmentsPerTab ? kMaxSegmentsPerItem : 1;
-        if (!(segment > 0.0f) || itemSegments_ >= allowed) break;  // the walk always advances
+        if (itemSegments_ >= allowed) {
+            skipRestOfItem();
+            break;
+        }
+        // The piece: what is left of the item, cut at the bar line, as the largest value
+        // that leaves nothing or a value to draw.
+        const Units wanted = std::min(itemUnits_ - done_, bar_.end() - position_);
+        const Units units = NoteValueSet(rhythm_->smallestValue()).largestValue(wanted, item_.rest || moment().silent);
+        const float segment = valueOf(units);
         ChordWidth width{0, 0, 0};
         if (!item_.rest) {
             // Each piece, not only a chord's first, starts the next system unless all of it
@@ -364,16 +308,14 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
             if (stopAfter < 0 && x_ > systemStartX_ && x_ + shift + width.across >= limit_) return true;
             x_ += shift;
         }
-        done_ += segment;
-        barPosition_ += segment;
+        done_ += units;
+        position_ += units;
         ++segments_;
         ++itemSegments_;
         ++tabSegments_;
-        continuing_ = false;
-        const bool barFull = barFilled();
-        if (barFull) measureRestOfItemFromBarLine();
+        const bool barFull = position_ >= bar_.end();
 
-        drawSegment(segment, width);
+        drawSegment(segment, width, barFull);
 
         // The other notes of a chord are drawn over the same bars again: they make the same
         // room for a new meter, whose digits the last of them draws.
@@ -384,15 +326,17 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
     return false;
 }
 
-bool ColumnWalk::segmentLeft() const {
-    const float left = item_.length - done_;
-    if (!(left > 0.0f)) return false;
-    if (continuing_ || (!item_.rest && done_ == 0.0f)) return true;  // a note always shows
-    // A gap or overhang of a few ticks, as recorded and generated MIDI files have between
-    // most notes, fits no value: it would draw as nothing yet take a segment's room and a tie.
-    // A note is complete once nothing drawable is left: its last segment may be a value that
-    // only nearly equals what remained (a note a tick short of an eighth is drawn as an eighth).
-    return drawable(left);
+bool ColumnWalk::segmentLeft() const { return done_ < itemUnits_; }
+
+void ColumnWalk::skipRestOfItem() {
+    // A note or rest of thousands of whole notes (a damaged file): the walk goes on where it
+    // ends, in the bar that holds that place.
+    position_ += itemUnits_ - done_;
+    done_ = itemUnits_;
+    if (position_ >= bar_.end()) {
+        bar_ = rhythm_->barAt(position_);
+        t_ = static_cast<int>(bar_.meter);
+    }
 }
 
 ChordWidth ColumnWalk::pieceWidth(float segment) const {
@@ -413,7 +357,7 @@ bool ColumnWalk::sharesStringWithPlayableNote() const {
     return std::binary_search(strings.begin(), strings.end(), item_.stringNum);
 }
 
-void ColumnWalk::drawSegment(float segment, const ChordWidth& covered) {
+void ColumnWalk::drawSegment(float segment, const ChordWidth& covered, bool barFull) {
     const Moment& m = moment();
     const bool showsRest = item_.rest || m.silent;
     const bool showsHead = !item_.rest && !item_.impossible;
@@ -448,8 +392,6 @@ void ColumnWalk::drawSegment(float segment, const ChordWidth& covered) {
             if (glyph == 0 && NoteValues::isNoteTriplet(segment)) {
                 glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(segment));
             }
-            // A silent moment shorter than every value still shows, as the shortest rest.
-            if (glyph == 0) glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(kSmallestValue));
             if (lead && visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
             right = MusicGlyphs::inkColumns(glyph).right;
         } else {
@@ -495,7 +437,7 @@ void ColumnWalk::drawSegment(float segment, const ChordWidth& covered) {
         // A tie from a bar's last piece reaches over the bar line to the next; where that would
         // run past the staff's end, the note goes on at the next system and the tie is short.
         const int tieX = x_ + rightShift + 10;
-        const bool overBarLine = same(barPosition_, barLength_) &&
+        const bool overBarLine = barFull &&
                                  tieX + MusicGlyphs::inkColumns(NoteValues::kTieGlyph).right <= staffEnd_;
         canvas_.setFont(overBarLine ? FontRole::BarTie : FontRole::Tie);
         if (visible(noteY + 19)) canvas_.drawGlyph(NoteValues::kTieGlyph, tieX, drawn(noteY + 19));
@@ -540,71 +482,19 @@ void ColumnWalk::drawBarLine() {
 
 void ColumnWalk::closeBar(bool drawSignature) {
     drawBarLine();
-    closedBars_ += barLength_;
-    takeSignaturesUpTo(barTick(), drawSignature);
-    barPosition_ = 0.0f;
-}
-
-bool ColumnWalk::barFilled() const {
-    // What would still fit in the bar is too short to draw: the bar line is here.
-    return barPosition_ > 0.0f && (same(barPosition_, barLength_) || !drawable(barLength_ - barPosition_));
-}
-
-double ColumnWalk::itemEndPlace() const {
-    const Moment& m = moment();
-    return musicPlace(item_.rest ? m.notes.front().startTick : m.endTick);
-}
-
-void ColumnWalk::measureRestOfItemFromBarLine() {
-    if (ticksPerQuarter() == 0) return;
-    const double left = itemEndPlace() - (closedBars_ + barLength_);
-    if (!(std::fabs(left - double(item_.length - done_)) < kSmallestValue)) return;
-    done_ = item_.length - static_cast<float>(std::max(0.0, left));
-}
-
-void ColumnWalk::keepInStep() {
-    const Moment& m = moment();
-    if (m.notes.empty() || ticksPerQuarter() == 0) return;
-    const double place = itemEndPlace();
-    // A larger difference is the tab's own (lengths that do not match its ticks): a gap shows
-    // as a rest, and a lead is kept.
-    if (!(std::fabs(place - timeline()) < kSmallestValue)) return;
-    // A bar line drawn a little early stays: the walk goes on after it.
-    barPosition_ = static_cast<float>(std::max(0.0, place - closedBars_));
-    if (barFilled()) {
-        closeBar(true);
-        const double past = place - closedBars_;
-        barPosition_ = past > 0.0 && past < barLength_ ? static_cast<float>(past) : 0.0f;
-    }
-}
-
-int ColumnWalk::ticksPerQuarter() const { return NoteValues::ticksPerQuarter(doc_.getTimeDivision()); }
-
-double ColumnWalk::musicPlace(long tick) const {
-    return double(placeOfTick(tick, ticksPerQuarter())) / double(kUnitsPerWholeNote);
-}
-
-double ColumnWalk::barTick() const {
-    // The new bar begins where the closed ones end; a change a little after it (less than
-    // the shortest value) is taken as on it.
-    return (closedBars_ + 1.0 / 48.0) * 4.0 * ticksPerQuarter();
-}
-
-void ColumnWalk::takeSignaturesUpTo(double tick, bool draw) {
-    // The bar that begins here has the signature in force at its first tick, also when the
-    // change fell inside a note tied across the bar line or inside a rest.
+    const BarGrid::Bar next = rhythm_->barAt(bar_.end());
     const TimeSignature* map = doc_.getTimeSigMap();
-    const int count = doc_.getNumTimeSigChanges();
-    if (!map) return;
-    int t = t_;
-    while (t + 1 < count && double(map[t + 1].tick) <= tick) ++t;
-    if (t != t_) showSignature(t, draw);
+    const bool change = map && static_cast<int>(next.meter) != t_ &&
+                        (map[next.meter].numerator != map[t_].numerator ||
+                         map[next.meter].denominator != map[t_].denominator);
+    bar_ = next;
+    t_ = static_cast<int>(next.meter);
+    if (change) showSignature(t_, drawSignature);
 }
 
 void ColumnWalk::showSignature(int t, bool draw) {
     t_ = t;
     const TimeSignature& signature = doc_.getTimeSigMap()[t_];
-    barLength_ = barLengthOf(signature);
     // Digits that would run past the staff's end open the next system instead; this one ends.
     if (x_ > systemStartX_ && timeSignatureInkRight(x_, signature) > staffEnd_) {
         signatureOwed_ = true;
@@ -624,40 +514,6 @@ void ColumnWalk::drawSignature(bool draw) {
     }
     reach_ = std::max(reach_, timeSignatureInkRight(x_, signature));
     x_ += 52;
-}
-
-void ColumnWalk::testTimeSignatureChange() {
-    const TimeSignature* map = doc_.getTimeSigMap();
-    const int count = doc_.getNumTimeSigChanges();
-    if (!map || t_ >= count - 1) return;
-    const Moment& m = moment();
-    if (m.notes.empty()) return;
-    const TimeSignature& next = map[t_ + 1];
-    bool change = false;
-    if (item_.rest) {
-        // After the rest in front of the moment: the gap ends where the signature changes.
-        long end = 0;
-        if (e_ < columns_ - 1 && momentEndBefore(e_, end)) {
-            const long start = m.notes.front().startTick;
-            change = next.tick <= start && end <= next.tick && end != start;
-        }
-    } else {
-        const int following = noteColumnFrom(m.end);
-        if (following >= 0) {
-            const long start = firstStart(following);
-            change = next.tick <= start && m.endTick <= next.tick && m.endTick == start;
-        }
-    }
-    if (!change) return;
-    const float newLength = barLengthOf(map[t_ + 1]);
-    // A change to a bar no longer than what the current bar already holds closes that bar
-    // here; otherwise no room would be left in it and nothing after it could be drawn.
-    if (barPosition_ > 0.0f && (barPosition_ > newLength || same(barPosition_, newLength))) {
-        drawBarLine();
-        closedBars_ += barPosition_;  // the bar ends short, where the music changed meter
-        barPosition_ = 0.0f;
-    }
-    showSignature(t_ + 1);
 }
 
 } // namespace quarvel

@@ -1,5 +1,6 @@
 #pragma once
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "music/ColumnMoments.h"
@@ -7,6 +8,7 @@
 #include "music/TabEntity.h"
 #include "music/TabNote.h"
 #include "tabview/ChordEngraving.h"
+#include "tabview/PageRhythm.h"
 #include "tabview/RenderBand.h"
 
 class TablatureDocument;
@@ -20,20 +22,20 @@ int fretNumberY(int strings, int string, RenderingMode mode);
 // One past the rightmost column that a time signature's digits drawn at x can cover.
 int timeSignatureInkRight(int x, const TimeSignature& signature);
 
-// Lays the columns of a tab out inside the systems of one drawing pass, left to right:
-// rests for the gaps between columns, notes and rests cut into drawable values at bar ends
-// and tied across them, chords on one x, bar lines, time-signature changes, fret numbers,
-// ledger lines, and system breaks in the middle of a note or chord, which then continues
-// tied at the start of the next system. The walk keeps its state from system to system.
+// Lays the columns of a tab out inside the systems of one drawing pass, left to right, in
+// the tab's rhythm (PageRhythm): rests for the gaps between moments, notes and rests cut
+// into drawable values at bar ends and tied across them, chords on one x, bar lines, the
+// meter after a bar line where it changes, fret numbers, ledger lines, and system breaks in
+// the middle of a note or chord, which then continues tied at the start of the next system.
+// The walk keeps its state from system to system.
 // The tablature part (fret numbers, the lower part of bar lines) goes to the band's
 // tabCanvas().
 class ColumnWalk {
 public:
     ColumnWalk(const TablatureDocument& document, const RenderBand& band);
 
-    // The time-signature entry and bar length in force at the first column.
+    // The time-signature entry in force at the first column.
     int timeSigIndex() const { return t_; }
-    float barLength() const { return barLength_; }
     // True once every column has been laid out.
     bool finished() const;
 
@@ -64,28 +66,30 @@ private:
     };
     // What a chord's notes start from: each of them is drawn from here again.
     struct ChordStart {
-        float position;
-        float length;
+        PageRhythm::Units position;
+        BarGrid::Bar bar;
         int t;
-        double closedBars;
         int x;
         int reach;
     };
+    using Units = PageRhythm::Units;
 
     Moment buildMoment(int first) const;
     const Moment& moment() const;  // the moment that starts at column e_
-    // End tick of the moment before column; false when no column before it holds notes.
-    bool momentEndBefore(int column, long& end) const;
 
     void layoutColumn();
-    bool layoutRestBefore(const Moment& m);  // false when no rest stands in front of it
-    void layoutChord(const Moment& m);
+    // false when no rest stands in front of it
+    bool layoutRestBefore(const PageRhythm::Moment& planned);
+    void layoutChord(const Moment& m, const PageRhythm::Moment& planned);
     // Draws pieces of the current item. stopAfter >= 0: at most that many pieces (the other
     // notes of a chord that the system's end cut); otherwise returns true when the system
     // is full with some of the item left.
     bool drawSegments(bool lastOfMoment, int stopAfter);
-    // Draws the current item's piece of value segment, whose marks cover `covered`.
-    void drawSegment(float segment, const ChordWidth& covered);
+    // Draws the current item's piece of value segment, whose marks cover `covered`; barFull:
+    // the piece ends its bar.
+    void drawSegment(float segment, const ChordWidth& covered, bool barFull);
+    // The walk goes on past what is left of the current item without drawing it.
+    void skipRestOfItem();
     bool segmentLeft() const;  // the current item has a remainder to draw
     // The columns that a piece of the current chord drawn as segment covers.
     ChordWidth pieceWidth(float segment) const;
@@ -94,45 +98,19 @@ private:
     int roomForSharps(int left) const;
     bool onStaff(const TabNote& note) const { return note.stringNum >= 0 && note.stringNum < strings_; }
     bool sharesStringWithPlayableNote() const;  // another note of the chord has the current note's string
-    // After the rest in front of a moment or after its chord, the walk takes the music's place
-    // of where the item ends when it stands less than the smallest value from it: a tail too
-    // short to draw does not leave it behind, a value a little longer than the music does not
-    // leave it ahead. A bar with less room left than the smallest value ends there.
-    void keepInStep();
-    // The bar holds what it can: less than the smallest value is left of it.
-    bool barFilled() const;
+    // Closes the bar that the last piece filled; the next one shows its meter where it changes.
     void closeBar(bool drawSignature);
-    // Where the music has the current item end: the moment's start for the rest in front of
-    // it, where its notes stop being drawn for its chord.
-    double itemEndPlace() const;
-    // What is left of the current item past a bar line that its piece fills, measured from the
-    // music's bar line to the item's end when the walk stands less than the smallest value
-    // from it: a note that only just reaches past the bar line is not tied over it.
-    void measureRestOfItemFromBarLine();
-    void testTimeSignatureChange();
-    int ticksPerQuarter() const;  // the tab's time division, 0 when it has none
-    // Where the music has a tick, in whole notes from tick 0: the tick rounded to a unit, as
-    // the Power Tab export places it. Needs ticks (a time division).
-    double musicPlace(long tick) const;
-    double barTick() const;  // tick of the bar line just drawn
-    // Where the walk stands in the music, in whole notes from tick 0: the closed bars, then
-    // the open one.
-    double timeline() const { return closedBars_ + barPosition_; }
-    // Takes every change of the map up to tick; its digits are drawn only when draw is set.
-    void takeSignaturesUpTo(double tick, bool draw);
     // Makes entry t the one in force and makes room for its digits, drawn when draw is set.
     void showSignature(int t, bool draw = true);
     // The digits of the signature in force at x, drawn when draw is set, and room for them.
     void drawSignature(bool draw);
     void drawBarLine();
 
-    int noteColumnBefore(int column) const;  // nearest column below `column` holding notes, or -1
-    int noteColumnFrom(int column) const;    // nearest column from `column` on holding notes, or -1
-    long firstStart(int column) const;       // start tick of the column's first note
     int drawn(int y) const { return band_.drawnY(sysY_ + y); }
     bool visible(int y) const { return band_.visible(sysY_ + y); }
 
     const TablatureDocument& doc_;
+    std::shared_ptr<const PageRhythm> rhythm_;
     RenderBand band_;
     Canvas& canvas_;
     Canvas& tabCanvas_;
@@ -146,9 +124,9 @@ private:
 
     int sysY_ = 0;
     int e_ = 0;
-    int t_ = 0;
-    float barLength_ = 1.0f;
-    float barPosition_ = 0.0f;
+    int t_ = 0;      // the meter map entry of the bar
+    BarGrid::Bar bar_{};
+    Units position_ = 0;  // where the walk stands in the rhythm
     int k_ = 0;
     int x_ = 0;
     int systemStartX_ = 0;
@@ -156,22 +134,22 @@ private:
     // a sharp must stand right of it.
     int reach_ = 0;
     TabNote item_;
-    double closedBars_ = 0.0;
-    float done_ = 0.0f;
+    Units itemUnits_ = 0;  // the current item's length
+    Units done_ = 0;       // of it drawn
     int segments_ = 0;
     int itemSegments_ = 0;  // segments of the current item over all systems
     long tabSegments_ = 0;  // segments of all items so far
     bool fretPending_ = false;
     bool restDrawn_ = false;
     bool breakPending_ = false;
-    // Where the next system continues: the rest in front of the current moment (resumeLength_
-    // long), or the moment's chord, with resumeDone_ of it drawn (in resumeSegments_ pieces).
+    // Where the next system continues: the rest in front of the current moment or the
+    // moment's chord, resumeUnits_ long, with resumeDone_ of it drawn (in resumeSegments_
+    // pieces).
     bool resume_ = false;
     bool resumeRest_ = false;
-    float resumeLength_ = 0.0f;
-    float resumeDone_ = 0.0f;
+    Units resumeUnits_ = 0;
+    Units resumeDone_ = 0;
     int resumeSegments_ = 0;
-    bool continuing_ = false;  // the current item is the remainder of one cut by a break
     bool signatureOwed_ = false;  // the signature in force opens the next system
 };
 

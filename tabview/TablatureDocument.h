@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <wx/string.h>
@@ -17,6 +19,7 @@
 // Capacities are fixed and never written past: 8192 columns, 10 notes per column,
 // 128 entries per map.
 namespace quarvel {
+class PageRhythm;
 class QvlFile;
 }
 
@@ -130,6 +133,7 @@ public:
 
 private:
     friend class quarvel::QvlFile;
+    friend class quarvel::PageRhythm;
 
     // Everything but the saved flag and the context's state, from source.
     void assignContent(const TablatureDocument& source);
@@ -149,4 +153,9 @@ private:
     int tablatureScore_ = -1;
     bool saved_ = true;
     std::unique_ptr<TablatureContext> context_;
+    // The page's rhythm, made for the timing whose fingerprint is rhythmKey_; layouts on
+    // several threads share it.
+    mutable std::mutex rhythmLock_;
+    mutable std::shared_ptr<const quarvel::PageRhythm> rhythm_;
+    mutable std::uint64_t rhythmKey_ = 0;
 };

@@ -388,7 +388,8 @@ TEST(ColumnLayout, GapsAndOverhangsOfAFewTicksTakeNoRoom) {
     EXPECT_TRUE(ties(canvas).empty());
     EXPECT_EQ(frets(canvas).size(), 4u);
     // A note shorter than every value still shows its fret number and a head (as the
-    // shortest value), and takes a piece's room.
+    // shortest value, a triplet thirty-second), and takes a piece's room; the note after it
+    // gives up that time (a dotted eighth and a triplet sixteenth).
     TablatureDocument tiny;
     prepare(tiny);
     addSingle(tiny, {3, 2, 0, 5});
@@ -396,7 +397,7 @@ TEST(ColumnLayout, GapsAndOverhangsOfAFewTicksTakeNoRoom) {
     const RecordingCanvas tinyCanvas = render(tiny);
     EXPECT_EQ(frets(tinyCanvas).size(), 2u);
     EXPECT_EQ(frets(tinyCanvas)[1].x, 106 + 25);
-    EXPECT_EQ(letters(music(tinyCanvas)), "rq");
+    EXPECT_EQ(letters(music(tinyCanvas)), "ris");
 }
 
 TEST(ColumnLayout, PrintLineEndsAndBreaks) {
@@ -458,13 +459,14 @@ TEST(ColumnLayout, TimeSignatureChange) {
     EXPECT_EQ(barLineXs(canvas), (std::vector<int>{245, 395, 566}));
 }
 
-TEST(ColumnLayout, AMeterChangeInsideABarClosesItAndDrawingGoesOn) {
+TEST(ColumnLayout, AMeterChangeInsideABarIsTakenAtTheNextBarLine) {
     // Quarters in 4/4; after three of them the meter becomes 2/4 (shorter than what the bar
-    // holds) or 3/4 (exactly what it holds). The bar closes there and all twelve notes follow.
+    // holds) or 3/4 (exactly what it holds). The bar keeps its four quarters, as the Power Tab
+    // export writes it; the new meter follows its bar line, and all twelve notes follow.
     const struct {
         int numerator;
         std::vector<int> bars;
-    } cases[] = {{2, {214, 354, 442, 530, 618}}, {3, {214, 385, 504, 623}}};
+    } cases[] = {{2, {245, 385, 473, 561, 649}}, {3, {245, 416, 535}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.numerator);
         TablatureDocument doc;

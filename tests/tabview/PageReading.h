@@ -307,14 +307,10 @@ inline std::vector<MomentOnPage> momentsOnPage(const TablatureDocument& doc, con
     size_t at = 0;
     for (int c = 0; c < doc.getNumEntities(); c = moments.end(c)) {
         if (columns[c].getNumNotes() <= 0) continue;
-        float length = 0.0f;
+        // Every moment writes its fret numbers, one of no length too.
         size_t notes = 0;
-        for (int k = c; k < moments.end(c); ++k) {
-            const TabEntity drawn = NoteValues::drawnColumn(columns[k], cuts[static_cast<size_t>(k)]);
-            notes += static_cast<size_t>(std::min(drawn.getNumNotes(), TabEntity::kMaxNotes));
-            length = std::max(length, drawn.notes[0].length);
-        }
-        if (!(length > 0.0f)) continue;  // draws nothing
+        for (int k = c; k < moments.end(c); ++k)
+            notes += static_cast<size_t>(std::min(columns[k].getNumNotes(), TabEntity::kMaxNotes));
         // The frets of the moment before, written again where a system break cut it.
         while (!previous.empty() && at + previous.size() <= frets.size() && frets[at].system > frets[at - 1].system &&
                endsTied(systems[frets[at - 1].system])) {
@@ -339,6 +335,136 @@ inline std::vector<MomentOnPage> momentsOnPage(const TablatureDocument& doc, con
         out.push_back(moment);
     }
     return out;
+}
+
+} // namespace quarvel::test
+
+namespace quarvel::test {
+
+// ---------------------------------------------------------------------------------------
+// What each bar of the page holds, as a reader adds up its values.
+
+// One bar between two bar lines (over system breaks): the meter the page shows for it (the
+// last digits before it) and the sum of the values drawn in it, in units of 1/96 of a whole
+// note. The last bar has no bar line after it.
+struct DrawnBar {
+    int numerator = 4;
+    int denominator = 4;
+    long long units = 0;
+    bool closed = false;
+    // Whether its values are its meter exactly.
+    bool addsUp() const { return units * denominator == 96LL * numerator; }
+};
+
+// A value glyph's units (dotted letters with their dot); 0 for letters that are no value
+// (heads alone, ties, sharps, the clef).
+inline long long glyphUnits(int letter) {
+    switch (letter) {
+    case 'w': case 'W': return 96;
+    case 'h': case 'H': return 48;
+    case 'q': case 'Q': return 24;
+    case 'e': case 'E': return 12;
+    case 's': case 'S': return 6;
+    case 'r': case 'P': return 3;
+    case 'R': return 144;
+    case 'd': case 'D': return 72;
+    case 'j': case 'J': return 36;
+    case 'i': case 'I': return 18;
+    case 'f': return 9;
+    default: return 0;
+    }
+}
+
+inline std::vector<DrawnBar> drawnBars(const std::vector<SystemCalls>& systems) {
+    using Kind = RecordingCanvas::Kind;
+    // The value glyphs of one chord's piece stand within a head's width of each other (a
+    // whole note's head across the stem 14 right); the next piece at least 25 columns further.
+    // Its triplet mark stands where it starts, its dot, when apart, right of its heads.
+    constexpr int kPieceWidth = 16;
+    std::vector<DrawnBar> bars(1);
+    for (const SystemCalls& system : systems) {
+        struct Event {
+            int x;
+            int order;  // at one x: digits, then bar line, then pieces
+            int letter;
+            int y;
+            wxString text;
+        };
+        std::vector<Event> events;
+        for (const RecordingCanvas::Call& c : system.staff) {
+            if (c.kind == Kind::Text && c.font == FontRole::TimeSig) events.push_back({c.x, 0, 0, c.y, c.text});
+            else if (isBarLine(c, system)) events.push_back({c.x, 1, 0, 0, {}});
+            else if (c.kind == Kind::Glyph && c.font == FontRole::Note) events.push_back({c.x, 2, c.letter, c.y, {}});
+            else if (c.kind == Kind::Text && c.font == FontRole::Triplet) events.push_back({c.x, 2, '3', c.y, {}});
+        }
+        std::stable_sort(events.begin(), events.end(),
+                         [](const Event& a, const Event& b) { return std::tie(a.x, a.order) < std::tie(b.x, b.order); });
+        // A piece: its value glyph, its triplet mark and its dot, if apart from the glyph.
+        int pieceX = INT_MIN;
+        long long value = 0;
+        bool triplet = false, dot = false, dottedLetter = false;
+        auto flush = [&] {
+            if (pieceX != INT_MIN && value > 0) {
+                long long units = value;
+                if (dot && !dottedLetter) units = units * 3 / 2;
+                if (triplet) units = units * 2 / 3;
+                bars.back().units += units;
+            }
+            pieceX = INT_MIN;
+            value = 0;
+            triplet = dot = dottedLetter = false;
+        };
+        std::vector<Event> digits;
+        int lastBarX = INT_MIN;  // a chord's notes draw its bar lines over each other
+        for (const Event& e : events) {
+            if (e.order == 0) {
+                digits.push_back(e);
+                if (digits.size() == 2) {
+                    const bool firstOnTop = digits[0].y < digits[1].y;
+                    long numerator = 0, denominator = 0;
+                    digits[firstOnTop ? 0 : 1].text.ToLong(&numerator);
+                    digits[firstOnTop ? 1 : 0].text.ToLong(&denominator);
+                    bars.back().numerator = static_cast<int>(numerator);
+                    bars.back().denominator = static_cast<int>(denominator);
+                    digits.clear();
+                }
+                continue;
+            }
+            if (e.order == 1) {
+                if (e.x == lastBarX) continue;
+                lastBarX = e.x;
+                flush();
+                bars.back().closed = true;
+                bars.push_back(DrawnBar{bars.back().numerator, bars.back().denominator, 0, false});
+                continue;
+            }
+            if (e.letter == MusicGlyphs::kHeadDot || e.letter == MusicGlyphs::kWholeDot) {
+                dot = true;
+                continue;
+            }
+            const bool mark = e.letter == '3';
+            if (!mark && glyphUnits(e.letter) == 0) continue;  // heads alone, sharps
+            if (pieceX != INT_MIN && e.x - pieceX > kPieceWidth) flush();
+            if (pieceX == INT_MIN) pieceX = e.x;
+            if (mark) {
+                triplet = true;
+            } else if (value == 0) {
+                value = glyphUnits(e.letter);
+                dottedLetter = MusicGlyphs::dotOf(e.letter) != 0 || e.letter == 'D' || e.letter == 'J' || e.letter == 'I';
+            }
+        }
+        flush();
+    }
+    if (!bars.back().closed && bars.back().units == 0) bars.pop_back();
+    return bars;
+}
+
+// Bars whose values are not their meter; the last bar may end short.
+inline int barsNotTheirMeter(const std::vector<DrawnBar>& bars) {
+    int count = 0;
+    for (const DrawnBar& bar : bars)
+        count += bar.closed ? !bar.addsUp() : bar.units * bar.denominator > 96LL * bar.numerator;
+    return count;
 }
 
 } // namespace quarvel::test

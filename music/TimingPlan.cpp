@@ -1,0 +1,171 @@
+#include "music/TimingPlan.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace quarvel {
+
+namespace {
+
+using Units = BarGrid::Units;
+
+// How far a moment may start or end from its place in the music, and what each unit away
+// costs: less than a plain value (a note a unit short of a quarter is written as a quarter
+// ending a unit late, not as three values), more than a triplet value costs over a plain one
+// (a triplet eighth stays one, not a dotted sixteenth a unit late).
+constexpr Units kSlack = 1;
+constexpr double kDistanceCost = 1.5;
+// Ends kept after each moment: those within the slack, and a few that the notes before
+// forced later (each moment takes the smallest value at least).
+constexpr std::size_t kMaxEnds = 8;
+// A moment the music starts nearer its bar line than this may stand in the next bar.
+constexpr double kNearBarLine = 1.5;
+// What starting a moment outside the bars the music allows it costs: more than any plan that
+// keeps it there, so that only notes crowded past a bar line get there.
+constexpr double kOutOfBarCost = 1.0e6;
+
+// One way to have written the moments so far, ending at end.
+struct Plan {
+    Units end;
+    double cost;      // of the values written so far and of their distance from the music
+    double distance;  // sum of the starts' and ends' distances from the music
+    std::size_t previous;
+    WrittenSpan span;
+};
+
+bool better(const Plan& a, const Plan& b) {
+    return a.cost != b.cost ? a.cost < b.cost : a.distance < b.distance;
+}
+
+// The bars a moment the music starts at start may stand in: its own, and the next when it
+// starts near the bar line.
+struct AllowedBars {
+    std::size_t first;
+    std::size_t last;
+};
+
+AllowedBars allowedBars(double start, BarGrid& grid) {
+    const BarGrid::Bar own = grid.barOfMusic(start);
+    const bool near = own.exactEnd - start < kNearBarLine;
+    return {own.index, own.index + (near ? 1 : 0)};
+}
+
+// Whole-unit lengths from low to high (at most 2 * kSlack + 1 of them), and one more below
+// them when that is at least least.
+class Choices {
+public:
+    Choices(Units low, Units high, Units extra, Units least) {
+        if (extra < low && extra >= least) lengths_[count_++] = extra;
+        for (Units length = low; length <= high && count_ < kMost; ++length) lengths_[count_++] = length;
+    }
+    const Units* begin() const { return lengths_; }
+    const Units* end() const { return lengths_ + count_; }
+
+private:
+    static constexpr int kMost = 2 * kSlack + 2;
+    Units lengths_[kMost] = {};
+    int count_ = 0;
+};
+
+} // namespace
+
+std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, BarGrid& grid) {
+    const Units smallest = grid.values().smallest();
+    // Each moment's bars, and the latest start that leaves the moments after it room in theirs
+    // at the smallest value each: a run of sixty-fourths before a bar line takes its room from
+    // the moments before it in the bar.
+    std::vector<AllowedBars> allowed;
+    for (const MusicSpan& span : music) allowed.push_back(allowedBars(span.start, grid));
+    std::vector<Units> latestStart(music.size() + 1, LLONG_MAX / 4);
+    for (std::size_t k = music.size(); k-- > 0;) {
+        const BarGrid::Bar own = grid.barOfMusic(music[k].start);
+        const Units lastBarEnd = allowed[k].last > own.index ? grid.barAt(own.end()).end() : own.end();
+        latestStart[k] = std::min(lastBarEnd - smallest, latestStart[k + 1] - smallest);
+    }
+    std::vector<std::vector<Plan>> plans(music.size() + 1);
+    plans[0].push_back(Plan{0, 0, 0, 0, WrittenSpan{0, 0}});
+    for (std::size_t k = 0; k < music.size(); ++k) {
+        const double start = music[k].start;
+        const double end = music[k].end;
+        const Units nearStart = std::llround(start);
+        const Units nearEnd = std::llround(end);
+        std::vector<Plan>& next = plans[k + 1];
+        for (std::size_t p = 0; p < plans[k].size(); ++p) {
+            const Plan& before = plans[k][p];
+            const Units gap = nearStart - before.end;
+            const Units restLow = std::max<Units>(0, gap - kSlack);
+            for (const Units rest : Choices(restLow, std::max<Units>(0, gap + kSlack), latestStart[k] - before.end, 0)) {
+                const Units from = before.end + rest;
+                const std::size_t bar = grid.barAt(from).index;
+                const double outOfBar = bar < allowed[k].first || bar > allowed[k].last ? kOutOfBarCost : 0.0;
+                const Units restCost = grid.costFrom(before.end, rest, true);
+                const Units noteLow = std::max<Units>(smallest, nearEnd - from - kSlack);
+                for (const Units note : Choices(noteLow, std::max<Units>(smallest, nearEnd - from + kSlack),
+                                                latestStart[k + 1] - from, smallest)) {
+                    // The last moment ends on a bar line within the slack: the bar it fills is
+                    // closed, as the music has it.
+                    const bool closesLastBar =
+                        k + 1 == music.size() && grid.barAt(from + note).start == from + note;
+                    const double distance =
+                        std::fabs(from - start) + (closesLastBar ? 0.0 : std::fabs(from + note - end));
+                    // An end that leaves the moments after it no room in their bars is as bad.
+                    const double crowding = from + note > latestStart[k + 1] ? kOutOfBarCost : 0.0;
+                    const Plan plan{from + note,
+                                    before.cost + outOfBar + crowding +
+                                        static_cast<double>(restCost + grid.costFrom(from, note, false)) +
+                                        kDistanceCost * distance,
+                                    before.distance + distance,
+                                    p,
+                                    WrittenSpan{rest, note}};
+                    const auto same = std::find_if(next.begin(), next.end(), [&](const Plan& o) { return o.end == plan.end; });
+                    if (same == next.end())
+                        next.push_back(plan);
+                    else if (better(plan, *same))
+                        *same = plan;
+                }
+            }
+        }
+        if (next.size() > kMaxEnds) {
+            std::sort(next.begin(), next.end(), better);
+            next.resize(kMaxEnds);
+        }
+    }
+
+    std::vector<WrittenSpan> spans(music.size());
+    if (music.empty())
+        return spans;
+    const std::vector<Plan>& last = plans.back();
+    std::size_t at = static_cast<std::size_t>(std::min_element(last.begin(), last.end(), better) - last.begin());
+    for (std::size_t k = music.size(); k-- > 0;) {
+        spans[k] = plans[k + 1][at].span;
+        at = plans[k + 1][at].previous;
+    }
+    return spans;
+}
+
+void stretchCrowdedBars(std::vector<MusicSpan>& music, BarGrid& grid) {
+    const Units smallest = grid.values().smallest();
+    double shift = 0.0;  // what the stretched bars before add
+    BarGrid::Bar bar = grid.barAt(0);
+    Units held = 0;  // moments in bar
+    auto close = [&] {
+        if (held * smallest > bar.length && bar.index + 1 == grid.barsLaidOut()) {
+            shift += static_cast<double>(held * smallest - bar.length);
+            grid.stretchLastBar(held * smallest);
+        }
+        held = 0;
+    };
+    for (MusicSpan& span : music) {
+        if (span.start + shift >= bar.exactEnd) {
+            close();
+            bar = grid.barOfMusic(span.start + shift);
+        }
+        span.start += shift;
+        span.end += shift;
+        ++held;
+    }
+    close();
+}
+
+} // namespace quarvel

@@ -1,0 +1,139 @@
+#include "tabview/PageRhythm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+#include <cstring>
+
+#include "music/ColumnMoments.h"
+#include "music/MeterAtStart.h"
+#include "music/MomentPlace.h"
+#include "music/TimingPlan.h"
+#include "tabview/NoteValues.h"
+#include "tabview/TablatureDocument.h"
+
+namespace quarvel {
+
+namespace {
+
+using Units = BarGrid::Units;
+
+// The page draws no triplet sixty-fourth.
+constexpr int kSmallestPageValue = 2;
+// Lengths far beyond any music (a damaged tab) are held here, where the arithmetic stays exact.
+constexpr double kFarUnits = 1.0e15;
+
+double boundedUnits(float wholeNotes) {
+    if (!std::isfinite(wholeNotes) || wholeNotes <= 0.0f) return 0.0;
+    return std::min(double(wholeNotes) * double(kUnitsPerWholeNote), kFarUnits);
+}
+
+// The meters of the tab's map, in map order: a bar of a broken meter (0 or less) is 4/4 long.
+BarGrid grid(const TablatureDocument& doc) {
+    const TimeSignature* map = doc.getTimeSigMap();
+    const std::size_t count = map ? static_cast<std::size_t>(std::max(doc.getNumTimeSigChanges(), 1)) : 0;
+    const bool ticks = NoteValues::ticksPerQuarter(doc.getTimeDivision()) > 0;
+    std::vector<BarGrid::Meter> meters;
+    for (std::size_t m = 0; m < count; ++m) {
+        const double length = double(map[m].numerator) / double(map[m].denominator);
+        Units at = map[m].tick <= 0 ? LLONG_MIN / 2 : LLONG_MAX / 2;  // without ticks only tick 0 is known
+        if (ticks) at = placeOfTick(map[m].tick, doc.getTimeDivision());
+        meters.push_back(
+            {std::isfinite(length) && length > 0.0 ? length * double(kUnitsPerWholeNote) : double(kUnitsPerWholeNote), at});
+    }
+    const std::size_t first = meterAtStart(count, [map](std::size_t m) { return map[m].tick; });
+    return BarGrid(std::move(meters), first, NoteValueSet(kSmallestPageValue));
+}
+
+// A fingerprint of what the rhythm depends on: the time division, the meter map and every
+// note's timing.
+std::uint64_t timingKey(const TablatureDocument& doc) {
+    std::uint64_t key = 1469598103934665603ULL;
+    auto add = [&key](std::uint64_t value) {
+        key = (key ^ value) * 0x9E3779B97F4A7C15ULL;
+        key ^= key >> 29;
+    };
+    add(static_cast<std::uint64_t>(doc.getTimeDivision()));
+    const TimeSignature* map = doc.getTimeSigMap();
+    add(map ? 1 : 0);
+    add(static_cast<std::uint64_t>(doc.getNumTimeSigChanges()));
+    for (int m = 0; map && m < std::max(doc.getNumTimeSigChanges(), 1); ++m) {
+        add(static_cast<std::uint64_t>(map[m].numerator));
+        add(static_cast<std::uint64_t>(map[m].denominator));
+        add(static_cast<std::uint64_t>(map[m].tick));
+    }
+    add(static_cast<std::uint64_t>(doc.getNumEntities()));
+    const TabEntity* columns = doc.getTabEntities();
+    for (int c = 0; c < doc.getNumEntities(); ++c) {
+        const int notes = columns[c].getNumNotes();
+        add(static_cast<std::uint64_t>(notes));
+        for (int k = 0; k < std::min(std::max(notes, 0), TabEntity::kMaxNotes); ++k) {
+            const TabNote& note = columns[c].notes[k];
+            std::uint32_t length;
+            std::memcpy(&length, &note.length, sizeof length);
+            add(static_cast<std::uint64_t>(note.startTick));
+            add(static_cast<std::uint64_t>(note.endTick));
+            add(length);
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+PageRhythm::PageRhythm(const TablatureDocument& doc) : grid_(grid(doc)) {
+    const int columns = doc.getNumEntities();
+    const TabEntity* entities = doc.getTabEntities();
+    const std::vector<long> cuts = doc.getColumnCutTicks();
+    const ColumnMoments chords = ColumnMoments::of(entities, columns);
+    const int division = NoteValues::ticksPerQuarter(doc.getTimeDivision());
+    momentOfColumn_.assign(static_cast<std::size_t>(std::max(columns, 0)), -1);
+    std::vector<MusicSpan> music;
+    std::vector<int> firsts;
+    double reach = 0.0;  // the latest end so far
+    for (int c = 0; c < columns; c = chords.end(c)) {
+        if (entities[c].getNumNotes() <= 0) continue;
+        // A moment's notes all last as long as its longest, cut at the next moment.
+        long end = LONG_MIN;
+        float length = 0.0f;
+        for (int k = c; k < chords.end(c); ++k) {
+            const TabEntity drawn = NoteValues::drawnColumn(entities[k], cuts[static_cast<std::size_t>(k)]);
+            end = std::max(end, drawn.notes[0].endTick);
+            length = std::max(length, drawn.notes[0].length);
+        }
+        MusicSpan span{reach, reach + boundedUnits(length)};
+        if (division > 0) {
+            span.start = unitsAtTick(entities[c].notes[0].startTick, division);
+            span.end = std::max(unitsAtTick(end, division), span.start);
+        }
+        reach = std::max(reach, span.end);
+        momentOfColumn_[static_cast<std::size_t>(c)] = static_cast<int>(music.size());
+        music.push_back(span);
+    }
+    stretchCrowdedBars(music, grid_);
+    const std::vector<WrittenSpan> spans = planWrittenSpans(music, grid_);
+    Units at = 0;
+    for (const WrittenSpan& span : spans) {
+        moments_.push_back({at + span.rest, at + span.rest + span.note});
+        at = moments_.back().end;
+    }
+    grid_.barAt(at);  // the bars the page draws, and the one after the last
+}
+
+const PageRhythm::Moment* PageRhythm::momentAt(int column) const {
+    if (column < 0 || static_cast<std::size_t>(column) >= momentOfColumn_.size()) return nullptr;
+    const int moment = momentOfColumn_[static_cast<std::size_t>(column)];
+    return moment < 0 ? nullptr : &moments_[static_cast<std::size_t>(moment)];
+}
+
+std::shared_ptr<const PageRhythm> PageRhythm::of(const TablatureDocument& document) {
+    const std::uint64_t key = timingKey(document);
+    std::lock_guard<std::mutex> lock(document.rhythmLock_);
+    if (!document.rhythm_ || document.rhythmKey_ != key) {
+        document.rhythm_ = std::make_shared<const PageRhythm>(document);
+        document.rhythmKey_ = key;
+    }
+    return document.rhythm_;
+}
+
+} // namespace quarvel
