@@ -16,10 +16,6 @@ long long barSubTicks(const TimeSignature& meter, long long ticksPerQuarter) {
     return length > 0 ? length : 4 * ticksPerQuarter * kSubTicks;
 }
 
-bool sameMeter(const TimeSignature& a, const TimeSignature& b) {
-    return a.numerator == b.numerator && a.denominator == b.denominator;
-}
-
 } // namespace
 
 long barFrom(const TimeSignature* map, std::size_t count, long tick, int ticksPerQuarter) {

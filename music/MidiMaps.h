@@ -12,3 +12,8 @@ struct TimeSignature {
     int denominator = 4;  // the note value itself (4 = quarter)
     long tick = 0;
 };
+
+// Whether two entries give one meter (numerator and note value), wherever they change.
+inline bool sameMeter(const TimeSignature& a, const TimeSignature& b) {
+    return a.numerator == b.numerator && a.denominator == b.denominator;
+}

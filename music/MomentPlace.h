@@ -11,11 +11,13 @@ namespace quarvel {
 
 constexpr long long kUnitsPerWholeNote = 96;
 
+// Places and lengths far beyond any music (a damaged tab) are held at this many units, where
+// the arithmetic stays exact.
+constexpr double kFarUnits = 1.0e15;
+
 // A tick's place in units, not rounded, for a time division of ticksPerQuarter ticks (more
-// than 0). Ticks far beyond any music (a damaged tab) are held at +-1e15 units, where the
-// arithmetic stays exact.
+// than 0), held within +-kFarUnits.
 inline double unitsAtTick(long tick, int ticksPerQuarter) {
-    constexpr double kFarUnits = 1.0e15;
     const double units = static_cast<double>(tick) * (kUnitsPerWholeNote / 4.0) / ticksPerQuarter;
     return std::clamp(units, -kFarUnits, kFarUnits);
 }

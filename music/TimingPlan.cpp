@@ -43,12 +43,13 @@ bool better(const Plan& a, const Plan& b) {
 struct AllowedBars {
     std::size_t first;
     std::size_t last;
+    Units lastEnd;  // where the last of them ends
 };
 
 AllowedBars allowedBars(double start, BarGrid& grid) {
     const BarGrid::Bar own = grid.barOfMusic(start);
-    const bool near = own.exactEnd - start < kNearBarLine;
-    return {own.index, own.index + (near ? 1 : 0)};
+    if (own.exactEnd - start >= kNearBarLine) return {own.index, own.index, own.end()};
+    return {own.index, own.index + 1, grid.barAt(own.end()).end()};
 }
 
 // Whole-unit lengths from low to high (at most 2 * kSlack + 1 of them), and one more below
@@ -78,11 +79,8 @@ std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, B
     std::vector<AllowedBars> allowed;
     for (const MusicSpan& span : music) allowed.push_back(allowedBars(span.start, grid));
     std::vector<Units> latestStart(music.size() + 1, LLONG_MAX / 4);
-    for (std::size_t k = music.size(); k-- > 0;) {
-        const BarGrid::Bar own = grid.barOfMusic(music[k].start);
-        const Units lastBarEnd = allowed[k].last > own.index ? grid.barAt(own.end()).end() : own.end();
-        latestStart[k] = std::min(lastBarEnd - smallest, latestStart[k + 1] - smallest);
-    }
+    for (std::size_t k = music.size(); k-- > 0;)
+        latestStart[k] = std::min(allowed[k].lastEnd, latestStart[k + 1]) - smallest;
     std::vector<std::vector<Plan>> plans(music.size() + 1);
     plans[0].push_back(Plan{0, 0, 0, 0, WrittenSpan{0, 0}});
     for (std::size_t k = 0; k < music.size(); ++k) {

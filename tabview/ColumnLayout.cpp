@@ -250,7 +250,7 @@ void ColumnWalk::layoutChord(const Moment& m, const PageRhythm::Moment& planned)
     // A moment the walk reaches late (a piece of the smallest value that overran a bar
     // shorter than it) still ends where planned, and takes the smallest value at least.
     const Units units = resuming ? resumeUnits_
-                                 : std::max<Units>(planned.end - position_, rhythm_->smallestValue());
+                                 : std::max<Units>(planned.end - position_, rhythm_->values().smallest());
     const Units startDone = resuming ? resumeDone_ : 0;
     const int startSegments = resuming ? resumeSegments_ : 0;
     const int count = static_cast<int>(m.notes.size());
@@ -295,7 +295,7 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
         // The piece: what is left of the item, cut at the bar line, as the largest value
         // that leaves nothing or a value to draw.
         const Units wanted = std::min(itemUnits_ - done_, bar_.end() - position_);
-        const Units units = NoteValueSet(rhythm_->smallestValue()).largestValue(wanted, item_.rest || moment().silent);
+        const Units units = rhythm_->values().largestValue(wanted, item_.rest || moment().silent);
         const float segment = valueOf(units);
         ChordWidth width{0, 0, 0};
         if (!item_.rest) {
@@ -484,9 +484,7 @@ void ColumnWalk::closeBar(bool drawSignature) {
     drawBarLine();
     const BarGrid::Bar next = rhythm_->barAt(bar_.end());
     const TimeSignature* map = doc_.getTimeSigMap();
-    const bool change = map && static_cast<int>(next.meter) != t_ &&
-                        (map[next.meter].numerator != map[t_].numerator ||
-                         map[next.meter].denominator != map[t_].denominator);
+    const bool change = map && static_cast<int>(next.meter) != t_ && !sameMeter(map[next.meter], map[t_]);
     bar_ = next;
     t_ = static_cast<int>(next.meter);
     if (change) showSignature(t_, drawSignature);

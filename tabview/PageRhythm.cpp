@@ -20,8 +20,6 @@ using Units = BarGrid::Units;
 
 // The page draws no triplet sixty-fourth.
 constexpr int kSmallestPageValue = 2;
-// Lengths far beyond any music (a damaged tab) are held here, where the arithmetic stays exact.
-constexpr double kFarUnits = 1.0e15;
 
 double boundedUnits(float wholeNotes) {
     if (!std::isfinite(wholeNotes) || wholeNotes <= 0.0f) return 0.0;

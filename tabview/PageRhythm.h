@@ -35,7 +35,8 @@ public:
     // The bar that holds position. Its meter is the index of the tab's meter map entry in
     // force (0 without a map).
     BarGrid::Bar barAt(Units position) const { return grid_.laidOutBarAt(position); }
-    int smallestValue() const { return grid_.values().smallest(); }
+    // The values the page draws.
+    const NoteValueSet& values() const { return grid_.values(); }
 
 private:
     BarGrid grid_;
