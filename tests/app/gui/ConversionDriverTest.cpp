@@ -14,6 +14,8 @@
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
+#include "app/TabLabel.h"
+#include "platform/Ellipsis.h"
 #include "search/DeepSearchSettings.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "tabview/QvlFile.h"
@@ -22,6 +24,7 @@
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
+#include "tests/tabview/OddNames.h"
 
 using namespace quarvel::test;
 using Outcome = ScriptedSteps::Outcome;
@@ -817,6 +820,45 @@ TEST_F(ConversionDriverTest, NamesAndLyricsTooLongForAFileAreCutSoThatTheTabCanB
     EXPECT_TRUE(current()->getTrackName().EndsWith(" (Part 2)"));
     EXPECT_LE(bytesOf(current()->getTrackName()), quarvel::QvlFile::kMaxTextBytes);
     EXPECT_TRUE(current()->saveToFile(wxFileName(dir, "part.qvl").GetFullPath()));
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+// A title and a track name of 400 lines, as a MIDI file gives them: the tab's label, its tree
+// nodes and the window title show each on one line, and the tab and its file keep them whole.
+TEST_F(ConversionDriverTest, NamesWithLineBreaksShowOnOneLineInTheTabLabelAndTheTree) {
+    const OddName verses = oddNames().back();
+    ASSERT_EQ(verses.name.Freq('\n'), 399);
+    TrackBuilder conductor;
+    conductor.text(0, 0x03, "Morning\nSong").end();
+    TrackBuilder lead;
+    lead.text(0, 0x03, verses.name.utf8_string());
+    for (int i = 0; i < 8; ++i) lead.noteOn(i ? 280 : 0, 52 + i).noteOff(200, 52 + i);
+    lead.end();
+    const Bytes bytes = smf(1, 480, {conductor, lead});
+    const wxString midi = wxFileName(dir, "lines\n.mid").GetFullPath();
+    std::ofstream(midi.utf8_string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    steps->trackAnswers = {1};
+    frame->openMIDIFile(midi, false);
+    ASSERT_EQ(steps->conversions, 1);
+    TablatureControl* t = current();
+    EXPECT_EQ(t->getTitle(), "Morning\nSong");
+    EXPECT_EQ(t->getTrackName(), verses.name);
+    EXPECT_EQ(parentText(t), "Morning Song");
+    EXPECT_EQ(nodeText(t), verses.oneLine);
+    const wxString label = pageLabel(t);
+    ASSERT_TRUE(label.EndsWith(quarvel::ellipsis()));
+    EXPECT_TRUE(verses.oneLine.StartsWith(label.Left(label.length() - 1)));
+    EXPECT_LE(tabs()->GetTextExtent(label).x, quarvel::tabLabelRoom(tabs()->GetSize().x));
+    EXPECT_EQ(frame->GetTitle(), wxFileName(dir, "lines .mid").GetFullPath());
+
+    const wxString saved = wxFileName(dir, "lines.qvl").GetFullPath();
+    ASSERT_TRUE(t->saveToFile(saved));
+    TablatureDocument back;
+    ASSERT_TRUE(back.loadFromFile(saved));
+    EXPECT_EQ(back.getTitle(), "Morning\nSong");
+    EXPECT_EQ(back.getTrackName(), verses.name);
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
 
