@@ -167,7 +167,7 @@ TEST(NamesOnOneLine, EachNameIsOneLineInsideItsRoomWithTheEllipsisAtItsCutInTheP
             if (shortened && ellipsis != name.end()) {
                 if (odd.rightToLeft) {
                     EXPECT_EQ(ellipsis, name.begin()) << "the ellipsis is not at the name's left";
-                    EXPECT_EQ(ellipsis->text, wxString::FromUTF8("…"));
+                    EXPECT_EQ(ellipsis->text.utf8_string(), "…");
                 } else {
                     EXPECT_EQ(ellipsis, name.end() - 1) << "the ellipsis is not at the name's right";
                     EXPECT_TRUE(ellipsis->text.EndsWith(wxString::FromUTF8("…")));
@@ -184,11 +184,11 @@ TEST(NamesOnOneLine, EachNameIsOneLineInsideItsRoomWithTheEllipsisAtItsCutInTheP
                     read.RemoveLast();
                     EXPECT_TRUE(odd.oneLine.StartsWith(read)) << read.utf8_string();
                 } else {
-                    EXPECT_EQ(read, odd.oneLine);
+                    EXPECT_EQ(read.utf8_string(), odd.oneLine.utf8_string());
                 }
             }
             if (asTitle) {
-                EXPECT_EQ(joinedSurrogates(wxString::FromUTF8(pdfTitle(pdf))), odd.oneLine);
+                EXPECT_EQ(joinedSurrogates(wxString::FromUTF8(pdfTitle(pdf))).utf8_string(), odd.oneLine.utf8_string());
             }
 
             // Nothing drawn in the header but its words: no code box.

@@ -781,16 +781,8 @@ TEST_F(ConversionDriverTest, NamesAndLyricsTooLongForAFileAreCutSoThatTheTabCanB
     while (title.size() < 70 * 1024) title += "T" + euro;
     while (name.size() < 70 * 1024) name += euro;
     while (lyrics.size() < 1200 * 1024) lyrics += euro;
-    TrackBuilder conductor;
-    conductor.text(0, 0x03, title).end();
-    TrackBuilder lead;
-    lead.text(0, 0x03, name).text(0, 0x05, lyrics);
-    for (int i = 0; i < 8; ++i) lead.noteOn(i ? 280 : 0, 52 + i).noteOff(200, 52 + i);
-    lead.end();
-    const Bytes bytes = smf(1, 480, {conductor, lead});
     const wxString midi = wxFileName(dir, "long.mid").GetFullPath();
-    std::ofstream(midi.utf8_string(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    writeNamedFile(midi, title, name, lyrics);
 
     steps->trackAnswers = {1};
     frame->openMIDIFile(midi, false);
@@ -828,16 +820,8 @@ TEST_F(ConversionDriverTest, NamesAndLyricsTooLongForAFileAreCutSoThatTheTabCanB
 TEST_F(ConversionDriverTest, NamesWithLineBreaksShowOnOneLineInTheTabLabelAndTheTree) {
     const OddName verses = oddNames().back();
     ASSERT_EQ(verses.name.Freq('\n'), 399);
-    TrackBuilder conductor;
-    conductor.text(0, 0x03, "Morning\nSong").end();
-    TrackBuilder lead;
-    lead.text(0, 0x03, verses.name.utf8_string());
-    for (int i = 0; i < 8; ++i) lead.noteOn(i ? 280 : 0, 52 + i).noteOff(200, 52 + i);
-    lead.end();
-    const Bytes bytes = smf(1, 480, {conductor, lead});
     const wxString midi = wxFileName(dir, "lines\n.mid").GetFullPath();
-    std::ofstream(midi.utf8_string(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    writeNamedFile(midi, "Morning\nSong", verses.name.utf8_string());
 
     steps->trackAnswers = {1};
     frame->openMIDIFile(midi, false);
@@ -845,13 +829,19 @@ TEST_F(ConversionDriverTest, NamesWithLineBreaksShowOnOneLineInTheTabLabelAndThe
     TablatureControl* t = current();
     EXPECT_EQ(t->getTitle(), "Morning\nSong");
     EXPECT_EQ(t->getTrackName(), verses.name);
-    EXPECT_EQ(parentText(t), "Morning Song");
-    EXPECT_EQ(nodeText(t), verses.oneLine);
+    EXPECT_EQ(parentText(t).utf8_string(), "Morning Song");
+    EXPECT_EQ(nodeText(t).utf8_string(), verses.oneLine.utf8_string());
     const wxString label = pageLabel(t);
-    ASSERT_TRUE(label.EndsWith(quarvel::ellipsis()));
+    ASSERT_TRUE(label.EndsWith(quarvel::ellipsis())) << label.length() << " characters: " << label.Left(40).utf8_string();
     EXPECT_TRUE(verses.oneLine.StartsWith(label.Left(label.length() - 1)));
     EXPECT_LE(tabs()->GetTextExtent(label).x, quarvel::tabLabelRoom(tabs()->GetSize().x));
-    EXPECT_EQ(frame->GetTitle(), wxFileName(dir, "lines .mid").GetFullPath());
+    const std::string shownPath = wxFileName(dir, "lines .mid").GetFullPath().utf8_string();
+    EXPECT_EQ(frame->GetTitle().utf8_string(), shownPath);
+    // Another tab opened and closed: the title still names the file that this tab holds.
+    command(LumbrelFrm::ID_MNU_NEW);
+    command(LumbrelFrm::ID_MNU_CLOSE);
+    ASSERT_EQ(current(), t);
+    EXPECT_EQ(frame->GetTitle().utf8_string(), shownPath);
 
     const wxString saved = wxFileName(dir, "lines.qvl").GetFullPath();
     ASSERT_TRUE(t->saveToFile(saved));

@@ -81,14 +81,15 @@ void name(TablatureControl& control, const wxString& title, const wxString& trac
     control.finalise();
 }
 
-// Whether the header rows of two images are alike, pixel by pixel.
-bool sameHeader(const wxImage& a, const wxImage& b) {
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() < kHeaderBottom || b.GetHeight() < kHeaderBottom) return false;
+// The first row of the header where two images differ; -1 when the headers are alike,
+// pixel by pixel.
+int firstDifferentRow(const wxImage& a, const wxImage& b) {
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() < kHeaderBottom || b.GetHeight() < kHeaderBottom) return 0;
     for (int y = 0; y < kHeaderBottom; ++y)
         for (int x = 0; x < a.GetWidth(); ++x)
             if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) || a.GetBlue(x, y) != b.GetBlue(x, y))
-                return false;
-    return true;
+                return y;
+    return -1;
 }
 
 } // namespace
@@ -120,7 +121,7 @@ TEST(NamesOnOneLineOnScreen, EachNameIsOneLineInsideItsRoomWithTheEllipsisAtItsC
                 const wxImage image = exported(*control, dir + "/name.png");
                 ASSERT_TRUE(image.IsOk() && oneLine.IsOk());
                 // Drawn as its one line: no more lines, no code box, no tab stop's gap.
-                EXPECT_TRUE(sameHeader(image, oneLine)) << "the header differs from that of the name's one line";
+                EXPECT_EQ(firstDifferentRow(image, oneLine), -1) << "the header differs from that of the name's one line";
 
                 RecordingCanvas header;
                 int height = 0;
