@@ -165,11 +165,13 @@ TEST(NamesOnOneLine, EachNameIsOneLineInsideItsRoomWithTheEllipsisAtItsCutInTheP
                                                [](const Word& w) { return w.text.Contains(wxString::FromUTF8("…")); });
             EXPECT_EQ(ellipsis != name.end(), shortened);
             if (shortened && ellipsis != name.end()) {
+                const long at = ellipsis - name.begin();
+                const long cut = odd.rightToLeft ? 0 : static_cast<long>(name.size()) - 1;
+                EXPECT_EQ(at, cut) << "the ellipsis stands at x " << ellipsis->left << " to " << ellipsis->right
+                                   << ", the name from " << name.front().left << " to " << name.back().right;
                 if (odd.rightToLeft) {
-                    EXPECT_EQ(ellipsis, name.begin()) << "the ellipsis is not at the name's left";
                     EXPECT_EQ(ellipsis->text.utf8_string(), "…");
                 } else {
-                    EXPECT_EQ(ellipsis, name.end() - 1) << "the ellipsis is not at the name's right";
                     EXPECT_TRUE(ellipsis->text.EndsWith(wxString::FromUTF8("…")));
                 }
             }
