@@ -7,6 +7,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "platform/OneLine.h"
+
 namespace quarvel::analyzer {
 
 namespace {
@@ -146,10 +148,7 @@ wxSize AnalyzerLayout::arrange() {
 
 void setValue(wxStaticText* label, const wxString& text) {
     // A label holds one line, and shows '&' as it is.
-    wxString line = text;
-    line.Replace("\r\n", " ");
-    line.Replace("\r", " ");
-    line.Replace("\n", " ");
+    const wxString line = oneLine(text);
     label->SetLabelText(line);
     if (label->GetTextExtent(line).x > label->GetSize().x)
         label->SetToolTip(line);

@@ -13,6 +13,7 @@
 #include "analyzer/MIDI_Analyzer_NotesFrm.h"
 #include "analyzer/format/AnalyzerLabels.h"
 #include "music/MIDIFile.h"
+#include "platform/OneLine.h"
 
 using quarvel::analyzer::setValue;
 
@@ -87,7 +88,7 @@ void MIDI_Analyzer_TracksFrm::populateGUI(MIDIFile* file) {
     if (tracks > 0) {
         wxArrayString names;
         names.reserve(static_cast<size_t>(tracks));
-        for (int t = 0; t < tracks; ++t) names.Add(file->getTrack(static_cast<unsigned>(t)).getTrackName());
+        for (int t = 0; t < tracks; ++t) names.Add(quarvel::oneLine(file->getTrack(static_cast<unsigned>(t)).getTrackName()));
         tracksListBox->Append(names);
     }
     file->calculatePitches();

@@ -28,6 +28,7 @@
 #include "app/ResultsPanelLayout.h"
 #include "app/WindowScaling.h"
 #include "platform/ImageHandlers.h"
+#include "platform/OneLine.h"
 #include "platform/ScrolledPane.h"
 #include "resources/Images.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
@@ -332,7 +333,8 @@ void LumbrelFrm::forgetTitleFileNoTabHolds() {
     if (tearingDown || named == kProgramTitle) return;
     for (size_t page = 0; page < tabNotebook->GetPageCount(); ++page) {
         auto* tab = dynamic_cast<TablatureControl*>(tabNotebook->GetPage(page));
-        if (tab && tab->getContext()->getFilename() == named) return;
+        // The title shows the path on one line.
+        if (tab && quarvel::oneLine(tab->getContext()->getFilename()) == named) return;
     }
     SetTitle(kProgramTitle);
 }

@@ -15,6 +15,7 @@
 #include "dialogs/TrackList.h"
 #include "music/MIDIFile.h"
 #include "music/MessageBoxes.h"
+#include "platform/OneLine.h"
 #include "search/gui/GAOptionsDialogDlg.h"
 #include "tabview/QvlFile.h"
 #include "tabview/gui/TablatureControl.h"
@@ -161,15 +162,15 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         target->getContext()->setTrackNum(track);
 
         const MIDITrack chosenTrack = file->getTrack(track);
-        SetTitle(path);
+        SetTitle(quarvel::oneLine(path));
         target->setTrackName(quarvel::QvlFile::fittedText(chosenTrack.getTrackName()));
         target->setTitle(quarvel::QvlFile::fittedText(file->getScoreTitle()));
         target->setTimeDivision(file->getTimeDivision());
         if (needsFileNode) {
             // The tab's node becomes the file node, with the track below it.
             const wxTreeItemId fileNode = target->getTreeID();
-            treeCtrl->SetItemText(fileNode, target->getTitle());
-            target->setTreeID(treeCtrl->AppendItem(fileNode, target->getTrackName()));
+            treeCtrl->SetItemText(fileNode, quarvel::oneLine(target->getTitle()));
+            target->setTreeID(treeCtrl->AppendItem(fileNode, quarvel::oneLine(target->getTrackName())));
         }
         treeCtrl->ExpandAll();
     } else if (!fromColumns) {
@@ -181,7 +182,7 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         }
         // The tab's own track again: it keeps the title and track name it has (the user
         // may have renamed them).
-        SetTitle(path);
+        SetTitle(quarvel::oneLine(path));
         target->setTimeDivision(file->getTimeDivision());
     }
 
@@ -205,7 +206,7 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
         setTabLabel(tab, labelBefore);
         if (tab->getTreeID().IsOk()) treeCtrl->SetItemText(tab->getTreeID(), nodeBefore);
     };
-    if (target->getTreeID().IsOk()) treeCtrl->SetItemText(target->getTreeID(), target->getTrackName());
+    if (target->getTreeID().IsOk()) treeCtrl->SetItemText(target->getTreeID(), quarvel::oneLine(target->getTrackName()));
     setTabLabel(target, target->getTrackName());
 
     // The notes: the columns' pitches without the transposition they already contain, or

@@ -8,6 +8,7 @@
 #include "app/TabParts.h"
 #include "dialogs/SelectPartFrm.h"
 #include "music/MessageBoxes.h"
+#include "platform/OneLine.h"
 #include "tabview/gui/TablatureControl.h"
 
 namespace {
@@ -61,7 +62,7 @@ void LumbrelFrm::performIsolate(bool byPercentage, int start, int end, bool toNe
     target->setTrackName(trackName);
     target->getContext()->setState(STATE_TABLATURE);
     target->setSaved(false);
-    treeCtrl->SetItemText(target->getTreeID(), trackName);
+    treeCtrl->SetItemText(target->getTreeID(), quarvel::oneLine(trackName));
     setTabLabel(target, trackName);
     target->Refresh();
     target->finalise();
@@ -93,7 +94,7 @@ void LumbrelFrm::performSplit(int numParts) {
         target->normalise();
         target->getContext()->setState(STATE_TABLATURE);
         target->setSaved(false);
-        treeCtrl->SetItemText(target->getTreeID(), trackName);
+        treeCtrl->SetItemText(target->getTreeID(), quarvel::oneLine(trackName));
         setTabLabel(target, trackName);
         target->Refresh();
         target->finalise();

@@ -7,6 +7,7 @@
 #include "app/ModalDialogWatch.h"
 #include "app/TabLabel.h"
 #include "platform/NotebookTabTip.h"
+#include "platform/OneLine.h"
 #include "tabview/gui/TablatureControl.h"
 
 namespace {
@@ -54,7 +55,7 @@ void LumbrelFrm::showTabLabel(size_t page) {
     // A tab wider than the strip leaves GTK no room for the others: it complains and
     // shows the other tabs without labels.
     wxWindow* tab = tabNotebook->GetPage(page);
-    const wxString label = wholeLabelOf(tabNotebook, page);
+    const wxString label = quarvel::oneLine(wholeLabelOf(tabNotebook, page));
     const wxString shown = quarvel::tabLabelShown(label, tabNotebook->GetSize().x,
                                                   [this](const wxString& text) { return tabNotebook->GetTextExtent(text).x; });
     if (tabNotebook->GetPageText(page) != shown) tabNotebook->SetPageText(page, shown);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/OneLine.h"
+
 namespace quarvel {
 
 namespace {
@@ -14,7 +16,7 @@ int tabLabelRoom(int notebookWidth) {
 }
 
 wxString tabLabelShown(const wxString& label, int notebookWidth, const TextWidthOf& widthOf) {
-    return shortenedToFit(label, tabLabelRoom(notebookWidth), widthOf);
+    return shortenedToFit(oneLine(label), tabLabelRoom(notebookWidth), widthOf);
 }
 
 } // namespace quarvel

@@ -11,8 +11,8 @@ namespace quarvel {
 // strip has.
 int tabLabelRoom(int notebookWidth);
 
-// The page label shown for a tab whose label is `label`: whole where it fits its room,
-// otherwise shortened with an ellipsis.
+// The page label shown for a tab whose label is `label`: on one line (oneLine), whole where
+// it fits its room, otherwise shortened with an ellipsis.
 wxString tabLabelShown(const wxString& label, int notebookWidth, const TextWidthOf& widthOf);
 
 } // namespace quarvel

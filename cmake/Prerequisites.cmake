@@ -26,7 +26,8 @@ if(QUARVEL_BUILD_GUI)
   endif()
 endif()
 
-# cairo draws the PDF pages and Pango lays their texts out; fontconfig finds the fonts.
+# cairo draws the PDF pages and Pango lays their texts out; fontconfig finds the fonts;
+# FriBidi tells which way a name's letters run.
 find_package(PkgConfig QUIET)
 if(NOT PKG_CONFIG_FOUND)
   quarvel_missing("pkg-config" "pkg-config")
@@ -38,6 +39,10 @@ endif()
 pkg_check_modules(QUARVEL_CHECK_PANGOCAIRO QUIET pangocairo)
 if(NOT QUARVEL_CHECK_PANGOCAIRO_FOUND)
   quarvel_missing("Pango for cairo (pkg-config pangocairo)" "libpango1.0-dev")
+endif()
+pkg_check_modules(QUARVEL_CHECK_FRIBIDI QUIET fribidi)
+if(NOT QUARVEL_CHECK_FRIBIDI_FOUND)
+  quarvel_missing("GNU FriBidi (pkg-config fribidi)" "libfribidi-dev")
 endif()
 pkg_check_modules(QUARVEL_CHECK_FONTCONFIG QUIET fontconfig)
 if(NOT QUARVEL_CHECK_FONTCONFIG_FOUND)

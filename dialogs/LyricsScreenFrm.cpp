@@ -18,6 +18,7 @@
 #include "music/MessageBoxes.h"
 #include "platform/BusyJob.h"
 #include "platform/FileIO.h"
+#include "platform/OneLine.h"
 
 wxBEGIN_EVENT_TABLE(LyricsScreenFrm, wxDialog)
     EVT_CLOSE(LyricsScreenFrm::OnClose)
@@ -62,7 +63,7 @@ void LyricsScreenFrm::CreateGUIControls() {
     const wxFont italic = GetFont().Italic();
     textTrackName->SetFont(italic);
     // Shown as written: a single "&" would otherwise be taken for a shortcut mark.
-    textTrackName->SetLabel(wxControl::EscapeMnemonics(title + " - " + trackName));
+    textTrackName->SetLabel(wxControl::EscapeMnemonics(quarvel::oneLine(title) + " - " + quarvel::oneLine(trackName)));
     if (!lyrics.empty()) WxEdit1->SetValue(lyrics);
 
     layout.place(okButton, 310, 423, 101, 29);

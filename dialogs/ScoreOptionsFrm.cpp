@@ -12,6 +12,7 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/GroupBoxFit.h"
 #include "dialogs/ShowLyrics.h"
+#include "platform/OneLine.h"
 
 wxBEGIN_EVENT_TABLE(ScoreOptionsFrm, wxDialog)
     EVT_CLOSE(ScoreOptionsFrm::OnClose)
@@ -119,10 +120,11 @@ void ScoreOptionsFrm::CreateGUIControls() {
     trackNameField_ = fields[1];
     instrumentField_ = fields[2];
     tuningField_ = fields[3];
-    titleField_->ChangeValue(title);
-    trackNameField_->ChangeValue(trackName);
-    instrumentField_->ChangeValue(instrumentName);
-    tuningField_->ChangeValue(tuningName);
+    // A field holds one line: a name with line breaks shows them as spaces.
+    titleField_->ChangeValue(quarvel::oneLine(title));
+    trackNameField_->ChangeValue(quarvel::oneLine(trackName));
+    instrumentField_->ChangeValue(quarvel::oneLine(instrumentName));
+    tuningField_->ChangeValue(quarvel::oneLine(tuningName));
     instrumentField_->Enable(false);
     tuningField_->Enable(false);
 
@@ -133,9 +135,18 @@ void ScoreOptionsFrm::CreateGUIControls() {
     layout.fit(this, panel, 421, 353);
 }
 
+namespace {
+// What a field gives back: the name as stored while the field shows it unedited, else what
+// the field holds.
+wxString editedName(const wxTextCtrl* field, const wxString& stored) {
+    const wxString value = field->GetValue();
+    return value == quarvel::oneLine(stored) ? stored : value;
+}
+} // namespace
+
 int ScoreOptionsFrm::confirm() {
-    if (titleOut) *titleOut = titleField_->GetValue();
-    if (trackNameOut) *trackNameOut = trackNameField_->GetValue();
+    if (titleOut) *titleOut = editedName(titleField_, title);
+    if (trackNameOut) *trackNameOut = editedName(trackNameField_, trackName);
     return wxID_OK;
 }
 

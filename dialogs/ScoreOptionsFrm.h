@@ -43,7 +43,8 @@ public:
     wxTextCtrl* instrumentField() const { return instrumentField_; }
     wxTextCtrl* tuningField() const { return tuningField_; }
 
-    // What OK does: writes both fields as they stand and gives wxID_OK.
+    // What OK does: writes both fields as they stand (a name the user left as it was shown,
+    // on one line, as it was given) and gives wxID_OK.
     int confirm();
 
     void OnClose(wxCloseEvent& event);

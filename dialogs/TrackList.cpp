@@ -6,6 +6,7 @@
 #include "dialogs/DialogLayout.h"
 #include "music/MIDIFile.h"
 #include "music/MessageBoxes.h"
+#include "platform/OneLine.h"
 
 namespace quarvel {
 
@@ -30,7 +31,7 @@ void fillTrackList(wxListCtrl* list, const MIDIFile& file) {
     for (int i = file.getNumTracks() - 1; i >= 0; --i) {
         const MIDITrack track = trackShown(file, i);
         const long row = list->InsertItem(0, wxString::Format("%i", i));
-        list->SetItem(row, 1, track.getTrackName());
+        list->SetItem(row, 1, oneLine(track.getTrackName()));
         list->SetItem(row, 2, wxString::Format("%u", static_cast<unsigned>(track.getNumNotes())));
     }
 }

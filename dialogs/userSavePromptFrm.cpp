@@ -10,6 +10,7 @@
 
 #include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
+#include "platform/OneLine.h"
 
 wxBEGIN_EVENT_TABLE(userSavePromptFrm, wxDialog)
     EVT_CLOSE(userSavePromptFrm::OnClose)
@@ -58,14 +59,14 @@ void userSavePromptFrm::CreateGUIControls(Purpose purpose) {
     int namesBottom = namesTop;
     if (n <= linesThatFit) {
         for (int i = 0; i < n; ++i) {
-            auto* line = new wxStaticText(panel, ID_NAME, "- " + wxControl::EscapeMnemonics(names[i]), wxPoint(layout.pos(25, 0).x, namesTop + lineHeight * i),
+            auto* line = new wxStaticText(panel, ID_NAME, "- " + wxControl::EscapeMnemonics(quarvel::oneLine(names[i])), wxPoint(layout.pos(25, 0).x, namesTop + lineHeight * i),
                                           wxDefaultSize, 0, "WxStaticqscqText2");
             namesBottom = std::max(namesBottom, line->GetRect().GetBottom() + 1);
         }
         namesBottom = std::max(namesBottom, namesTop + lineHeight * n);
     } else {
         wxArrayString lines;
-        for (int i = 0; i < n; ++i) lines.Add("- " + names[i]);
+        for (int i = 0; i < n; ++i) lines.Add("- " + quarvel::oneLine(names[i]));
         nameList_ = new wxListBox(panel, ID_NAME_LIST, wxPoint(layout.pos(25, 0).x, namesTop), wxDefaultSize, lines,
                                   wxLB_SINGLE | wxLB_NEEDED_SB, wxDefaultValidator, "WxStaticqscqText2");
         const int width = std::max(nameList_->GetBestSize().x, layout.pos(368 - 25 - 22, 0).x);

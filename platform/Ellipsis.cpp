@@ -1,15 +1,22 @@
 #include "platform/Ellipsis.h"
 
+#include "platform/TextDirection.h"
+
 namespace quarvel {
 
 wxString ellipsis() { return wxString(wxUniChar(0x2026)); }
 
 namespace {
-// The first `characters` characters of text, spaces at their end left out, and the ellipsis.
+// The first `characters` characters of text, spaces at their end left out, and the ellipsis
+// beside the last letter kept. An ellipsis has no direction of its own: at the end of a line
+// it takes the line's, which a right-to-left name after "Track: " does not share, and it would
+// stand at the far end of the name's run. A mark of the last letter's direction after it
+// keeps it in that letter's run, at the cut.
 wxString startWithEllipsis(const wxString& text, size_t characters) {
     wxString start = text.Left(characters);
     start.Trim(true);
-    return start + ellipsis();
+    const TextDirection cut = lastStrongDirection(start);
+    return start + ellipsis() + (cut == firstStrongDirection(start) ? wxString() : directionMark(cut));
 }
 } // namespace
 

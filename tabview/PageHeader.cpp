@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Ellipsis.h"
+#include "platform/OneLine.h"
 
 namespace quarvel {
 
@@ -35,7 +36,9 @@ HeaderLine titleLine(const wxString& title, int pageWidth, const FontTextWidth& 
 
 } // namespace
 
-PageHeader layOutHeader(const HeaderTexts& texts, int pageWidth, const FontTextWidth& widthOf) {
+PageHeader layOutHeader(const HeaderTexts& given, int pageWidth, const FontTextWidth& widthOf) {
+    const HeaderTexts texts{oneLine(given.title), oneLine(given.track), oneLine(given.tempo), oneLine(given.instrument),
+                            oneLine(given.tuning)};
     const int right = pageWidth - kMargin;
     const int tempoWidth = widthOf(FontRole::Header, texts.tempo);
     const int rightColumnWidth =

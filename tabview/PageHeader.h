@@ -36,7 +36,8 @@ using FontTextWidth = std::function<int(FontRole, const wxString&)>;
 // when it is wider than the page's margins allow. Track and tempo start at the left margin;
 // instrument and tuning share a column at 455, which moves left on a narrow page so that
 // they end at the right margin, though not onto the tempo line nor past the page's middle.
-// A line longer than the room its column leaves it is shortened with an ellipsis.
+// Each text is drawn on one line (oneLine), and a line longer than the room its column
+// leaves it is shortened with an ellipsis at the cut.
 PageHeader layOutHeader(const HeaderTexts& texts, int pageWidth, const FontTextWidth& widthOf);
 
 } // namespace quarvel

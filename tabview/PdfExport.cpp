@@ -7,6 +7,7 @@
 
 #include "platform/CheckedFileOutputStream.h"
 #include "platform/FileIO.h"
+#include "platform/OneLine.h"
 #include "platform/Utf8Text.h"
 #include "tabview/CairoCanvas.h"
 #include "tabview/MusicFontProbe.h"
@@ -62,7 +63,8 @@ bool exportTabToPdf(const TablatureDocument& document, const wxString& path, int
         return false;
     }
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Quarvel");
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, utf8Bytes(document.getTitle()).c_str());
+    // A viewer shows the title in its window's title bar: on one line, as the page does.
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, utf8Bytes(oneLine(document.getTitle())).c_str());
     cairo_t* cairo = cairo_create(surface);
 
     // Laid out once; each page draws its band of the recording.

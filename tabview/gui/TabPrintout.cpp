@@ -1,5 +1,6 @@
 #include "tabview/gui/TabPrintout.h"
 
+#include "platform/OneLine.h"
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
 #include "tabview/PdfExport.h"
@@ -9,7 +10,7 @@
 namespace quarvel {
 
 TabPrintout::TabPrintout(const TablatureDocument& document)
-    : wxPrintout(document.getTitle()), tab_(recordWholeTab(document, RENDER_PRINT, kPrintWidth)) {
+    : wxPrintout(oneLine(document.getTitle())), tab_(recordWholeTab(document, RENDER_PRINT, kPrintWidth)) {
     forEachPage(tab_.strings, tab_.contentHeight, tab_.places,
                 [this](int, const PageBand& band) { bands_.push_back(band); });
 }

@@ -45,6 +45,7 @@ TEST(LyricsDialog, ShowsTheNameAndTheLyricsOrASentenceWithoutThem) {
         {"", "", "", " - ", "No lyrics for current track"},
         {"Sérénade", "Flûte", "", "Sérénade - Flûte", "No lyrics for current track"},
         {"Rock & Roll", "Bass && Drums", "", "Rock & Roll - Bass && Drums", "No lyrics for current track"},
+        {"Morning\nSong", "Lead\r\nGuitar\vPart", "", "Morning Song - Lead Guitar Part", "No lyrics for current track"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

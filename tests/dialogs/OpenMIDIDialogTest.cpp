@@ -69,6 +69,19 @@ TEST(OpenMIDIDialog, ListsEveryTrackFromZeroWithNameAndNoteCount) {
     EXPECT_EQ(quick.FindWindow(OpenMIDIDialog::ID_CONFIRM)->GetLabel(), "Select track");
 }
 
+TEST(OpenMIDIDialog, ATrackNameWithLineBreaksIsListedOnOneLine) {
+    TrackBuilder lead;
+    lead.text(0, 0x03, "Lead\nGuitar\r\nPart\x0b").noteOn(0, 60).noteOff(96, 60).end();
+    MIDIFile file;
+    ASSERT_TRUE(file.open(writeTempFile(smf(1, 96, {lead}), "lines.mid")));
+    ASSERT_TRUE(file.parse());
+    AppSettings settings;
+    int track = -1;
+    OpenMIDIDialog dialog(&track, &file, &settings, false, nullptr);
+    EXPECT_EQ(dialog.trackList()->GetItemText(0, 1), "Lead Guitar Part ");
+    EXPECT_EQ(file.getTrack(0).getTrackName(), "Lead\nGuitar\r\nPart\x0b");
+}
+
 TEST(OpenMIDIDialog, ConfirmWritesTheTopmostTrackWithNotesAndTheNewTabChoice) {
     capturedMessages().clear();
     struct Case {

@@ -249,6 +249,13 @@ TEST(UnsavedPrompt, ListsEveryNameAsGivenOneLineEach) {
         for (size_t i = 1; i < ys.size(); ++i) EXPECT_GT(ys[i], ys[i - 1]);
         EXPECT_GT(dialog.FindWindow(userSavePromptFrm::ID_OK)->GetPosition().y, ys.back());
     }
+    // A name with line breaks takes one line, as a line and in the list of many.
+    std::vector<wxString> names(300, "Lead\nGuitar\r\nPart");
+    userSavePromptFrm one(nullptr, 1, names.data(), nullptr);
+    EXPECT_EQ(one.shownLines()[0], "- Lead Guitar Part");
+    userSavePromptFrm many(nullptr, 300, names.data(), nullptr);
+    ASSERT_NE(many.nameList(), nullptr);
+    EXPECT_EQ(many.shownLines()[299], "- Lead Guitar Part");
 }
 
 TEST(UnsavedPrompt, ManyNamesAllListedAndTheButtonsStayOnTheScreen) {
@@ -388,6 +395,33 @@ TEST(ScorePropertiesDialog, ShowsTheTabsTextsAndOkWritesBothFieldsAsTheyStand) {
         EXPECT_EQ(titleOut, c.title);
         EXPECT_EQ(trackOut, c.track);
     }
+}
+
+// Names with line breaks show on one line in the fields; OK gives a name back as it was stored
+// unless the user edited it.
+TEST(ScorePropertiesDialog, NamesWithLineBreaksShowOnOneLineAndComeBackUnchangedUnlessEdited) {
+    const wxString title = "Morning\nSong", track = "Lead\r\nGuitar\tPart";
+    wxString titleOut, trackOut;
+    const wxString instrument = "Guitar\n(6 strings)", tuning = "Standard\vtuning";
+    auto open = [&] { return new ScoreOptionsFrm(nullptr, title, track, instrument, tuning, "", &titleOut, &trackOut); };
+    {
+        ScoreOptionsFrm dialog(nullptr, title, track, instrument, tuning, "", &titleOut, &trackOut);
+        EXPECT_EQ(dialog.titleField()->GetValue(), "Morning Song");
+        EXPECT_EQ(dialog.trackNameField()->GetValue(), "Lead Guitar Part");
+        EXPECT_EQ(dialog.instrumentField()->GetValue(), "Guitar (6 strings)");
+        EXPECT_EQ(dialog.tuningField()->GetValue(), "Standard tuning");
+    }
+    EXPECT_EQ(runModal(open(), [](wxDialog& d) { ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_OK); }), wxID_OK);
+    EXPECT_EQ(titleOut, title);
+    EXPECT_EQ(trackOut, track);
+    EXPECT_EQ(runModal(open(),
+                       [](wxDialog& d) {
+                           static_cast<ScoreOptionsFrm&>(d).trackNameField()->ChangeValue("Lead Guitar Part 2");
+                           ModalDialogAnswerer::clickButton(d, ScoreOptionsFrm::ID_OK);
+                       }),
+              wxID_OK);
+    EXPECT_EQ(titleOut, title);
+    EXPECT_EQ(trackOut, "Lead Guitar Part 2");
 }
 
 TEST(ScorePropertiesDialog, ViewLyricsShowsTheTextsItWasOpenedWithNotTheEdits) {

@@ -6,9 +6,6 @@
 #include <climits>
 
 #include <wx/filename.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "tabview/PageLayout.h"
 #include "tabview/PagePlan.h"
@@ -29,21 +26,6 @@ namespace {
 wxString utf8(const char* text) { return wxString::FromUTF8(text); }
 
 const char* const kHebrew = "גיטרה עברית";
-
-// cairo 1.16 loses 768 bytes each time it embeds a subset of a CFF-flavoured OpenType font
-// (Noto Sans CJK) in a PDF, inside cairo_surface_finish, with cairo alone as well. Its frames
-// carry no frame pointers, so a suppression could only name all of libcairo: the leak checker
-// is kept off for this one export instead.
-bool exportWithCjkFonts(const TablatureDocument& doc, const std::string& pdf) {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan_disable();
-#endif
-    const bool written = exportTabToPdf(doc, pdf);
-#ifdef __SANITIZE_ADDRESS__
-    __lsan_enable();
-#endif
-    return written;
-}
 
 } // namespace
 

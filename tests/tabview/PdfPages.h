@@ -11,6 +11,11 @@
 #include <vector>
 
 #include <wx/dir.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "tabview/PdfExport.h"
 
 namespace quarvel::test {
 
@@ -28,6 +33,58 @@ inline std::string commandOutput(const std::string& command) {
 // The text pdftotext reads from one page, in reading order.
 inline std::string pdfPageText(const std::string& pdf, int page) {
     return commandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
+}
+
+// Text as pdftotext writes it into HTML, its entities read back.
+inline std::string fromHtml(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            out += text[i];
+            continue;
+        }
+        const size_t end = text.find(';', i);
+        if (end == std::string::npos) {
+            out += text.substr(i);
+            break;
+        }
+        const std::string entity = text.substr(i + 1, end - i - 1);
+        out += entity == "amp" ? "&" : entity == "lt" ? "<" : entity == "gt" ? ">" : entity == "quot" ? "\"" : "'";
+        i = end;
+    }
+    return out;
+}
+
+// A word of a page's text layer as pdftotext finds it, in points from the top-left corner
+// of the page. A right-to-left text comes as one word a glyph, each where it is drawn.
+struct PdfWord {
+    std::string text;  // UTF-8
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+inline std::vector<PdfWord> pdfWords(const std::string& pdf, int page) {
+    const std::string html = commandOutput("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                           std::to_string(page) + " '" + pdf + "' -");
+    std::vector<PdfWord> words;
+    for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        PdfWord word;
+        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &word.xMin,
+                        &word.yMin, &word.xMax, &word.yMax) != 4)
+            continue;
+        const size_t start = html.find('>', at) + 1;
+        word.text = fromHtml(html.substr(start, html.find("</word>", start) - start));
+        words.push_back(word);
+    }
+    return words;
+}
+
+// The title the document's information gives, as pdftotext reads it.
+inline std::string pdfTitle(const std::string& pdf) {
+    const std::string html = commandOutput("pdftotext -htmlmeta -l 1 '" + pdf + "' -");
+    const size_t start = html.find("<title>");
+    const size_t end = html.find("</title>");
+    if (start == std::string::npos || end == std::string::npos || end < start) return std::string();
+    return fromHtml(html.substr(start + 7, end - start - 7));
 }
 
 // Where a page has ink, in pixels of its rendering; empty when left > right.
@@ -83,6 +140,21 @@ inline std::vector<GreyPage> renderPdfPages(const std::string& pdf, int dpi, con
         pages.push_back(std::move(page));
     }
     return pages;
+}
+
+// cairo 1.16 loses 768 bytes each time it embeds a subset of a CFF-flavoured OpenType font
+// (Noto Sans CJK) in a PDF, inside cairo_surface_finish, with cairo alone as well. Its frames
+// carry no frame pointers, so a suppression could only name all of libcairo: the leak checker
+// is kept off for an export of such texts instead.
+inline bool exportWithCjkFonts(const TablatureDocument& doc, const std::string& pdf) {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_disable();
+#endif
+    const bool written = exportTabToPdf(doc, pdf);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_enable();
+#endif
+    return written;
 }
 
 } // namespace quarvel::test

@@ -333,6 +333,15 @@ TEST_F(AnalyzerWindow, LongAndOddTextsKeepToOneLineInTheirPlace) {
     ASSERT_NE(general->titleLabel->GetToolTip(), nullptr);
     EXPECT_EQ(general->titleLabel->GetToolTip()->GetTip(), wxString(title));
     EXPECT_EQ(general->copyrightLabel->GetToolTip(), nullptr);
+
+    // A track name with line breaks is listed on one line.
+    TrackBuilder conductor;
+    conductor.text(0, 0x03, "Song").end();
+    TrackBuilder lead;
+    lead.text(0, 0x03, "Lead\nGuitar\vPart").noteOn(0, 60).noteOff(10, 60).end();
+    MIDI_AnalyzerFrm lines(nullptr, write(smf(1, 96, {conductor, lead}), "lines.mid"));
+    ASSERT_EQ(lines.tracksPage()->tracksListBox->GetCount(), 2u);
+    EXPECT_EQ(lines.tracksPage()->tracksListBox->GetString(1), "Lead Guitar Part");
 }
 
 TEST_F(AnalyzerWindow, DamagedTracksShowWhatWasRead) {

@@ -14,6 +14,8 @@
 #include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
+#include "app/TabLabel.h"
+#include "platform/Ellipsis.h"
 #include "search/DeepSearchSettings.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "tabview/QvlFile.h"
@@ -22,6 +24,7 @@
 #include "tests/support/ModalDialogAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
+#include "tests/tabview/OddNames.h"
 
 using namespace quarvel::test;
 using Outcome = ScriptedSteps::Outcome;
@@ -778,16 +781,8 @@ TEST_F(ConversionDriverTest, NamesAndLyricsTooLongForAFileAreCutSoThatTheTabCanB
     while (title.size() < 70 * 1024) title += "T" + euro;
     while (name.size() < 70 * 1024) name += euro;
     while (lyrics.size() < 1200 * 1024) lyrics += euro;
-    TrackBuilder conductor;
-    conductor.text(0, 0x03, title).end();
-    TrackBuilder lead;
-    lead.text(0, 0x03, name).text(0, 0x05, lyrics);
-    for (int i = 0; i < 8; ++i) lead.noteOn(i ? 280 : 0, 52 + i).noteOff(200, 52 + i);
-    lead.end();
-    const Bytes bytes = smf(1, 480, {conductor, lead});
     const wxString midi = wxFileName(dir, "long.mid").GetFullPath();
-    std::ofstream(midi.utf8_string(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    writeNamedFile(midi, title, name, lyrics);
 
     steps->trackAnswers = {1};
     frame->openMIDIFile(midi, false);
@@ -817,6 +812,43 @@ TEST_F(ConversionDriverTest, NamesAndLyricsTooLongForAFileAreCutSoThatTheTabCanB
     EXPECT_TRUE(current()->getTrackName().EndsWith(" (Part 2)"));
     EXPECT_LE(bytesOf(current()->getTrackName()), quarvel::QvlFile::kMaxTextBytes);
     EXPECT_TRUE(current()->saveToFile(wxFileName(dir, "part.qvl").GetFullPath()));
+    EXPECT_TRUE(capturedMessages().texts().empty());
+}
+
+// A title and a track name of 400 lines, as a MIDI file gives them: the tab's label, its tree
+// nodes and the window title show each on one line, and the tab and its file keep them whole.
+TEST_F(ConversionDriverTest, NamesWithLineBreaksShowOnOneLineInTheTabLabelAndTheTree) {
+    const OddName verses = oddNames().back();
+    ASSERT_EQ(verses.name.Freq('\n'), 399);
+    const wxString midi = wxFileName(dir, "lines\n.mid").GetFullPath();
+    writeNamedFile(midi, "Morning\nSong", verses.name.utf8_string());
+
+    steps->trackAnswers = {1};
+    frame->openMIDIFile(midi, false);
+    ASSERT_EQ(steps->conversions, 1);
+    TablatureControl* t = current();
+    EXPECT_EQ(t->getTitle(), "Morning\nSong");
+    EXPECT_EQ(t->getTrackName(), verses.name);
+    EXPECT_EQ(parentText(t).utf8_string(), "Morning Song");
+    EXPECT_EQ(nodeText(t).utf8_string(), verses.oneLine.utf8_string());
+    const wxString label = pageLabel(t);
+    ASSERT_TRUE(label.EndsWith(quarvel::ellipsis())) << label.length() << " characters: " << label.Left(40).utf8_string();
+    EXPECT_TRUE(verses.oneLine.StartsWith(label.Left(label.length() - 1)));
+    EXPECT_LE(tabs()->GetTextExtent(label).x, quarvel::tabLabelRoom(tabs()->GetSize().x));
+    const std::string shownPath = wxFileName(dir, "lines .mid").GetFullPath().utf8_string();
+    EXPECT_EQ(frame->GetTitle().utf8_string(), shownPath);
+    // Another tab opened and closed: the title still names the file that this tab holds.
+    command(LumbrelFrm::ID_MNU_NEW);
+    command(LumbrelFrm::ID_MNU_CLOSE);
+    ASSERT_EQ(current(), t);
+    EXPECT_EQ(frame->GetTitle().utf8_string(), shownPath);
+
+    const wxString saved = wxFileName(dir, "lines.qvl").GetFullPath();
+    ASSERT_TRUE(t->saveToFile(saved));
+    TablatureDocument back;
+    ASSERT_TRUE(back.loadFromFile(saved));
+    EXPECT_EQ(back.getTitle(), "Morning\nSong");
+    EXPECT_EQ(back.getTrackName(), verses.name);
     EXPECT_TRUE(capturedMessages().texts().empty());
 }
 

@@ -765,13 +765,15 @@ TEST_F(ConversionEndToEndTest, APanelTranspositionSurvivesSavingAndLoading) {
 }
 
 // A file whose texts end in bytes that are no UTF-8 (a code point past U+10FFFF, a
-// surrogate): its names read as Latin-1 and show, save, load and export as they are,
-// without one assertion from the toolkit (the harness fails the test on any).
+// surrogate): its names read as Latin-1 and save, load and export as they are, without one
+// assertion from the toolkit (the harness fails the test on any). The tab's label and node
+// show them on one line: a run of C1 control characters (0x80 to 0x9F) as one space.
 TEST_F(ConversionEndToEndTest, NamesThatAreNotUtf8ShowAndSaveAsLatin1) {
-    for (const std::string ending : {"\xF4\x90\x80\x80", "\xED\xA0\x80"}) {
+    const std::pair<std::string, std::string> endings[] = {{"\xF4\x90\x80\x80", "\xF4 "}, {"\xED\xA0\x80", "\xED\xA0 "}};
+    for (const auto& [ending, shownEnding] : endings) {
         SCOPED_TRACE(testing::PrintToString(ending));
-        const auto latin1 = [&](const std::string& start) {
-            const std::string bytes = start + ending;
+        const auto latin1 = [&](const std::string& start, const std::string& end) {
+            const std::string bytes = start + end;
             return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
         };
         TrackBuilder conductor, lead;
@@ -787,11 +789,11 @@ TEST_F(ConversionEndToEndTest, NamesThatAreNotUtf8ShowAndSaveAsLatin1) {
         letConversionRun();
         command(LumbrelFrm::ID_MNU_QUICK_OPEN_MIDI);
         TablatureControl* tab = current();
-        EXPECT_EQ(tab->getTitle(), latin1("Song "));
-        EXPECT_EQ(tab->getTrackName(), latin1("Lead "));
-        EXPECT_EQ(tab->getLyrics(), latin1("la "));
-        EXPECT_EQ(tabs()->GetPageText(tabs()->FindPage(tab)), latin1("Lead "));
-        EXPECT_EQ(tree()->GetItemText(tab->getTreeID()), latin1("Lead "));
+        EXPECT_EQ(tab->getTitle(), latin1("Song ", ending));
+        EXPECT_EQ(tab->getTrackName(), latin1("Lead ", ending));
+        EXPECT_EQ(tab->getLyrics(), latin1("la ", ending));
+        EXPECT_EQ(tabs()->GetPageText(tabs()->FindPage(tab)), latin1("Lead ", shownEnding));
+        EXPECT_EQ(tree()->GetItemText(tab->getTreeID()), latin1("Lead ", shownEnding));
 
         const wxString saved = wxFileName(dir, "hostile.qvl").GetFullPath();
         const wxString pdf = wxFileName(dir, "hostile.pdf").GetFullPath();
@@ -804,8 +806,8 @@ TEST_F(ConversionEndToEndTest, NamesThatAreNotUtf8ShowAndSaveAsLatin1) {
         answerFile(saved);
         command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
         EXPECT_NE(current(), tab);
-        EXPECT_EQ(current()->getTitle(), latin1("Song "));
-        EXPECT_EQ(current()->getTrackName(), latin1("Lead "));
+        EXPECT_EQ(current()->getTitle(), latin1("Song ", ending));
+        EXPECT_EQ(current()->getTrackName(), latin1("Lead ", ending));
         EXPECT_EQ(answerer.unexpected(), 0);
         EXPECT_TRUE(answerer.allAnswered());
         EXPECT_TRUE(capturedMessages().texts().empty());

@@ -66,6 +66,22 @@ inline wxString writeSongFile(const wxString& dir, const std::string& name = "so
     return path;
 }
 
+// Writes a format-1 file at path: a conductor track named `title` and a track named
+// `trackName` with eight notes, and lyrics when given; 480 ticks per quarter.
+inline void writeNamedFile(const wxString& path, const std::string& title, const std::string& trackName,
+                           const std::string& lyrics = std::string()) {
+    TrackBuilder conductor;
+    conductor.text(0, 0x03, title).end();
+    TrackBuilder lead;
+    lead.text(0, 0x03, trackName);
+    if (!lyrics.empty()) lead.text(0, 0x05, lyrics);
+    for (int i = 0; i < 8; ++i) lead.noteOn(i ? 280 : 0, 52 + i).noteOff(200, 52 + i);
+    lead.end();
+    const Bytes bytes = smf(1, 480, {conductor, lead});
+    std::ofstream(path.utf8_string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 // Stands for the pitch of an impossible note: its string and fret are placeholders.
 constexpr int kNoPitch = -1;
 

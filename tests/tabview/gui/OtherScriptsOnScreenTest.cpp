@@ -18,6 +18,7 @@
 #include "tabview/gui/TablatureControl.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tabview/TabFixtures.h"
+#include "tests/tabview/gui/ImageInk.h"
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -31,10 +32,6 @@ void nameInOtherScripts(TablatureDocument& doc) {
     doc.setTrackName(wxString::FromUTF8("中文吉他 גיטרה עברית 🎸😀 قيثارة عربية 中文吉他第一轨"));
     doc.setInstrumentName(wxString::FromUTF8("قيثارة عربية ذات ستة أوتار"));
     doc.setTuningName(wxString::FromUTF8("标准调弦 EADGBE 🎵 גיטרה"));
-}
-
-bool inked(const wxImage& image, int x, int y) {
-    return image.GetRed(x, y) < 224 || image.GetGreen(x, y) < 224 || image.GetBlue(x, y) < 224;
 }
 
 // Columns of [x0, x1) that hold ink in rows [y0, y1).
