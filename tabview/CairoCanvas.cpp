@@ -118,6 +118,10 @@ double CairoCanvas::symbolInkCentre(char32_t codepoint, double em) {
     return (ink.top + ink.bottom) / 2.0;
 }
 
+double CairoCanvas::symbolInkRight(char32_t codepoint, double em) {
+    return MusicGlyphs::outlineInk(musicFamily(), codepoint, em).right;
+}
+
 void CairoCanvas::fillPolygon(const PointD* points, int count) {
     if (count < 3) return;
     cairo_move_to(cairo_, points[0].x, points[0].y);

@@ -34,6 +34,7 @@ private:
     wxString musicFamily() const override { return haveMusicFont_ ? wxString::FromUTF8(musicFamily_.c_str()) : wxString(); }
     void fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) override;
     double symbolInkCentre(char32_t codepoint, double em) override;
+    double symbolInkRight(char32_t codepoint, double em) override;
     void fillPolygon(const PointD* points, int count) override;
     void strokeLine(double x1, double y1, double x2, double y2, double width) override;
 

@@ -56,6 +56,14 @@ constexpr int kMeterDigitWidth = 13;
 // The glyph a note's piece is drawn with.
 int noteGlyph(float segment) { return NoteValues::getNoteSymbol(segment); }
 
+// The glyph a rest's piece is drawn with. There are no triplet rest glyphs: a triplet rest
+// shows the rest of its plain value under its "3".
+int restGlyph(float segment) {
+    const int glyph = NoteValues::getRestSymbol(segment);
+    if (glyph != 0 || !NoteValues::isNoteTriplet(segment)) return glyph;
+    return NoteValues::getRestSymbol(NoteValues::unTripletNote(segment));
+}
+
 // A piece of units as a fraction of a whole note.
 float valueOf(long long units) { return static_cast<float>(double(units) / double(kUnitsPerWholeNote)); }
 
@@ -308,6 +316,7 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
             if (stopAfter < 0 && x_ > systemStartX_ && x_ + shift + width.across >= limit_) return true;
             x_ += shift;
         }
+        if (stopAfter < 0 && x_ > systemStartX_ && !restFits(segment)) return true;
         done_ += units;
         position_ += units;
         ++segments_;
@@ -327,6 +336,15 @@ bool ColumnWalk::drawSegments(bool lastOfMoment, int stopAfter) {
 }
 
 bool ColumnWalk::segmentLeft() const { return done_ < itemUnits_; }
+
+bool ColumnWalk::restFits(float segment) const {
+    if (!item_.rest && !moment().silent) return true;
+    // A dotted half rest with its dot is wider than the room the column limit keeps before
+    // the staff's end. Its reach (with a column to spare) must leave the last column of the
+    // staff to the bar line that may follow it.
+    const int reach = x_ + MusicGlyphs::inkColumns(restGlyph(segment)).right + 1;
+    return reach < staffEnd_;
+}
 
 void ColumnWalk::skipRestOfItem() {
     // A note or rest of thousands of whole notes (a damaged file): the walk goes on where it
@@ -386,12 +404,7 @@ void ColumnWalk::drawSegment(float segment, const ChordWidth& covered, bool barF
         canvas_.setFont(FontRole::Note);
         canvas_.setTextColour(TextColour::Black);
         if (showsRest) {
-            // There are no triplet rest glyphs: a triplet rest shows the rest of its plain
-            // value under its "3".
-            int glyph = NoteValues::getRestSymbol(segment);
-            if (glyph == 0 && NoteValues::isNoteTriplet(segment)) {
-                glyph = NoteValues::getRestSymbol(NoteValues::unTripletNote(segment));
-            }
+            const int glyph = restGlyph(segment);
             if (lead && visible(kRestY)) canvas_.drawGlyph(glyph, x_, drawn(kRestY));
             right = MusicGlyphs::inkColumns(glyph).right;
         } else {

@@ -91,6 +91,9 @@ private:
     // The walk goes on past what is left of the current item without drawing it.
     void skipRestOfItem();
     bool segmentLeft() const;  // the current item has a remainder to draw
+    // The rest that the current item shows as a piece of value segment (a gap's rest, or a
+    // moment of impossible notes) fits before the staff's end; true when it shows none.
+    bool restFits(float segment) const;
     // The columns that a piece of the current chord drawn as segment covers.
     ChordWidth pieceWidth(float segment) const;
     // How far the current column must move right for its sharps, whose leftmost column is

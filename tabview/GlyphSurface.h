@@ -22,6 +22,9 @@ public:
     // Where the middle of a symbol's ink lies below its baseline origin (negative: above it)
     // as this surface draws it, found by its darkness-weighted mean.
     virtual double symbolInkCentre(char32_t codepoint, double em) = 0;
+    // How far right of its origin a symbol's ink reaches as this surface draws it: the edge
+    // that a dot after it must clear.
+    virtual double symbolInkRight(char32_t codepoint, double em) = 0;
     virtual void fillPolygon(const PointD* points, int count) = 0;
     virtual void strokeLine(double x1, double y1, double x2, double y2, double width) = 0;
 };

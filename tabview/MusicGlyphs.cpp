@@ -140,13 +140,38 @@ void drawTie(GlyphSurface& s, double x1, double x2, double y, double sag) {
     s.fillPolygon(points, count);
 }
 
-void drawDot(GlyphSurface& s, double cx, double cy) { fillEllipse(s, cx, cy, 1.7, 1.7, 0); }
+// An augmentation dot centres this far right of the edge of the ink it follows, which it
+// thereby clears by a little more than its own width.
+constexpr double kDotRadius = 1.7;
+constexpr double kDotDx = 4.0;
+// A rest's dot stands in the space above the staff's middle line.
+constexpr double kRestDotDy = 33.0;
+
+void drawDot(GlyphSurface& s, double cx, double cy) { fillEllipse(s, cx, cy, kDotRadius, kDotRadius, 0); }
 
 // The augmentation dot of a head anchored at (x, y), right of it and a little above its middle.
 void drawDotOfHead(GlyphSurface& s, bool whole, double x, double y) {
     const double headRight = x + (whole ? 13.5 : 10.0);
-    drawDot(s, headRight + 4, y + kHeadMiddle - 2);
+    drawDot(s, headRight + kDotDx, y + kHeadMiddle - 2);
 }
+
+// Draws nothing and keeps the right edge of the shapes it is given: where the glyph layer's
+// own shapes end.
+class ShapesRightEdge final : public GlyphSurface {
+public:
+    double right = -1e9;
+
+    wxString musicFamily() const override { return wxString(); }
+    void fillMusicSymbol(char32_t, double, double, double) override {}
+    double symbolInkCentre(char32_t, double) override { return 0.0; }
+    double symbolInkRight(char32_t, double) override { return 0.0; }
+    void fillPolygon(const PointD* points, int count) override {
+        for (int i = 0; i < count; ++i) right = std::max(right, points[i].x);
+    }
+    void strokeLine(double x1, double, double x2, double, double width) override {
+        right = std::max(right, std::max(x1, x2) + width / 2);  // round caps
+    }
+};
 
 void drawNoteShapes(GlyphSurface& s, const LetterInfo& info, double x, double y) {
     const double cx = x + 5.5, cy = y + kHeadMiddle;
@@ -179,6 +204,21 @@ void drawRestShapes(GlyphSurface& s, const LetterInfo& info, double x, double y)
         for (int f = 0; f < info.flags - 2; ++f) fillEllipse(s, x + 4 - 1.5 * f, middle - 5 + 5 * f, 1.8, 1.8, 0);
         break;
     }
+}
+
+// Where the dot of a rest anchored at (x, y) centres: right of the rest's ink as this
+// surface draws it, by as much as a note's dot stands right of its head. The whole and half
+// rests of some fonts carry a short ledger line and are twice as wide as others.
+PointD restDotCentre(GlyphSurface& s, const LetterInfo& info, const FontCalibration* font, double x, double y) {
+    double inkRight;
+    if (font) {
+        inkRight = x + s.symbolInkRight(info.codepoint, font->em);
+    } else {
+        ShapesRightEdge shapes;
+        drawRestShapes(shapes, info, x, y);
+        inkRight = shapes.right;
+    }
+    return {inkRight + kDotDx, y + kRestDotDy};
 }
 
 void drawSharpShapes(GlyphSurface& s, double x, double y) {
@@ -249,7 +289,7 @@ MusicGlyphs::OutlineInk MusicGlyphs::outlineInk(const wxString& family, char32_t
     cairo_text_extents(cairo, utf8Of(codepoint).c_str(), &extents);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
-    const OutlineInk ink{extents.y_bearing, extents.y_bearing + extents.height};
+    const OutlineInk ink{extents.y_bearing, extents.y_bearing + extents.height, extents.x_bearing + extents.width};
     return known[key] = ink;
 }
 
@@ -287,8 +327,10 @@ MusicGlyphs::InkColumns MusicGlyphs::inkColumns(int letter) {
         return {-1, info.dotted ? 16 : 11};
     case Kind::Rest: {
         static constexpr int kRight[] = {24, 24, 11, 10, 13, 15};  // whole .. thirty-second
+        // A dot adds its distance from the rest's ink and its radius.
+        static const int kDotReach = static_cast<int>(std::ceil(kDotDx + kDotRadius));
         const int right = kRight[info.flags];
-        return {-2, info.dotted ? std::max(right, 18) : right};
+        return {-2, info.dotted ? right + kDotReach : right};
     }
     case Kind::Clef: return {0, 22};
     case Kind::Sharp: return {-7, 10};
@@ -326,7 +368,10 @@ void MusicGlyphs::draw(GlyphSurface& s, FontRole role, int letter, double x, dou
         } else {
             drawRestShapes(s, info, x, y);
         }
-        if (info.dotted) drawDot(s, x + 16, y + 33);
+        if (info.dotted) {
+            const PointD dot = restDotCentre(s, info, font, x, y);
+            drawDot(s, dot.x, dot.y);
+        }
         return;
     }
     case Kind::Clef:

@@ -63,11 +63,12 @@ public:
     static char32_t codepointFor(int letter);
 
     // The ink of a symbol of a music font as its outlines lie, unhinted: top and bottom edge
-    // below the baseline origin (negative: above it), at an em of em pixels. Zero when the
-    // family does not draw it.
+    // below the baseline origin (negative: above it) and right edge right of it, at an em of
+    // em pixels. Zero when the family does not draw it.
     struct OutlineInk {
         double top;
         double bottom;
+        double right;
     };
     static OutlineInk outlineInk(const wxString& family, char32_t codepoint, double em);
 

@@ -73,6 +73,52 @@ MusicFont& musicFontOfSize(wxDC& dc, const wxString& family, int pixels) {
     return fonts.emplace(std::make_pair(family, pixels), entry).first->second;
 }
 
+// Where the toolkit puts a symbol's ink against the origin it is drawn at: the middle of
+// its rows (darkness-weighted mean) and the right edge of its columns.
+struct DrawnInk {
+    double centre = 0.0;
+    double right = 0.0;
+};
+
+const DrawnInk& drawnInk(wxDC& dc, const wxString& family, int pixels, char32_t codepoint) {
+    // Drawn once into a bitmap and measured: the toolkit's text layout and hinting decide
+    // where the ink lies against the line box, not only the font's outlines.
+    static std::map<std::tuple<wxString, int, char32_t>, DrawnInk> known;
+    const auto key = std::make_tuple(family, pixels, codepoint);
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    MusicFont& music = musicFontOfSize(dc, family, pixels);
+    const int size = 4 * pixels;
+    wxBitmap bitmap(size, size, 24);
+    {
+        wxMemoryDC probe(bitmap);
+        probe.SetBackground(*wxWHITE_BRUSH);
+        probe.Clear();
+        probe.SetFont(music.font);
+        probe.SetTextForeground(*wxBLACK);
+        probe.DrawText(wxString(wxUniChar(static_cast<wxUint32>(codepoint))), pixels, pixels);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    double weight = 0.0, sum = 0.0;
+    int lastColumn = -1;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double w = 255 - image.GetGreen(x, y);
+            weight += w;
+            sum += w * (y + 0.5);
+            // The toolkit fills shapes by whole pixels: the edge is past the last pixel that
+            // shows any ink, a faint antialiased one included.
+            if (w > 5) lastColumn = std::max(lastColumn, x);
+        }
+    }
+    DrawnInk ink;
+    if (weight > 0) {
+        ink.centre = sum / weight - (pixels + music.ascent);
+        ink.right = lastColumn + 1 - pixels;
+    }
+    return known[key] = ink;
+}
+
 } // namespace
 
 const wxFont& DcCanvas::fontFor(FontRole role) {
@@ -169,35 +215,11 @@ void DcCanvas::fillMusicSymbol(char32_t codepoint, double x, double baselineY, d
 }
 
 double DcCanvas::symbolInkCentre(char32_t codepoint, double em) {
-    // Drawn once into a bitmap and measured: the toolkit's text layout and hinting decide
-    // where the ink lies against the line box, not only the font's outlines.
-    const int pixels = static_cast<int>(std::lround(em));
-    static std::map<std::tuple<wxString, int, char32_t>, double> known;
-    const auto key = std::make_tuple(musicFamily_, pixels, codepoint);
-    const auto found = known.find(key);
-    if (found != known.end()) return found->second;
-    MusicFont& music = musicFontOfSize(dc_, musicFamily_, pixels);
-    const int size = 4 * pixels;
-    wxBitmap bitmap(size, size, 24);
-    {
-        wxMemoryDC probe(bitmap);
-        probe.SetBackground(*wxWHITE_BRUSH);
-        probe.Clear();
-        probe.SetFont(music.font);
-        probe.SetTextForeground(*wxBLACK);
-        probe.DrawText(wxString(wxUniChar(static_cast<wxUint32>(codepoint))), pixels, pixels);
-    }
-    const wxImage image = bitmap.ConvertToImage();
-    double weight = 0.0, sum = 0.0;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double w = 255 - image.GetGreen(x, y);
-            weight += w;
-            sum += w * (y + 0.5);
-        }
-    }
-    const double centre = weight > 0 ? sum / weight - (pixels + music.ascent) : 0.0;
-    return known[key] = centre;
+    return drawnInk(dc_, musicFamily_, static_cast<int>(std::lround(em)), codepoint).centre;
+}
+
+double DcCanvas::symbolInkRight(char32_t codepoint, double em) {
+    return drawnInk(dc_, musicFamily_, static_cast<int>(std::lround(em)), codepoint).right;
 }
 
 // The toolkit draws shapes of whole-pixel coordinates through pixel middles: the point

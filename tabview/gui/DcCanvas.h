@@ -30,6 +30,7 @@ private:
     wxString musicFamily() const override;
     void fillMusicSymbol(char32_t codepoint, double x, double baselineY, double em) override;
     double symbolInkCentre(char32_t codepoint, double em) override;
+    double symbolInkRight(char32_t codepoint, double em) override;
     void fillPolygon(const PointD* points, int count) override;
     void strokeLine(double x1, double y1, double x2, double y2, double width) override;
 

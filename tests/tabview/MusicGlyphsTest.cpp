@@ -24,6 +24,7 @@ public:
         baselines.push_back(baselineY);
     }
     double symbolInkCentre(char32_t, double) override { return -3.5; }
+    double symbolInkRight(char32_t, double) override { return 10.0; }
     void fillPolygon(const PointD*, int) override { ++shapes; }
     void strokeLine(double, double, double, double, double) override { ++shapes; }
 

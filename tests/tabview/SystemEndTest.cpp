@@ -167,3 +167,50 @@ TEST(SystemEnd, ANewMeterThatWouldPassTheStaffsEndOpensTheNextSystem) {
         expectNoFaults(faults);
     }
 }
+
+TEST(SystemEnd, ADottedRestAndItsDotStayInsideTheStaffAndClearOfTheBarLine) {
+    // In 6/8 a bar of rest is one dotted half rest, the widest glyph of the staff with its
+    // dot. After every lead-in of up to two bars of sixteenths it meets the end of a system
+    // at every distance; its bar line follows it inside the staff.
+    std::vector<Layout> layouts{{RENDER_PRINT, kPrintWidth}};
+    for (int width = 400; width <= 700; width += 7) layouts.push_back({RENDER_SCREEN, width});
+    std::vector<std::string> faults;
+    int dottedRests = 0;
+    for (int lead = 0; lead <= 24; ++lead) {
+        TablatureDocument doc;
+        doc.setTimeDivision(kTicksPerQuarter);
+        TimeSignature sixEight;
+        sixEight.numerator = 6;
+        sixEight.denominator = 8;
+        doc.setTimeSigMap(1, &sixEight);
+        const long bar = 3 * kQuarter;
+        const long end = addRun(doc, lead, kQuarter / 4);
+        addRun(doc, 3, kQuarter / 2, (end + bar - 1) / bar * bar + bar);  // a whole bar of rest first
+        const size_t bars = barLines(layOut(doc, {RENDER_SCREEN, kEndless})).size();
+        for (const Layout& layout : layouts) {
+            const std::string where = layout.name() + " after " + std::to_string(lead) + " sixteenths: ";
+            const std::vector<SystemCalls> systems = bySystem(layOut(doc, layout));
+            if (barLines(systems).size() != bars) faults.push_back(where + "bar lines differ from the music's");
+            for (const wxString& family : inkFamilies()) {
+                const std::string name = family.empty() ? std::string("shapes") : std::string(family.utf8_str());
+                for (const SystemCalls& system : systems) {
+                    if (inkPastStaffEnd(system, family, layout.width) > 0) {
+                        faults.push_back(where + "ink right of the staff's end in " + name);
+                    }
+                    for (const Call& rest : system.staff) {
+                        if (rest.kind != Kind::Glyph || rest.letter != 'D') continue;
+                        dottedRests += family.empty();
+                        const RealInk ink = realInkOnPage(rest, family);
+                        for (const Call& line : system.staff) {
+                            if (isBarLine(line, system) && line.x >= ink.left && line.x < ink.right) {
+                                faults.push_back(where + "a bar line through a dotted half rest in " + name);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    expectNoFaults(faults);
+    EXPECT_GT(dottedRests, 100);
+}
