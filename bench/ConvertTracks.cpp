@@ -17,6 +17,8 @@
 
 #include "music/Instrument.h"
 #include "music/MIDIFile.h"
+#include "music/MeterRuns.h"
+#include "music/MomentPlace.h"
 #include "powertab/PowerTabDocument.h"
 #include "powertab/PowerTabExportBuilder.h"
 #include "powertab/Score.h"
@@ -29,19 +31,13 @@
 namespace {
 
 // Bars of the music from tick 0 to the end of the track's last note.
-int musicBars(const MIDIFile& midi, const MIDITrack& track) {
+long long musicBars(const MIDIFile& midi, const MIDITrack& track) {
     long end = 0;
     for (int i = 0; i < track.getNumNotes(); ++i) end = std::max(end, track.getNotes()[i].endTick);
-    const int count = std::max(midi.getNumTimeSigChanges(), 1);
-    const TimeSignature* map = midi.getTimeSigMap();
-    int bars = 0;
-    int m = 0;
-    for (long tick = 0; tick < end; ++bars) {
-        while (m + 1 < count && map[m + 1].tick <= tick) ++m;
-        const long length = 4L * midi.getTimeDivision() * map[m].numerator / std::max(map[m].denominator, 1);
-        tick += std::max(length, 1L);
-    }
-    return bars;
+    const int quarter = std::max(midi.getTimeDivision(), 1);
+    const quarvel::MeterRuns bars(midi.getTimeSigMap(), static_cast<size_t>(std::max(midi.getNumTimeSigChanges(), 1)),
+                                  quarter);
+    return bars.barsBefore(quarvel::unitsAtTick(end, quarter));
 }
 
 // Bar lines the tab draws, laid out as one endless system.
@@ -132,7 +128,7 @@ int main(int argc, char** argv) {
                 }
             }
             const int drawn = code == GA_SUCCESS ? drawnBars(tab) : 0;
-            std::printf("%-40s %5d %6d %-12s %5d %5d %6d %8.2f %5d %5zu %5d\n", base.c_str(), t, track.getNumNotes(), word,
+            std::printf("%-40s %5d %6d %-12s %5d %5d %6d %8.2f %5lld %5zu %5d\n", base.c_str(), t, track.getNumNotes(), word,
                         impossible, moved, outside, seconds, musicBars(midi, track), exportedBars, drawn);
             std::fflush(stdout);
         }

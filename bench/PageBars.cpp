@@ -86,7 +86,7 @@ void countMoments(const TablatureDocument& tab, const std::vector<quarvel::test:
 }
 
 // Bars of the music that its last note fills, each note cut where the next column starts.
-int fullMusicBars(const TablatureDocument& tab) {
+long long fullMusicBars(const TablatureDocument& tab) {
     long end = 0;
     const std::vector<long> cuts = tab.getColumnCutTicks();
     for (int c = 0; c < tab.getNumEntities(); ++c) {
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
             int otherValues = 0;  // layouts whose notes and rests are not the endless page's
             for (const Measure* layout : {&w980, &w1024, &w1920, &print})
                 otherValues += layout->values != endless.values;
-            std::printf("%-36s %5d %6s %6d | %5d %5d %5d %5d %5d %5d %5d | %5d %5d | %5d %5d %5d %5d | %6d %6d | "
+            std::printf("%-36s %5d %6s %6d | %5lld %5d %5d %5d %5d %5d %5d | %5d %5d | %5d %5d %5d %5d | %6d %6d | "
                         "%6d %6d %6d | %6d %6d\n",
                         base.c_str(), t, bass ? "bass" : "guitar", track.getNumNotes(), fullMusicBars(tab),
                         endless.bars, w980.bars, w1024.bars, w1920.bars, print.bars, otherValues, endless.notMeter,

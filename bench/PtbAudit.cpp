@@ -23,6 +23,8 @@
 #include <wx/init.h>
 
 #include "music/Instrument.h"
+#include "music/MeterRuns.h"
+#include "music/MomentPlace.h"
 #include "powertab/PowerTabDocument.h"
 #include "powertab/PowerTabExportBuilder.h"
 #include "powertab/Score.h"
@@ -34,19 +36,11 @@ namespace {
 using quarvel::test::kUnitsPerWhole;
 using quarvel::test::Onset;
 
-int musicBars(const TablatureDocument& tab, long end) {
-    const int count = std::max(tab.getNumTimeSigChanges(), 1);
+long long musicBars(const TablatureDocument& tab, long end) {
     const TimeSignature* map = tab.getTimeSigMap();
-    int bars = 0;
-    int m = 0;
-    for (long tick = 0; tick < end; ++bars) {
-        while (map != nullptr && m + 1 < count && map[m + 1].tick <= tick)
-            ++m;
-        const long length = map != nullptr ? 4L * tab.getTimeDivision() * map[m].numerator / std::max(map[m].denominator, 1)
-                                           : 4L * tab.getTimeDivision();
-        tick += std::max(length, 1L);
-    }
-    return bars;
+    const int quarter = std::max(tab.getTimeDivision(), 1);
+    const quarvel::MeterRuns bars(map, map ? static_cast<size_t>(std::max(tab.getNumTimeSigChanges(), 1)) : 0, quarter);
+    return bars.barsBefore(quarvel::unitsAtTick(end, quarter));
 }
 
 } // namespace
@@ -129,9 +123,9 @@ int main(int argc, char** argv) {
                 most = std::max(most, std::llabs(written[i].at - moments[i].at));
             worst = std::to_string(most / unit).substr(0, 6);
         }
-        const int bars = musicBars(tab, lastEnd);
-        extraBars += static_cast<int>(score.GetSystemCount()) > bars ? 1 : 0;
-        std::printf("%-44s %5zu %5d %7d %5d %6s %6s %5d/%5d\n", name.c_str(), score.GetSystemCount(), bars, inexact,
+        const long long bars = musicBars(tab, lastEnd);
+        extraBars += static_cast<long long>(score.GetSystemCount()) > bars ? 1 : 0;
+        std::printf("%-44s %5zu %5lld %7d %5d %6s %6s %5d/%5d\n", name.c_str(), score.GetSystemCount(), bars, inexact,
                     otherPitch, last.c_str(), worst.c_str(), small, positions);
         ++tabs;
         totalBars += static_cast<long long>(score.GetSystemCount());

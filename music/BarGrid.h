@@ -1,11 +1,19 @@
 #pragma once
-// The bars of a tab, in units of 1/96 of a whole note from tick 0, as the page and the Power
-// Tab export both write them. Every bar holds exactly its meter, so where the bars fall does
-// not depend on the values written: each begins where the one before ends, in the meter in
-// force there. A meter change is taken at the first bar line at or after it.
+// The bars of a tab as the page or the Power Tab export writes them, in whole units of 1/96
+// of a whole note from tick 0. They are the music's bars (music/MeterRuns.h: where each meter
+// change takes effect), each written where it falls rounded to the nearest unit, so that
+// where the bars fall does not depend on the values written. Two kinds of bar are written
+// longer than their meter, and the bars after them move on by as much:
+//   - a bar shorter than the side's smallest value (a meter of a sixty-fourth on the page,
+//     which cannot draw one unit) is as long as that value;
+//   - a bar with more moments than it holds at the smallest value each can be stretched to
+//     hold them (stretchBar).
+// A place of the music is written that much later too (placeOfMusic). Every bar, however far,
+// is found by arithmetic over the runs of one meter and the stretched bars.
 #include <cstddef>
 #include <vector>
 
+#include "music/MeterRuns.h"
 #include "music/NoteValueSet.h"
 
 namespace quarvel {
@@ -13,59 +21,72 @@ namespace quarvel {
 class BarGrid {
 public:
     using Units = long long;
-    // Bars the grid lays out one by one; past them it repeats the last.
-    static constexpr std::size_t kMaxBars = 65536;
+    using Meter = MeterRuns::Meter;
 
-    // A meter change: its bar length in units (a meter of odd sixty-fourths has halves; bars
-    // start on the unit nearest where they fall) and where it takes effect.
-    struct Meter {
-        double length;
-        Units at;
-    };
     struct Bar {
         std::size_t index;
         Units start;
         Units length;
         std::size_t meter;  // index into the meters given
-        // Where the bar falls before its start and end are rounded to units.
+        // Where the bar is written before its start and end are rounded to units.
         double exactStart;
         double exactEnd;
         Units end() const { return start + length; }
     };
 
     // meters in map order, the first one in force at the start (an empty list is one 4/4 bar
-    // after another). A change is taken at the first bar line at or after it (within a unit:
-    // that is rounding). values: what the side writes, for costFrom.
-    BarGrid(std::vector<Meter> meters, std::size_t firstMeter, NoteValueSet values);
+    // after another); values: what the side writes.
+    BarGrid(const std::vector<Meter>& meters, std::size_t firstMeter, NoteValueSet values);
 
-    // The bar that holds position (at or after 0). Bars are laid out as far as needed.
-    Bar barAt(Units position);
-    // The bar that holds position among the bars laid out so far, the last repeated after them.
-    Bar laidOutBarAt(Units position) const;
-    // The bar that holds a place of the music (in units, not rounded).
-    Bar barOfMusic(double place);
+    Bar bar(std::size_t index) const;
+    // The bar that holds a written position (a position before 0 is in the first bar).
+    Bar barAt(Units position) const;
+    // The bar that holds a written place, not rounded.
+    Bar barHolding(double place) const;
+    // The music's bar that holds a place of the music (bars counted as barAt counts them).
+    std::size_t musicBarOf(double musicPlace) const;
+    // Where a place of the music is written: as far into its bar as the music has it.
+    double placeOfMusic(double musicPlace) const;
     // What writing a length from position from on costs: cut at bar lines, each piece cut
     // into the values the side writes (NoteValueSet::writingCost).
-    Units costFrom(Units from, Units length, bool rest);
-    // Makes the last bar laid out longer, to hold moments that do not fit it at the smallest
-    // value each; the bars after it move on by as much.
-    void stretchLastBar(Units length);
-    std::size_t barsLaidOut() const { return bars_.size(); }
+    Units costFrom(Units from, Units length, bool rest) const;
+    // The same for the piece from `from` in bar first to `to` (after from) in bar last, the
+    // bars found already.
+    Units costAcross(const Bar& first, Units from, const Bar& last, Units to, bool rest) const;
+    // Makes bar index length units long where it is shorter; the bars after it move on.
+    // Bars are stretched in order: one before the last stretched is left as it is.
+    void stretchBar(std::size_t index, Units length);
     const NoteValueSet& values() const { return values_; }
 
 private:
-    void addBar();
-    Units costBefore(std::size_t bar, bool rest);
+    struct Stretch {
+        long long bar;
+        double start;            // exact, written
+        Units plainLength;       // before the stretch
+        Units extra;
+        Units extraTo;           // of this and every stretch before
+        // what this and the stretches before add to writing full bars, as notes and as rests
+        Units noteCostChangeTo;
+        Units restCostChangeTo;
+    };
 
-    std::vector<Meter> meters_;
-    std::size_t meterIndex_;
+    // Bar index, which lies in run and has stretches (counted) before it.
+    Bar makeBar(long long index, std::size_t run, std::size_t stretches) const;
+    double writtenLength(std::size_t run) const;
+    // Where bar index is written, and its length, before any stretch.
+    double plainStart(long long index) const;
+    Units plainRoundedLength(long long index) const;
+    // The stretches before bar index: how many, and what they add.
+    std::size_t stretchesBefore(long long index) const;
+    // What writing the full bars before bar index costs.
+    Units costBefore(long long index, bool rest) const;
+
+    MeterRuns music_;
     NoteValueSet values_;
-    std::vector<Bar> bars_;
-    std::size_t hint_ = 0;  // the bar barAt found last
-    Units stretched_ = 0;    // units added to bars so far: meter changes fall that much later
-    // what writing the full bars before each bar costs, as notes and as rests
-    std::vector<Units> noteCostBefore_;
-    std::vector<Units> restCostBefore_;
+    std::vector<double> runStart_;  // where each run's first bar is written, before any stretch
+    std::vector<Units> runNoteCost_;  // writing all bars before each run, before any stretch
+    std::vector<Units> runRestCost_;
+    std::vector<Stretch> stretches_;
 };
 
 } // namespace quarvel

@@ -1,45 +1,16 @@
 #include "music/MeterLoss.h"
 
 #include <algorithm>
+#include <climits>
 
-#include "music/MeterAtStart.h"
-
-namespace {
-
-// Bar lengths in 64ths of a tick: exact for every note value down to a sixty-fourth.
-constexpr long long kSubTicks = 64;
-
-long long barSubTicks(const TimeSignature& meter, long long ticksPerQuarter) {
-    long long length = 0;
-    if (meter.numerator > 0 && meter.denominator > 0)
-        length = static_cast<long long>(meter.numerator) * 4 * ticksPerQuarter * kSubTicks / meter.denominator;
-    return length > 0 ? length : 4 * ticksPerQuarter * kSubTicks;
-}
-
-} // namespace
+#include "music/MeterRuns.h"
+#include "music/MomentPlace.h"
 
 long barFrom(const TimeSignature* map, std::size_t count, long tick, int ticksPerQuarter) {
-    const long long quarter = std::max(ticksPerQuarter, 1);
-    const long long target = static_cast<long long>(tick) * kSubTicks;
-    if (!map) count = 0;
-    const TimeSignature common;
-    std::size_t t = meterAtStart(count, [map](std::size_t i) { return map[i].tick; });
-    auto changeAt = [&](std::size_t i) { return static_cast<long long>(map[i].tick) * kSubTicks; };
-    long long start = 0;
-    long bar = 1;
-    // Whole runs of bars at once: a meter of a sixty-fourth at one tick a quarter is a
-    // sixteenth of a tick, too many bars to count one by one.
-    while (start < target) {
-        const long long until = std::min(t + 1 < count ? std::max(changeAt(t + 1), start) : target, target);
-        if (until > start) {
-            const long long length = barSubTicks(count > 0 ? map[t] : common, quarter);
-            const long long bars = (until - start + length - 1) / length;
-            start += bars * length;
-            bar += static_cast<long>(bars);
-        }
-        while (t + 1 < count && changeAt(t + 1) <= start) ++t;
-    }
-    return bar;
+    const int quarter = std::max(ticksPerQuarter, 1);
+    const quarvel::MeterRuns bars(map, map ? count : 0, quarter);
+    const long long bar = bars.barTaking(quarvel::unitsAtTick(tick, quarter));
+    return static_cast<long>(std::min<long long>(bar, LONG_MAX - 1) + 1);
 }
 
 MeterLoss meterLoss(const std::vector<TimeSignature>& meters, std::size_t capacity, int ticksPerQuarter) {

@@ -17,10 +17,9 @@ struct MeterLoss {
     bool lost() const { return fromBar > 0; }
 };
 
-// The bar (counted from 1 at tick 0) that begins at tick or is the first to begin after it,
-// under the first count meters of map in tick order: a change takes effect at the first bar
-// line at or after it, as the page and the export take it. A meter of no length is taken
-// as 4/4; a time division below 1 as 1.
+// The bar (counted from 1 at tick 0) at whose start a meter change at tick takes effect under
+// the first count meters of map in tick order, as the page and the export take it
+// (music/MeterRuns.h). A meter of no length is taken as 4/4; a time division below 1 as 1.
 long barFrom(const TimeSignature* map, std::size_t count, long tick, int ticksPerQuarter);
 
 // What a map of capacity entries loses of meters (in tick order, one per tick). Changes past

@@ -20,10 +20,30 @@ constexpr double kDistanceCost = 1.5;
 // forced later (each moment takes the smallest value at least).
 constexpr std::size_t kMaxEnds = 8;
 // A moment the music starts nearer its bar line than this may stand in the next bar.
-constexpr double kNearBarLine = 1.5;
+constexpr double kNearBarLine = MeterRuns::kNearBarLine;
 // What starting a moment outside the bars the music allows it costs: more than any plan that
 // keeps it there, so that only notes crowded past a bar line get there.
 constexpr double kOutOfBarCost = 1.0e6;
+
+// The grid's bars as the plan asks for them: most questions are about the bar of the one
+// before.
+class BarLookup {
+public:
+    explicit BarLookup(const BarGrid& grid) : grid_(grid), last_(grid.bar(0)) {}
+    const BarGrid::Bar& at(Units position) {
+        if (position < last_.start || position >= last_.end()) last_ = grid_.barAt(position);
+        return last_;
+    }
+    Units costFrom(Units from, Units length, bool rest) {
+        if (length <= 0) return 0;
+        const BarGrid::Bar first = at(from);
+        return grid_.costAcross(first, from, at(from + length - 1), from + length, rest);
+    }
+
+private:
+    const BarGrid& grid_;
+    BarGrid::Bar last_;
+};
 
 // One way to have written the moments so far, ending at end.
 struct Plan {
@@ -46,10 +66,19 @@ struct AllowedBars {
     Units lastEnd;  // where the last of them ends
 };
 
-AllowedBars allowedBars(double start, BarGrid& grid) {
-    const BarGrid::Bar own = grid.barOfMusic(start);
+AllowedBars allowedBars(double start, const BarGrid& grid) {
+    const BarGrid::Bar own = grid.barHolding(start);
     if (own.exactEnd - start >= kNearBarLine) return {own.index, own.index, own.end()};
-    return {own.index, own.index + 1, grid.barAt(own.end()).end()};
+    return {own.index, own.index + 1, grid.bar(own.index + 1).end()};
+}
+
+// The bar line a last moment ending at end closes: the one nearest end, when less than a
+// sixty-fourth from it (performed timing: a bar that the music fills is closed, not left a
+// unit short or begun for a unit). -1: none.
+Units closedBarLine(double end, const BarGrid& grid) {
+    const BarGrid::Bar bar = grid.barAt(std::llround(end));
+    const Units line = end - double(bar.start) <= double(bar.end()) - end ? bar.start : bar.end();
+    return std::fabs(end - double(line)) < kNearBarLine ? line : -1;
 }
 
 // Whole-unit lengths from low to high (at most 2 * kSlack + 1 of them), and one more below
@@ -71,8 +100,9 @@ private:
 
 } // namespace
 
-std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, BarGrid& grid) {
+std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, const BarGrid& grid) {
     const Units smallest = grid.values().smallest();
+    BarLookup bars(grid);
     // Each moment's bars, and the latest start that leaves the moments after it room in theirs
     // at the smallest value each: a run of sixty-fourths before a bar line takes its room from
     // the moments before it in the bar.
@@ -88,6 +118,7 @@ std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, B
         const double end = music[k].end;
         const Units nearStart = std::llround(start);
         const Units nearEnd = std::llround(end);
+        const Units closedLine = k + 1 == music.size() ? closedBarLine(end, grid) : -1;
         std::vector<Plan>& next = plans[k + 1];
         for (std::size_t p = 0; p < plans[k].size(); ++p) {
             const Plan& before = plans[k][p];
@@ -95,23 +126,24 @@ std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, B
             const Units restLow = std::max<Units>(0, gap - kSlack);
             for (const Units rest : Choices(restLow, std::max<Units>(0, gap + kSlack), latestStart[k] - before.end, 0)) {
                 const Units from = before.end + rest;
-                const std::size_t bar = grid.barAt(from).index;
+                const std::size_t bar = bars.at(from).index;
                 const double outOfBar = bar < allowed[k].first || bar > allowed[k].last ? kOutOfBarCost : 0.0;
-                const Units restCost = grid.costFrom(before.end, rest, true);
+                const Units restCost = bars.costFrom(before.end, rest, true);
                 const Units noteLow = std::max<Units>(smallest, nearEnd - from - kSlack);
-                for (const Units note : Choices(noteLow, std::max<Units>(smallest, nearEnd - from + kSlack),
-                                                latestStart[k + 1] - from, smallest)) {
-                    // The last moment ends on a bar line within the slack: the bar it fills is
-                    // closed, as the music has it.
-                    const bool closesLastBar =
-                        k + 1 == music.size() && grid.barAt(from + note).start == from + note;
+                // A last moment that ends on a bar line ends there: the bar it fills is closed,
+                // as the music has it.
+                const bool closesLastBar = closedLine >= from + smallest;
+                const Choices notes = closesLastBar ? Choices(closedLine - from, closedLine - from, 0, smallest)
+                                                    : Choices(noteLow, std::max<Units>(smallest, nearEnd - from + kSlack),
+                                                              latestStart[k + 1] - from, smallest);
+                for (const Units note : notes) {
                     const double distance =
                         std::fabs(from - start) + (closesLastBar ? 0.0 : std::fabs(from + note - end));
                     // An end that leaves the moments after it no room in their bars is as bad.
                     const double crowding = from + note > latestStart[k + 1] ? kOutOfBarCost : 0.0;
                     const Plan plan{from + note,
                                     before.cost + outOfBar + crowding +
-                                        static_cast<double>(restCost + grid.costFrom(from, note, false)) +
+                                        static_cast<double>(restCost + bars.costFrom(from, note, false)) +
                                         kDistanceCost * distance,
                                     before.distance + distance,
                                     p,
@@ -142,28 +174,38 @@ std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, B
     return spans;
 }
 
-void stretchCrowdedBars(std::vector<MusicSpan>& music, BarGrid& grid) {
+namespace {
+
+// Moves each moment to where it is written in its bar (BarGrid::placeOfMusic), stretching the
+// bars that hold more moments than they can at the smallest value each when asked to: each
+// bar is closed before the moments after it are placed, so they move on by its stretch.
+void placeMoments(std::vector<MusicSpan>& music, BarGrid& grid, bool stretchCrowded) {
     const Units smallest = grid.values().smallest();
-    double shift = 0.0;  // what the stretched bars before add
-    BarGrid::Bar bar = grid.barAt(0);
+    std::size_t bar = 0;
     Units held = 0;  // moments in bar
     auto close = [&] {
-        if (held * smallest > bar.length && bar.index + 1 == grid.barsLaidOut()) {
-            shift += static_cast<double>(held * smallest - bar.length);
-            grid.stretchLastBar(held * smallest);
-        }
+        if (stretchCrowded && held > 0) grid.stretchBar(bar, held * smallest);
         held = 0;
     };
     for (MusicSpan& span : music) {
-        if (span.start + shift >= bar.exactEnd) {
+        const std::size_t own = grid.musicBarOf(span.start);
+        if (own != bar) {
             close();
-            bar = grid.barOfMusic(span.start + shift);
+            bar = own;
         }
-        span.start += shift;
-        span.end += shift;
+        // A moment that lasts over bars written longer than their meter lasts as long as they do.
+        const double end = grid.placeOfMusic(span.end);
+        span.start = grid.placeOfMusic(span.start);
+        span.end = std::max(end, span.start);
         ++held;
     }
     close();
 }
+
+} // namespace
+
+void placeOnGrid(std::vector<MusicSpan>& music, BarGrid& grid) { placeMoments(music, grid, false); }
+
+void stretchCrowdedBars(std::vector<MusicSpan>& music, BarGrid& grid) { placeMoments(music, grid, true); }
 
 } // namespace quarvel

@@ -10,7 +10,8 @@
 // whose values cost least (NoteValueSet::writingCost: fewest values, plain rather than
 // triplet), each unit away from the music costing a little less than a value, then the one
 // nearest the music. A moment whose time is used up already (notes closer together than the
-// smallest value) still gets the smallest value, taken from the moments after it.
+// smallest value) still gets the smallest value, taken from the moments after it. A last
+// moment that ends less than a sixty-fourth from a bar line ends on it: the bar it fills is full.
 //
 // That freedom never carries a moment over a bar line: a moment stands in the bar where the
 // music starts it, or in the next one when the music starts it less than a sixty-fourth (1.5
@@ -33,11 +34,15 @@ struct WrittenSpan {
     BarGrid::Units note;  // units of the moment itself, at least the smallest value
 };
 
-std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, BarGrid& grid);
+// The moments where the grid writes them (placeOnGrid or stretchCrowdedBars), in order.
+std::vector<WrittenSpan> planWrittenSpans(const std::vector<MusicSpan>& music, const BarGrid& grid);
 
-// Bars with more moments than they hold at the smallest value each are made long enough
-// for them (BarGrid::stretchLastBar), and the music after each such bar moves on by as
-// much: its moments then stand in it, each with the smallest value. Moments in order.
+// Moves each moment of the music (in order) to where the grid writes it: as far into its bar
+// as the music has it, later by what the bars before it are written longer than their meter.
+void placeOnGrid(std::vector<MusicSpan>& music, BarGrid& grid);
+// placeOnGrid, and bars with more moments than they hold at the smallest value each are
+// made long enough for them (BarGrid::stretchBar), the music after each such bar moving on
+// by as much: its moments then stand in it, each with the smallest value.
 void stretchCrowdedBars(std::vector<MusicSpan>& music, BarGrid& grid);
 
 } // namespace quarvel

@@ -91,16 +91,13 @@ std::vector<MusicSpan> ExportStaffWriter::musicSpans(const std::vector<ExportMom
 BarGrid ExportStaffWriter::barGrid() {
     std::vector<BarGrid::Meter> meters;
     for (const auto& change : input_.timeSignatures) {
-        Units at = change.tick <= 0 ? LLONG_MIN : LLONG_MAX;  // without ticks only tick 0 is known
-        if (ticksHold_) {
-            const Units raw = unitsAt(change.tick);
-            at = raw - shiftAt(raw);
-        }
+        double at = change.tick <= 0 ? -HUGE_VAL : HUGE_VAL;  // without ticks only tick 0 is known
+        if (ticksHold_) at = exactUnitsAt(change.tick) - double(shiftAt(unitsAt(change.tick)));
         const std::optional<PowerTabExportBuilder::MeterChange> held = sameLengthMeter(change);
         heldMeters_.push_back(held.value_or(PowerTabExportBuilder::MeterChange{4, 4, change.tick}));
         const PowerTabExportBuilder::MeterChange& meter = heldMeters_.back();
         meters.push_back(BarGrid::Meter{double(kUnitsPerWholeNote) * meter.numerator / meter.denominator, at});
-        changeAt_.push_back(at);
+        changeAt_.push_back(std::isfinite(at) ? std::llround(at) : at < 0 ? LLONG_MIN : LLONG_MAX);
     }
     meterUses_.assign(meters.size(), MeterChangeUse{});
     firstMeter_ =
@@ -127,8 +124,9 @@ bool ExportStaffWriter::barsUsedUp() const { return score_->GetSystemCount() >= 
 
 ExportShortfall ExportStaffWriter::write(const std::vector<ExportMoment>& moments, Score& score) {
     score_ = &score;
-    const std::vector<MusicSpan> music = musicSpans(moments);
+    std::vector<MusicSpan> music = musicSpans(moments);
     BarGrid grid = barGrid();
+    placeOnGrid(music, grid);
     const std::vector<WrittenSpan> spans = planWrittenSpans(music, grid);
     grid_ = &grid;
     startBar(grid.barAt(0));

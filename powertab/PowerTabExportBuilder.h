@@ -50,11 +50,13 @@ public:
     // Lengths and gaps longer than this many whole notes are cut to it, so that a damaged
     // tab still gives a bounded file.
     static constexpr float kMaxLengthInWholeNotes = 1024.0f;
-    // Bars (systems) written in full: as many as a Power Tab file numbers (its markers count
-    // systems from 0 to 65535). Past them the rest of the columns are written without their
-    // gaps, each note as one shortest value, and the warning says so: 8192 columns of 1024
-    // whole notes each would otherwise take gigabytes.
-    static constexpr size_t kMaxBars = 65536;
+    // Bars (systems) written in full: far more than any music has (72,000 bars of 1/8 fit),
+    // and still a file of tens of megabytes. Past them the rest of the columns are written
+    // without their gaps, each note as one shortest value, and the warning says so: 8192
+    // columns of 1024 whole notes each would otherwise take gigabytes. The file numbers its
+    // systems without a limit; only the markers that name a system (the tempo's, on the
+    // first) count to 65535.
+    static constexpr size_t kMaxBars = 131072;
 
     // The tab's data as the builder reads it; columns without notes are left out.
     static Input FromTablature(const TablatureDocument& tab);

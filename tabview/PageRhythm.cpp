@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "music/ColumnMoments.h"
-#include "music/MeterAtStart.h"
+#include "music/MeterRuns.h"
 #include "music/MomentPlace.h"
 #include "music/TimingPlan.h"
 #include "tabview/NoteValues.h"
@@ -26,21 +26,13 @@ double boundedUnits(float wholeNotes) {
     return std::min(double(wholeNotes) * double(kUnitsPerWholeNote), kFarUnits);
 }
 
-// The meters of the tab's map, in map order: a bar of a broken meter (0 or less) is 4/4 long.
+// The bars of the tab's meter map, in map order.
 BarGrid grid(const TablatureDocument& doc) {
     const TimeSignature* map = doc.getTimeSigMap();
     const std::size_t count = map ? static_cast<std::size_t>(std::max(doc.getNumTimeSigChanges(), 1)) : 0;
-    const bool ticks = NoteValues::ticksPerQuarter(doc.getTimeDivision()) > 0;
-    std::vector<BarGrid::Meter> meters;
-    for (std::size_t m = 0; m < count; ++m) {
-        const double length = double(map[m].numerator) / double(map[m].denominator);
-        Units at = map[m].tick <= 0 ? LLONG_MIN / 2 : LLONG_MAX / 2;  // without ticks only tick 0 is known
-        if (ticks) at = placeOfTick(map[m].tick, doc.getTimeDivision());
-        meters.push_back(
-            {std::isfinite(length) && length > 0.0 ? length * double(kUnitsPerWholeNote) : double(kUnitsPerWholeNote), at});
-    }
-    const std::size_t first = meterAtStart(count, [map](std::size_t m) { return map[m].tick; });
-    return BarGrid(std::move(meters), first, NoteValueSet(kSmallestPageValue));
+    const int ticksPerQuarter = NoteValues::ticksPerQuarter(doc.getTimeDivision());
+    return BarGrid(MeterRuns::metersOf(map, count, ticksPerQuarter), MeterRuns::firstOf(map, count),
+                   NoteValueSet(kSmallestPageValue));
 }
 
 // A fingerprint of what the rhythm depends on: the time division, the meter map and every

@@ -34,7 +34,7 @@ public:
     const Moment* momentAt(int column) const;
     // The bar that holds position. Its meter is the index of the tab's meter map entry in
     // force (0 without a map).
-    BarGrid::Bar barAt(Units position) const { return grid_.laidOutBarAt(position); }
+    BarGrid::Bar barAt(Units position) const { return grid_.barAt(position); }
     // The values the page draws.
     const NoteValueSet& values() const { return grid_.values(); }
 

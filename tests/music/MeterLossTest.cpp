@@ -19,11 +19,12 @@ struct BarCase {
 
 } // namespace
 
-TEST(MeterLoss, BarThatBeginsAtOrFirstAfterATick) {
+TEST(MeterLoss, BarAtWhichAChangeAtATickIsTaken) {
     const std::vector<BarCase> cases = {
         {"tick 0 is bar 1", {{4, 4, 0}}, 480, 0, 1},
         {"on a bar line", {{4, 4, 0}}, 480, 3840, 3},
-        {"inside a bar: the next bar line", {{4, 4, 0}}, 480, 3841, 4},
+        {"less than a sixty-fourth after a bar line: that bar line", {{4, 4, 0}}, 480, 3869, 3},
+        {"a sixty-fourth or more after a bar line: the next", {{4, 4, 0}}, 480, 3870, 4},
         {"after a change to 3/4", {{4, 4, 0}, {3, 4, 1920}}, 480, 1920 + 2 * 1440, 4},
         {"a change inside a bar is taken at the next bar line", {{4, 4, 0}, {2, 4, 960}}, 480, 1920 + 960, 3},
         {"the meter in force at tick 0 is the last at or before it", {{3, 4, -5}, {2, 4, 0}}, 480, 1920, 3},

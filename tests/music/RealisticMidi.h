@@ -5,10 +5,13 @@
 // note-off separates, and two voices whose notes overlap. Each comes with the facts of its
 // music (notes, bars) worked out from the notes themselves, not by the program.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "music/MeterRuns.h"
+#include "music/MomentPlace.h"
 #include "tests/music/SmfBuilder.h"
 
 namespace quarvel::test::realistic {
@@ -40,17 +43,18 @@ struct Piece {
     OffStyle style;
     std::vector<int> strings = {40, 45, 50, 55, 59, 64};  // open notes of the instrument, lowest first
 
-    // Bar starts of the music from tick 0 up to the end of its last note.
+    // Bar starts of the music from tick 0 up to the end of its last note, as the program counts
+    // them (music/MeterRuns.h).
     std::vector<std::pair<long, Meter>> bars() const {
         long end = 0;
         for (const Note& n : notes) end = std::max(end, n.end);
+        std::vector<TimeSignature> map;
+        for (const Meter& m : meters) map.push_back({m.numerator, m.denominator, m.tick});
+        const quarvel::MeterRuns runs(map.data(), map.size(), kDivision);
         std::vector<std::pair<long, Meter>> out;
-        long tick = 0;
-        size_t m = 0;
-        while (tick < end) {
-            while (m + 1 < meters.size() && meters[m + 1].tick <= tick) ++m;
-            out.push_back({tick, meters[m]});
-            tick += 4L * kDivision * meters[m].numerator / meters[m].denominator;
+        for (long long b = 0; b < runs.barsBefore(quarvel::unitsAtTick(end, kDivision)); ++b) {
+            const quarvel::MeterRuns::Bar bar = runs.bar(b);
+            out.push_back({std::lround(bar.start * kDivision / 24.0), meters[bar.meter]});
         }
         return out;
     }

@@ -73,20 +73,25 @@ TEST(BarGrid, MeterChangesAreTakenAtTheNextBarLine) {
     EXPECT_EQ(grid.barAt(192).length, 72);
     EXPECT_EQ(grid.barAt(192).meter, 1u);
     EXPECT_EQ(grid.barAt(264).start, 264);
-    // Bars of 1/64 (one and a half units) start on the nearest unit; a place of the music
-    // belongs to the bar that holds it before rounding.
+    // Bars of 1/64 (one and a half units) are written two units long on the page, which
+    // draws no shorter value, and one and a half, on the nearest unit, in the export; a place
+    // of the music belongs to the bar that holds it before rounding.
     BarGrid tiny = gridOf({{1.5, 0}}, kPageSmallest);
-    EXPECT_EQ(tiny.barAt(4).start, 3);
-    EXPECT_EQ(tiny.barOfMusic(1.5).index, 1u);
-    EXPECT_EQ(tiny.barOfMusic(4.4).index, 2u);
-    EXPECT_EQ(tiny.barOfMusic(4.5).index, 3u);
+    EXPECT_EQ(tiny.barAt(4).start, 4);
+    EXPECT_EQ(tiny.barAt(5).length, 2);
+    EXPECT_EQ(tiny.musicBarOf(1.5), 1u);
+    EXPECT_EQ(tiny.musicBarOf(4.4), 2u);
+    EXPECT_DOUBLE_EQ(tiny.placeOfMusic(4.4), 5.4);
+    BarGrid tinyFile = gridOf({{1.5, 0}}, kExportSmallest);
+    EXPECT_EQ(tinyFile.barAt(4).start, 3);
+    EXPECT_EQ(tinyFile.barHolding(4.5).index, 3u);
     // A stretched bar moves the bars and meter changes after it.
     BarGrid stretched = gridOf({{48.0, 0}, {72.0, 96}}, kPageSmallest);
-    stretched.barAt(0);
-    stretched.stretchLastBar(64);
+    stretched.stretchBar(0, 64);
     EXPECT_EQ(stretched.barAt(64).start, 64);
     EXPECT_EQ(stretched.barAt(64).meter, 0u);
     EXPECT_EQ(stretched.barAt(112).meter, 1u);
+    EXPECT_DOUBLE_EQ(stretched.placeOfMusic(100.0), 116.0);
 }
 
 TEST(TimingPlan, SixtyFourthsBeforeABarLineTakeTheirRoomFromTheBar) {

@@ -112,7 +112,7 @@ TEST(ExportTermination, BarsAreBoundedWhateverTheLengthsAndTheWarningSaysSo) {
     // written, each as one short value, and the warning says what was cut.
     Builder::Input input = standardInput();
     input.timeDivision = 0;
-    const int columns = 80;
+    const int columns = 144;
     for (int k = 0; k < columns; ++k)
         input.columns.push_back({{5, k % 10, 1.0e6f, k * 480L, k * 480L + 480}});
     quarvel::test::capturedMessages().clear();
@@ -120,9 +120,9 @@ TEST(ExportTermination, BarsAreBoundedWhateverTheLengthsAndTheWarningSaysSo) {
     ASSERT_TRUE(document);
     ASSERT_EQ(1u, quarvel::test::capturedMessages().messages().size());
     const wxString warning = quarvel::test::capturedMessages().messages()[0].text;
-    // 64 columns fill the bars: the last 16 go on past them.
-    EXPECT_TRUE(warning.Contains(wxT("past the 65536 bars")) && warning.Contains(wxT("its last 16 note(s)"))) << warning;
-    EXPECT_TRUE(warning.Contains(wxT("80 rest(s) or note(s) longer than 1024 whole notes"))) << warning;
+    // 128 columns fill the bars: the last 16 go on past them.
+    EXPECT_TRUE(warning.Contains(wxT("past the 131072 bars")) && warning.Contains(wxT("its last 16 note(s)"))) << warning;
+    EXPECT_TRUE(warning.Contains(wxT("144 rest(s) or note(s) longer than 1024 whole notes"))) << warning;
     const Score& score = *document->GetGuitar2Score();
     EXPECT_LE(score.GetSystemCount(), Builder::kMaxBars + 8 * columns);
     int notesStarted = 0;

@@ -20,6 +20,8 @@
 #include "PtbTestSupport.h"
 #include "music/Instrument.h"
 #include "music/MIDIFile.h"
+#include "music/MeterRuns.h"
+#include "music/MomentPlace.h"
 #include "powertab/PowerTabDocument.h"
 #include "tests/music/ExportEdgePieces.h"
 #include "tests/music/RealisticMidi.h"
@@ -154,15 +156,13 @@ std::string musicBars(const MIDIFile& midi, const MIDITrack& track) {
     long end = 0;
     for (int i = 0; i < track.getNumNotes(); ++i)
         end = std::max(end, track.getNotes()[i].endTick);
-    const int count = std::max(midi.getNumTimeSigChanges(), 1);
     const TimeSignature* map = midi.getTimeSigMap();
+    const int quarter = std::max(midi.getTimeDivision(), 1);
+    const quarvel::MeterRuns bars(map, static_cast<size_t>(std::max(midi.getNumTimeSigChanges(), 1)), quarter);
     std::ostringstream out;
-    int m = 0;
-    for (long tick = 0; tick < end;) {
-        while (m + 1 < count && map[m + 1].tick <= tick)
-            ++m;
-        out << "bar " << barLength(map[m].numerator, map[m].denominator) << "\n";
-        tick += 4L * midi.getTimeDivision() * map[m].numerator / map[m].denominator;
+    for (long long b = 0; b < bars.barsBefore(quarvel::unitsAtTick(end, quarter)); ++b) {
+        const TimeSignature& meter = map[bars.bar(b).meter];
+        out << "bar " << barLength(meter.numerator, meter.denominator) << "\n";
     }
     return out.str();
 }

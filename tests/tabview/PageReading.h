@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "music/ColumnMoments.h"
+#include "music/MeterRuns.h"
+#include "music/MomentPlace.h"
 #include "tabview/MusicGlyphs.h"
 #include "tabview/NoteValues.h"
 #include "tabview/PageLayout.h"
@@ -55,6 +57,7 @@ struct SystemCalls {
     int staffTop = 0;  // y of the top staff line
     std::vector<RecordingCanvas::Call> staff;
     std::vector<RecordingCanvas::Call> tab;
+    std::set<int> tabVerticals;  // x of the black vertical lines of the tablature part
 };
 
 inline std::vector<SystemCalls> bySystem(const RecordingCanvas& canvas) {
@@ -84,6 +87,7 @@ inline std::vector<SystemCalls> bySystem(const RecordingCanvas& canvas) {
                                                       c.font == FontRole::TabLetterPrint);
         const bool tabBarLine = c.kind == Kind::Line && c.pen == PenRole::Black && c.x == c.x2 && c.y == firstTabLineY;
         (tabText || tabBarLine ? system.tab : system.staff).push_back(c);
+        if (tabBarLine) system.tabVerticals.insert(c.x);
     }
     return systems;
 }
@@ -95,9 +99,7 @@ inline bool isBarLine(const RecordingCanvas::Call& c, const SystemCalls& system)
     if (!(c.kind == Kind::Line && c.pen == PenRole::Black && c.x == c.x2 && c.y == system.staffTop &&
           c.y2 == system.staffTop + 32))
         return false;
-    return std::any_of(system.tab.begin(), system.tab.end(), [&](const RecordingCanvas::Call& t) {
-        return t.kind == Kind::Line && t.pen == PenRole::Black && t.x == c.x && t.x2 == c.x;
-    });
+    return system.tabVerticals.count(c.x) > 0;
 }
 
 // Bar lines as the reader sees them, once per place (the notes of a chord draw theirs over
@@ -223,52 +225,38 @@ inline int overlappingHeadsAndSharps(const SystemCalls& system, const wxString& 
 // ---------------------------------------------------------------------------------------
 // Where the music begins each moment, and where the page does.
 
-// The bars of the music: from tick 0, each as long as the meter in force at its first tick
-// (4/4 without a map). barOf(tick) is the bar that holds tick, counted from 0.
+// The bars of the music, as the program counts them (music/MeterRuns.h): from tick 0, a meter
+// change taken at the bar line it falls just after or at the next one (4/4 without a map).
+// barOf(tick) is the bar that holds tick, counted from 0.
 class MusicBars {
 public:
-    explicit MusicBars(const TablatureDocument& doc) : doc_(doc) {}
+    explicit MusicBars(const TablatureDocument& doc)
+        : ticksPerQuarter_(std::max(NoteValues::ticksPerQuarter(doc.getTimeDivision()), 1)),
+          runs_(doc.getTimeSigMap(), doc.getTimeSigMap() ? std::max<size_t>(doc.getNumTimeSigChanges(), 1) : 0,
+                ticksPerQuarter_) {}
 
-    int barOf(long tick) const { return static_cast<int>(barAt(tick).index); }
+    long long barOf(long tick) const { return runs_.barAt(units(tick)).index; }
     // Ticks from tick to the end of its bar.
-    double toBarEnd(long tick) const { return barAt(tick).end - double(tick); }
+    double toBarEnd(long tick) const { return (runs_.barAt(units(tick)).end - units(tick)) * ticksPerQuarter_ / 24.0; }
     // Bars that music ending at tick fills: those that end by it, and the bar it ends in when
     // less than the shortest value (two units of 1/96 of a whole note) is left of it.
-    int barsFilledBy(long tick) const {
-        const Bar bar = barAt(tick);
-        const double unitsLeft = (bar.end - double(tick)) * 24.0 / ticksPerQuarter();
-        return static_cast<int>(bar.index) + (std::llround(unitsLeft) < 2 ? 1 : 0);
+    long long barsFilledBy(long tick) const {
+        const MeterRuns::Bar bar = runs_.barAt(units(tick));
+        return bar.index + (std::llround(bar.end - units(tick)) < 2 ? 1 : 0);
     }
 
 private:
-    struct Bar {
-        long long index;
-        double end;
-    };
-    double ticksPerQuarter() const { return NoteValues::ticksPerQuarter(doc_.getTimeDivision()); }
-    Bar barAt(long tick) const {
-        const TimeSignature* map = doc_.getTimeSigMap();
-        const int count = map ? std::max(doc_.getNumTimeSigChanges(), 1) : 0;
-        double start = 0.0;
-        int m = 0;
-        for (long long index = 0;; ++index) {
-            while (m + 1 < count && double(map[m + 1].tick) <= start) ++m;
-            double length = 4.0 * ticksPerQuarter();
-            if (count > 0 && map[m].numerator > 0 && map[m].denominator > 0)
-                length = 4.0 * ticksPerQuarter() * map[m].numerator / map[m].denominator;
-            if (!(length > 0.0) || double(tick) < start + length) return {index, start + length};
-            start += length;
-        }
-    }
-    const TablatureDocument& doc_;
+    double units(long tick) const { return unitsAtTick(tick, ticksPerQuarter_); }
+    int ticksPerQuarter_;
+    MeterRuns runs_;
 };
 
 // One moment of the tab (the notes that start on one tick) as the page shows it.
 struct MomentOnPage {
     long tick;
-    int musicBar;     // the bar the music begins it in
+    long long musicBar;  // the bar the music begins it in
     double toBarEnd;  // ticks from its start to the end of that bar
-    int pageBar;      // the bar the page writes its fret numbers in (-1: not found)
+    long long pageBar;   // the bar the page writes its fret numbers in (-1: not found)
 };
 
 // Whether the system's last piece of a note or rest is tied on to the next system.
@@ -297,7 +285,8 @@ inline std::vector<MomentOnPage> momentsOnPage(const TablatureDocument& doc, con
             if (c.kind == RecordingCanvas::Kind::Text && c.font == FontRole::Fret) frets.push_back({s, c.x, c.text});
         }
     }
-    const std::set<std::pair<size_t, int>> bars = barLines(systems);
+    const std::set<std::pair<size_t, int>> lines = barLines(systems);
+    const std::vector<std::pair<size_t, int>> bars(lines.begin(), lines.end());  // indexed in order
     const MusicBars music(doc);
     const TabEntity* columns = doc.getTabEntities();
     const ColumnMoments moments = ColumnMoments::of(columns, doc.getNumEntities());
@@ -329,7 +318,7 @@ inline std::vector<MomentOnPage> momentsOnPage(const TablatureDocument& doc, con
                 place = std::max(place, std::pair<size_t, int>{frets[at + i].system, frets[at + i].x});
                 previous.push_back(frets[at + i].text);
             }
-            moment.pageBar = static_cast<int>(std::distance(bars.begin(), bars.lower_bound(place)));
+            moment.pageBar = std::lower_bound(bars.begin(), bars.end(), place) - bars.begin();
         }
         at += notes;
         out.push_back(moment);
