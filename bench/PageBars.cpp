@@ -37,6 +37,7 @@
 #include "tabview/PdfExport.h"
 #include "tabview/RecordingCanvas.h"
 #include "tabview/TablatureDocument.h"
+#include "tabview/TextWidth.h"
 #include "tests/tabview/PageReading.h"
 #include "tests/support/TrackConversion.h"
 
@@ -141,6 +142,13 @@ Measure measure(const TablatureDocument& tab, RenderingMode mode, int width, boo
 int main(int argc, char** argv) {
     wxInitializer initializer;
     if (!initializer.IsOk()) return 2;
+    {
+        // The fonts are loaded before any tab's first layout is timed, as the program's
+        // window has loaded them before it shows a tab. (No text a tab shows is measured.)
+        quarvel::PageTextWidth widthOf;
+        widthOf(quarvel::FontRole::Title, "Fonts loaded");
+        widthOf(quarvel::FontRole::Header, "Fonts loaded");
+    }
     std::string outDir;
     bool bass = false;
     std::printf("%-36s %5s %6s %6s | %5s %5s %5s %5s %5s %5s %5s | %5s %5s | %5s %5s %5s %5s | %6s %6s | %6s %6s %6s | %6s %6s\n",
@@ -213,7 +221,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("layout: first of each tab %.3f s; %d others %.3f s; the rhythms alone %.3f s\n", firstLayoutSeconds,
+    std::printf("layout: first of each tab %.6f s; %d others %.6f s; the rhythms alone %.6f s\n", firstLayoutSeconds,
                 layouts, layoutSeconds, planSeconds);
     return 0;
 }

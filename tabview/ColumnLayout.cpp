@@ -6,6 +6,7 @@
 
 #include "music/MomentPlace.h"
 #include "tabview/ChordEngraving.h"
+#include "tabview/DecimalText.h"
 #include "tabview/MusicGlyphs.h"
 #include "tabview/PageLayout.h"
 #include "tabview/TablatureDocument.h"
@@ -468,7 +469,7 @@ void ColumnWalk::drawSegment(float segment, const ChordWidth& covered, bool barF
             if (sharesStringWithPlayableNote()) x -= kSharedMarkShift;
         } else {
             tabCanvas_.setTextColour(item_.converted ? TextColour::Converted : TextColour::Black);
-            text.Printf("%i", item_.fretNum);
+            text = decimalText(item_.fretNum);
         }
         if (visible(y)) tabCanvas_.drawText(text, x, drawn(y));
         fretPending_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <climits>
-#include <cstring>
 
 #include "music/ColumnMoments.h"
 #include "music/MeterRuns.h"
@@ -33,40 +32,6 @@ BarGrid grid(const TablatureDocument& doc) {
     const int ticksPerQuarter = NoteValues::ticksPerQuarter(doc.getTimeDivision());
     return BarGrid(MeterRuns::metersOf(map, count, ticksPerQuarter), MeterRuns::firstOf(map, count),
                    NoteValueSet(kSmallestPageValue));
-}
-
-// A fingerprint of what the rhythm depends on: the time division, the meter map and every
-// note's timing.
-std::uint64_t timingKey(const TablatureDocument& doc) {
-    std::uint64_t key = 1469598103934665603ULL;
-    auto add = [&key](std::uint64_t value) {
-        key = (key ^ value) * 0x9E3779B97F4A7C15ULL;
-        key ^= key >> 29;
-    };
-    add(static_cast<std::uint64_t>(doc.getTimeDivision()));
-    const TimeSignature* map = doc.getTimeSigMap();
-    add(map ? 1 : 0);
-    add(static_cast<std::uint64_t>(doc.getNumTimeSigChanges()));
-    for (int m = 0; map && m < std::max(doc.getNumTimeSigChanges(), 1); ++m) {
-        add(static_cast<std::uint64_t>(map[m].numerator));
-        add(static_cast<std::uint64_t>(map[m].denominator));
-        add(static_cast<std::uint64_t>(map[m].tick));
-    }
-    add(static_cast<std::uint64_t>(doc.getNumEntities()));
-    const TabEntity* columns = doc.getTabEntities();
-    for (int c = 0; c < doc.getNumEntities(); ++c) {
-        const int notes = columns[c].getNumNotes();
-        add(static_cast<std::uint64_t>(notes));
-        for (int k = 0; k < std::min(std::max(notes, 0), TabEntity::kMaxNotes); ++k) {
-            const TabNote& note = columns[c].notes[k];
-            std::uint32_t length;
-            std::memcpy(&length, &note.length, sizeof length);
-            add(static_cast<std::uint64_t>(note.startTick));
-            add(static_cast<std::uint64_t>(note.endTick));
-            add(length);
-        }
-    }
-    return key;
 }
 
 } // namespace
@@ -117,11 +82,13 @@ const PageRhythm::Moment* PageRhythm::momentAt(int column) const {
 }
 
 std::shared_ptr<const PageRhythm> PageRhythm::of(const TablatureDocument& document) {
-    const std::uint64_t key = timingKey(document);
+    const int division = document.getTimeDivision();
     std::lock_guard<std::mutex> lock(document.rhythmLock_);
-    if (!document.rhythm_ || document.rhythmKey_ != key) {
+    if (!document.rhythm_ || document.rhythmChanges_ != document.timingChanges_ ||
+        document.rhythmDivision_ != division) {
         document.rhythm_ = std::make_shared<const PageRhythm>(document);
-        document.rhythmKey_ = key;
+        document.rhythmChanges_ = document.timingChanges_;
+        document.rhythmDivision_ = division;
     }
     return document.rhythm_;
 }

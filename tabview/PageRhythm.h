@@ -7,7 +7,7 @@
 // enough for them. Every other bar's values add up to its meter.
 //
 // Made once per tab and shared by every layout of it (each width, the printout) until the
-// columns' timing, the time division or the meter map change (PageRhythm::of).
+// tab's columns, its time division or its meter map change (PageRhythm::of).
 #include <memory>
 #include <vector>
 
@@ -27,7 +27,8 @@ public:
     };
 
     explicit PageRhythm(const TablatureDocument& document);
-    // The rhythm of the tab as it stands, made again only when its timing changed.
+    // The rhythm of the tab as it stands, made again only after its columns, time division or
+    // meter map changed: a look at a change count, however long the tab.
     static std::shared_ptr<const PageRhythm> of(const TablatureDocument& document);
 
     // The moment whose first column is column; null for a column that starts none.

@@ -192,6 +192,8 @@ QvlFile::ReadResult QvlFile::decode(const std::uint8_t* data, std::size_t size,
 
     int numColumns;
     if (!readCount(in, TablatureDocument::kMaxColumns, numColumns)) return ReadResult::Invalid;
+    // The columns are written in place, a failed read leaving some of them changed.
+    into.timingChanged();
     TabEntity* columns = into.entities_.get();
     int highestString = -1;
     for (int c = 0; c < numColumns; ++c) {

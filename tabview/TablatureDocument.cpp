@@ -22,11 +22,13 @@ void TablatureDocument::beginChord() {
     if (inChord_) return;
     inChord_ = true;
     if (numEntities_ < kMaxColumns) entities_[numEntities_].clear();
+    timingChanged();
 }
 
 bool TablatureDocument::addNote(int string, int fret, float duration, bool converted,
                                 unsigned velocity, long startTick, long endTick,
                                 bool impossible) {
+    timingChanged();
     TabNote note;
     note.impossible = impossible;
     note.converted = converted;
@@ -60,15 +62,18 @@ void TablatureDocument::endChord() {
     if (!inChord_) return;
     inChord_ = false;
     if (numEntities_ < kMaxColumns) ++numEntities_;
+    timingChanged();
 }
 
 void TablatureDocument::removeLastNote() {
     if (numEntities_ > 0) --numEntities_;
+    timingChanged();
 }
 
 void TablatureDocument::clearCanvas() {
     for (int i = 0; i < numEntities_; ++i) entities_[i].clear();
     numEntities_ = 0;
+    timingChanged();
 }
 
 int TablatureDocument::getNumNotes() const {
@@ -143,14 +148,12 @@ void TablatureDocument::setTimeSigMap(int count, const TimeSignature* entries) {
     }
     timeSigMap_.swap(map);
     numTimeSigChanges_ = static_cast<int>(count == 0 ? 0 : timeSigMap_.size());
+    timingChanged();
 }
 
 Tempo* TablatureDocument::getTempoMap() { return tempoMap_.empty() ? nullptr : tempoMap_.data(); }
 const Tempo* TablatureDocument::getTempoMap() const {
     return tempoMap_.empty() ? nullptr : tempoMap_.data();
-}
-TimeSignature* TablatureDocument::getTimeSigMap() {
-    return timeSigMap_.empty() ? nullptr : timeSigMap_.data();
 }
 const TimeSignature* TablatureDocument::getTimeSigMap() const {
     return timeSigMap_.empty() ? nullptr : timeSigMap_.data();
@@ -169,6 +172,7 @@ void TablatureDocument::normalise() {
     for (int i = 0; i < numEntities_; ++i) entities_[i].normaliseTimes(offset);
     for (int i = 0; i < numTimeSigChanges_; ++i) timeSigMap_[i].tick -= offset;
     for (int i = 0; i < numTempoChanges_; ++i) tempoMap_[i].tick -= offset;
+    timingChanged();
 }
 
 void TablatureDocument::assignContent(const TablatureDocument& source) {
@@ -177,6 +181,7 @@ void TablatureDocument::assignContent(const TablatureDocument& source) {
     trackName_ = source.trackName_;
     numEntities_ = source.numEntities_;
     std::copy(source.entities_.get(), source.entities_.get() + numEntities_, entities_.get());
+    timingChanged();
     setTempoMap(source.numTempoChanges_, source.getTempoMap());
     setTimeSigMap(source.numTimeSigChanges_, source.getTimeSigMap());
     lyrics_ = source.lyrics_;
@@ -221,6 +226,7 @@ void TablatureDocument::setTuningName(const wxString& name) { context_->setTunin
 int TablatureDocument::getTimeDivision() const { return context_->getTimeDivision(); }
 void TablatureDocument::setTimeDivision(int ticksPerQuarter) {
     context_->setTimeDivision(ticksPerQuarter);
+    timingChanged();
 }
 int TablatureDocument::getNumStrings() const {
     const Instrument* instrument = context_->getInstrument();

@@ -59,7 +59,8 @@ public:
     Tempo* getTempoMap();  // null until set
     const Tempo* getTempoMap() const;
     int getNumTempoChanges() const { return numTempoChanges_; }
-    TimeSignature* getTimeSigMap();  // null until set
+    // Null until set. The map changes only through setTimeSigMap, which the page's rhythm
+    // is told of.
     const TimeSignature* getTimeSigMap() const;
     int getNumTimeSigChanges() const { return numTimeSigChanges_; }
 
@@ -85,8 +86,14 @@ public:
 
     // --- Columns. getTabEntities() points at all 8192; 0 .. getNumEntities() - 1 are valid.
     int getNumEntities() const { return numEntities_; }
-    TabEntity* getTabEntities() { return entities_.get(); }
     const TabEntity* getTabEntities() const { return entities_.get(); }
+    // Changes the stored columns in place: edit(columns, count) may change any note, and
+    // the page's rhythm is made again afterwards. Besides building, normalising, copying
+    // and loading a tab, this is the only way to write its notes.
+    template <class Edit> void editColumns(Edit&& edit) {
+        edit(entities_.get(), numEntities_);
+        timingChanged();
+    }
     // Notes in all closed columns.
     int getNumNotes() const;
     // Where the notes of each column stop being drawn and exported (NoteValues::cutAtTick):
@@ -138,6 +145,8 @@ private:
     // Everything but the saved flag and the context's state, from source.
     void assignContent(const TablatureDocument& source);
     TabEntity& openColumn();
+    // Called by everything that may change the columns' notes or count, or the meter map.
+    void timingChanged() { ++timingChanges_; }
 
     wxString title_;
     wxString trackName_;
@@ -153,9 +162,13 @@ private:
     int tablatureScore_ = -1;
     bool saved_ = true;
     std::unique_ptr<TablatureContext> context_;
-    // The page's rhythm, made for the timing whose fingerprint is rhythmKey_; layouts on
-    // several threads share it.
+    // How often what the page's rhythm reads has changed (the time division aside, which
+    // the context holds and the rhythm compares itself).
+    std::uint64_t timingChanges_ = 0;
+    // The page's rhythm, made when timingChanges_ was rhythmChanges_ and the time division
+    // rhythmDivision_; layouts on several threads share it.
     mutable std::mutex rhythmLock_;
     mutable std::shared_ptr<const quarvel::PageRhythm> rhythm_;
-    mutable std::uint64_t rhythmKey_ = 0;
+    mutable std::uint64_t rhythmChanges_ = 0;
+    mutable int rhythmDivision_ = 0;
 };

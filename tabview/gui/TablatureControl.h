@@ -58,11 +58,10 @@ public:
     wxTreeItemId getTreeID() const { return treeID_; }
     void setTreeID(wxTreeItemId id) { treeID_ = id; }
     int getNumEntities() const { return document_.getNumEntities(); }
-    TabEntity* getTabEntities() { return document_.getTabEntities(); }
     const TabEntity* getTabEntities() const { return document_.getTabEntities(); }
     Tempo* getTempoMap() { return document_.getTempoMap(); }
     int getNumTempoChanges() const { return document_.getNumTempoChanges(); }
-    TimeSignature* getTimeSigMap() { return document_.getTimeSigMap(); }
+    const TimeSignature* getTimeSigMap() const { return document_.getTimeSigMap(); }
     int getNumTimeSigChanges() const { return document_.getNumTimeSigChanges(); }
     TablatureContext* getContext() { return document_.getContext(); }
     const TablatureContext* getContext() const { return document_.getContext(); }

@@ -142,7 +142,7 @@ TEST(TabPartsTest, ColumnsBecomeNotesOnTheTabsInstrument) {
     doc.beginChord(); // a column left empty separates nothing
     doc.endChord();
     fill(doc, {{7}});
-    doc.getTabEntities()[0].notes[0].converted = true;
+    doc.editColumns([](TabEntity* columns, int) { columns[0].notes[0].converted = true; });
 
     const std::vector<MIDINote> notes = notesFromColumns(doc.getTabEntities(), doc.getNumEntities(), guitar);
     ASSERT_EQ(notes.size(), 6u);

@@ -561,9 +561,11 @@ TEST(ColumnLayout, StoredNotesFlaggedAsRestsAreDrawnAsNotes) {
         prepare(doc);
         addChord(doc, {{0, 3, 0, 2 * kQuarter}, {2, 0, 0, 2 * kQuarter}, {4, 1, 0, 2 * kQuarter}});
         addSingle(doc, {1, 5, 2 * kQuarter, 3 * kQuarter});
-        TabNote& note = doc.getTabEntities()[0].notes[c.flagged];
-        note.rest = true;
-        note.length = c.length;
+        doc.editColumns([&c](TabEntity* columns, int) {
+            TabNote& note = columns[0].notes[c.flagged];
+            note.rest = true;
+            note.length = c.length;
+        });
         const RecordingCanvas canvas = render(doc);
         std::vector<wxString> frets;
         for (const Call& t : canvas.texts()) {

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
+#include <vector>
 
 #include "tabview/PageLayout.h"
 #include "tabview/RecordingCanvas.h"
+#include "tabview/TextWidth.h"
 #include "tests/tabview/TabFixtures.h"
 
 using namespace quarvel;
@@ -106,6 +109,38 @@ TEST(PageLayout, TempoText) {
     }
     doc.setTempoMap(0, nullptr);  // the default entry
     EXPECT_EQ(tempoText(doc), "Tempo: 120 BPM");
+}
+
+TEST(PageLayout, AHeaderTextIsMeasuredOnceForEveryLayoutAfter) {
+    TablatureDocument doc;
+    prepare(doc);
+    addRun(doc, 8, kQuarter);
+    // Texts no other test measures, one too long for a narrow page.
+    doc.setTitle("Measured once: a title long enough to be shortened on a narrow page of three hundred");
+    doc.setTrackName("Once measured");
+    // The header's texts as drawn, with their places.
+    const auto header = [&doc](RenderingMode mode, int width) {
+        Rendered page;
+        render(page, doc, 0, 130, mode, width);
+        std::vector<std::tuple<wxString, int, int>> texts;
+        for (const Call& c : page.canvas.texts()) texts.emplace_back(c.text, c.x, c.y);
+        return texts;
+    };
+    long long before = PageTextWidth::textsMeasured();
+    const auto wide = header(RENDER_SCREEN, 800);
+    const auto narrow = header(RENDER_SCREEN, 300);
+    EXPECT_GT(PageTextWidth::textsMeasured(), before);
+    EXPECT_NE(narrow, wide);
+
+    before = PageTextWidth::textsMeasured();
+    EXPECT_EQ(header(RENDER_SCREEN, 800), wide);
+    EXPECT_EQ(header(RENDER_SCREEN, 300), narrow);
+    EXPECT_EQ(PageTextWidth::textsMeasured(), before);
+
+    doc.setTrackName("Measured anew");
+    const auto renamed = header(RENDER_SCREEN, 800);
+    EXPECT_EQ(PageTextWidth::textsMeasured(), before + 1);
+    EXPECT_EQ(std::get<0>(renamed[1]), "Track: Measured anew");
 }
 
 TEST(PageLayout, TitlePositionInBothModes) {

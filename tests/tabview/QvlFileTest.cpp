@@ -303,7 +303,7 @@ TEST(QvlFile, ATabComesBackAsItWasSaved) {
     original.addNote(6, 30, 1.5f, false, 64, 960, 2400, true);          // impossible
     original.endChord();
     original.addNote(5, 12, 0.7371f, false, 1, 2400, 2400, false);
-    original.getTabEntities()[2].notes[0].rest = true;  // the file keeps the flag
+    original.editColumns([](TabEntity* columns, int) { columns[2].notes[0].rest = true; });  // the file keeps the flag
     const Tempo tempos[3] = {{120.0f, 0}, {92.5f, 960}, {61.03f, 2400}};
     const TimeSignature signatures[2] = {{4, 4, 0}, {7, 8, 1920}};
     original.setTempoMap(3, tempos);
