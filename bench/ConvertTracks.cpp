@@ -37,7 +37,7 @@ long long musicBars(const MIDIFile& midi, const MIDITrack& track) {
     const int quarter = std::max(midi.getTimeDivision(), 1);
     const quarvel::MeterRuns bars(midi.getTimeSigMap(), static_cast<size_t>(std::max(midi.getNumTimeSigChanges(), 1)),
                                   quarter);
-    return bars.barsBefore(quarvel::unitsAtTick(end, quarter));
+    return bars.barsOfMusicUntil(quarvel::unitsAtTick(end, quarter));
 }
 
 // Bar lines the tab draws, laid out as one endless system.

@@ -40,7 +40,7 @@ long long musicBars(const TablatureDocument& tab, long end) {
     const TimeSignature* map = tab.getTimeSigMap();
     const int quarter = std::max(tab.getTimeDivision(), 1);
     const quarvel::MeterRuns bars(map, map ? static_cast<size_t>(std::max(tab.getNumTimeSigChanges(), 1)) : 0, quarter);
-    return bars.barsBefore(quarvel::unitsAtTick(end, quarter));
+    return bars.barsOfMusicUntil(quarvel::unitsAtTick(end, quarter));
 }
 
 } // namespace

@@ -102,10 +102,10 @@ MeterRuns::Bar MeterRuns::barAt(double place) const {
     return bar(run.firstBar + barsTo(run, place));
 }
 
-long long MeterRuns::barsBefore(double place) const {
-    if (!(place > 0.0)) return 0;
-    const Bar holding = barAt(place);
-    return holding.index + (place > holding.start ? 1 : 0);
+long long MeterRuns::barsOfMusicUntil(double end) const {
+    if (!(end > 0.0)) return 0;
+    const Bar holding = barAt(end);
+    return holding.index > 0 && end - holding.start < kNearBarLine ? holding.index : holding.index + 1;
 }
 
 long long MeterRuns::barTaking(double place) const {

@@ -58,8 +58,9 @@ public:
     // The bar that holds place (a place before 0 is in the first bar).
     Bar barAt(double place) const;
     Bar bar(long long index) const;
-    // How many bars begin before place: the bars of music that lasts until place.
-    long long barsBefore(double place) const;
+    // The bars of music that lasts until end: those it begins, but for a bar it enters by
+    // less than a sixty-fourth (performed timing: the bar before is the last one it fills).
+    long long barsOfMusicUntil(double end) const;
     // The bar at whose start a meter change falling at place takes effect.
     long long barTaking(double place) const;
     // The run that holds bar index.

@@ -52,7 +52,7 @@ struct Piece {
         for (const Meter& m : meters) map.push_back({m.numerator, m.denominator, m.tick});
         const quarvel::MeterRuns runs(map.data(), map.size(), kDivision);
         std::vector<std::pair<long, Meter>> out;
-        for (long long b = 0; b < runs.barsBefore(quarvel::unitsAtTick(end, kDivision)); ++b) {
+        for (long long b = 0; b < runs.barsOfMusicUntil(quarvel::unitsAtTick(end, kDivision)); ++b) {
             const quarvel::MeterRuns::Bar bar = runs.bar(b);
             out.push_back({std::lround(bar.start * kDivision / 24.0), meters[bar.meter]});
         }

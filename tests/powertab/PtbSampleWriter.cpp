@@ -160,7 +160,7 @@ std::string musicBars(const MIDIFile& midi, const MIDITrack& track) {
     const int quarter = std::max(midi.getTimeDivision(), 1);
     const quarvel::MeterRuns bars(map, static_cast<size_t>(std::max(midi.getNumTimeSigChanges(), 1)), quarter);
     std::ostringstream out;
-    for (long long b = 0; b < bars.barsBefore(quarvel::unitsAtTick(end, quarter)); ++b) {
+    for (long long b = 0; b < bars.barsOfMusicUntil(quarvel::unitsAtTick(end, quarter)); ++b) {
         const TimeSignature& meter = map[bars.bar(b).meter];
         out << "bar " << barLength(meter.numerator, meter.denominator) << "\n";
     }
