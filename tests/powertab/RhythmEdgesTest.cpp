@@ -7,7 +7,6 @@
 // back, and the notice's bar.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +20,6 @@
 #include "tabview/PagePlan.h"
 #include "tests/music/SmfBuilder.h"
 #include "tests/powertab/ExportReading.h"
-#include "tests/support/TestPaths.h"
 #include "tests/tabview/FontCacheRelease.h"
 #include "tests/tabview/PageReading.h"
 
@@ -165,15 +163,9 @@ long long misplaced(const TablatureDocument& tab, const std::vector<SystemCalls>
     return count;
 }
 
-void expectEdge(const EdgeCase& c, const std::string& dir) {
-    const std::string midiPath = dir + "/edge.mid";
-    {
-        const Bytes bytes = c.file();
-        std::ofstream(midiPath, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+void expectEdge(const EdgeCase& c) {
     MIDIFile midi;
-    ASSERT_TRUE(midi.open(wxString::FromUTF8(midiPath)));
+    ASSERT_TRUE(midi.open(writeTempFile(c.file(), "edge.mid")));
     ASSERT_TRUE(midi.parse());
     EXPECT_EQ(midi.getMeterLoss().fromBar, c.noticeBar);
     TablatureDocument tab;
@@ -219,9 +211,8 @@ void expectEdge(const EdgeCase& c, const std::string& dir) {
 } // namespace
 
 TEST(RhythmEdges, LastBarsShortMetersFarBarsAndOneMeterRule) {
-    const std::string dir = makeTempDir();
     for (const EdgeCase& c : edgeCases()) {
         SCOPED_TRACE(c.name);
-        expectEdge(c, dir);
+        expectEdge(c);
     }
 }
