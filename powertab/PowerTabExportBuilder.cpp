@@ -56,7 +56,7 @@ void addShortfallWarnings(const ExportShortfall& shortfall, wxArrayString& warni
         warnings.Add(text);
     }
     if (shortfall.momentsPastLastBar > 0)
-        warnings.Add(wxString::Format(wxT("The music goes on past the %zu bars a Power Tab file numbers: its last %zu "
+        warnings.Add(wxString::Format(wxT("The music goes on past the %zu bars the export writes in full: its last %zu "
                                           "note(s) and chord(s) were written after them, each as the shortest value, "
                                           "without the time between them."),
                                       PowerTabExportBuilder::kMaxBars, shortfall.momentsPastLastBar));
