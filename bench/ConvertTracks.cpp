@@ -32,12 +32,15 @@ namespace {
 
 // Bars of the music from tick 0 to the end of the track's last note.
 long long musicBars(const MIDIFile& midi, const MIDITrack& track) {
-    long end = 0;
-    for (int i = 0; i < track.getNumNotes(); ++i) end = std::max(end, track.getNotes()[i].endTick);
+    long start = 0, end = 0;
+    for (int i = 0; i < track.getNumNotes(); ++i) {
+        start = std::max(start, track.getNotes()[i].startTick);
+        end = std::max(end, track.getNotes()[i].endTick);
+    }
     const int quarter = std::max(midi.getTimeDivision(), 1);
     const quarvel::MeterRuns bars(midi.getTimeSigMap(), static_cast<size_t>(std::max(midi.getNumTimeSigChanges(), 1)),
                                   quarter);
-    return bars.barsOfMusicUntil(quarvel::unitsAtTick(end, quarter));
+    return bars.barsOfMusic(quarvel::unitsAtTick(start, quarter), quarvel::unitsAtTick(end, quarter));
 }
 
 // Bar lines the tab draws, laid out as one endless system.

@@ -37,10 +37,13 @@ using quarvel::test::kUnitsPerWhole;
 using quarvel::test::Onset;
 
 long long musicBars(const TablatureDocument& tab, long end) {
+    long start = 0;
+    for (int c = 0; c < tab.getNumEntities(); ++c)
+        if (tab.getTabEntities()[c].getNumNotes() > 0) start = std::max(start, tab.getTabEntities()[c].notes[0].startTick);
     const TimeSignature* map = tab.getTimeSigMap();
     const int quarter = std::max(tab.getTimeDivision(), 1);
     const quarvel::MeterRuns bars(map, map ? static_cast<size_t>(std::max(tab.getNumTimeSigChanges(), 1)) : 0, quarter);
-    return bars.barsOfMusicUntil(quarvel::unitsAtTick(end, quarter));
+    return bars.barsOfMusic(quarvel::unitsAtTick(start, quarter), quarvel::unitsAtTick(end, quarter));
 }
 
 } // namespace

@@ -102,10 +102,12 @@ MeterRuns::Bar MeterRuns::barAt(double place) const {
     return bar(run.firstBar + barsTo(run, place));
 }
 
-long long MeterRuns::barsOfMusicUntil(double end) const {
+long long MeterRuns::barsOfMusic(double lastStart, double end) const {
+    end = std::max(end, lastStart);
     if (!(end > 0.0)) return 0;
     const Bar holding = barAt(end);
-    return holding.index > 0 && end - holding.start < kNearBarLine ? holding.index : holding.index + 1;
+    const bool entered = lastStart >= holding.start || end - holding.start >= kNearBarLine;
+    return holding.index == 0 || entered ? holding.index + 1 : holding.index;
 }
 
 long long MeterRuns::barTaking(double place) const {

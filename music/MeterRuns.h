@@ -58,9 +58,10 @@ public:
     // The bar that holds place (a place before 0 is in the first bar).
     Bar barAt(double place) const;
     Bar bar(long long index) const;
-    // The bars of music that lasts until end: those it begins, but for a bar it enters by
-    // less than a sixty-fourth (performed timing: the bar before is the last one it fills).
-    long long barsOfMusicUntil(double end) const;
+    // The bars of music whose last note starts at lastStart and that lasts until end: those
+    // it begins, but for a last bar that no note starts in and that the music enters by less
+    // than a sixty-fourth (performed timing: the bar before is the last one it fills).
+    long long barsOfMusic(double lastStart, double end) const;
     // The bar at whose start a meter change falling at place takes effect.
     long long barTaking(double place) const;
     // The run that holds bar index.

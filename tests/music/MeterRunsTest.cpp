@@ -51,10 +51,13 @@ TEST(MeterRuns, FarBarsAreFoundByArithmetic) {
     EXPECT_EQ(runs.barAt(863999.0).index, 71999);
     EXPECT_EQ(runs.barAt(864000.0).index, 72000);
     EXPECT_EQ(runs.barAt(864000.0 + 96.0 * 9 + 95.0).index, 72009);
-    EXPECT_EQ(runs.barsOfMusicUntil(864000.0 + 960.0), 72010);
-    EXPECT_EQ(runs.barsOfMusicUntil(864000.0 + 961.4), 72010);
-    EXPECT_EQ(runs.barsOfMusicUntil(864000.0 + 961.5), 72011);
-    EXPECT_EQ(runs.barsOfMusicUntil(1.0), 1);
+    // The bars of music that ends on, just after and a sixty-fourth after the last bar line,
+    // and of a last note that starts just after it.
+    EXPECT_EQ(runs.barsOfMusic(864900.0, 864960.0), 72010);
+    EXPECT_EQ(runs.barsOfMusic(864900.0, 864961.4), 72010);
+    EXPECT_EQ(runs.barsOfMusic(864900.0, 864961.5), 72011);
+    EXPECT_EQ(runs.barsOfMusic(864960.2, 864961.4), 72011);
+    EXPECT_EQ(runs.barsOfMusic(0.0, 1.0), 1);
     // Sixty-fourths a billion bars on, and a place beyond any music.
     const MeterRuns tiny({{1.5, -HUGE_VAL}}, 0);
     EXPECT_EQ(tiny.barAt(1.5e9).index, 1000000000);

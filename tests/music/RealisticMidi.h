@@ -46,13 +46,16 @@ struct Piece {
     // Bar starts of the music from tick 0 up to the end of its last note, as the program counts
     // them (music/MeterRuns.h).
     std::vector<std::pair<long, Meter>> bars() const {
-        long end = 0;
-        for (const Note& n : notes) end = std::max(end, n.end);
+        long start = 0, end = 0;
+        for (const Note& n : notes) {
+            start = std::max(start, n.start);
+            end = std::max(end, n.end);
+        }
         std::vector<TimeSignature> map;
         for (const Meter& m : meters) map.push_back({m.numerator, m.denominator, m.tick});
         const quarvel::MeterRuns runs(map.data(), map.size(), kDivision);
         std::vector<std::pair<long, Meter>> out;
-        for (long long b = 0; b < runs.barsOfMusicUntil(quarvel::unitsAtTick(end, kDivision)); ++b) {
+        for (long long b = 0; b < runs.barsOfMusic(quarvel::unitsAtTick(start, kDivision), quarvel::unitsAtTick(end, kDivision)); ++b) {
             const quarvel::MeterRuns::Bar bar = runs.bar(b);
             out.push_back({std::lround(bar.start * kDivision / 24.0), meters[bar.meter]});
         }

@@ -153,14 +153,16 @@ std::string barLength(long numerator, long denominator) {
 // The bars of the music: meters from the file's map, bars from tick 0 to the end of the
 // converted track's last note, one "bar L" line each with its length L.
 std::string musicBars(const MIDIFile& midi, const MIDITrack& track) {
-    long end = 0;
-    for (int i = 0; i < track.getNumNotes(); ++i)
+    long start = 0, end = 0;
+    for (int i = 0; i < track.getNumNotes(); ++i) {
+        start = std::max(start, track.getNotes()[i].startTick);
         end = std::max(end, track.getNotes()[i].endTick);
+    }
     const TimeSignature* map = midi.getTimeSigMap();
     const int quarter = std::max(midi.getTimeDivision(), 1);
     const quarvel::MeterRuns bars(map, static_cast<size_t>(std::max(midi.getNumTimeSigChanges(), 1)), quarter);
     std::ostringstream out;
-    for (long long b = 0; b < bars.barsOfMusicUntil(quarvel::unitsAtTick(end, quarter)); ++b) {
+    for (long long b = 0; b < bars.barsOfMusic(quarvel::unitsAtTick(start, quarter), quarvel::unitsAtTick(end, quarter)); ++b) {
         const TimeSignature& meter = map[bars.bar(b).meter];
         out << "bar " << barLength(meter.numerator, meter.denominator) << "\n";
     }
