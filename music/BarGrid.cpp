@@ -44,15 +44,6 @@ double BarGrid::writtenLength(std::size_t run) const {
     return length < values_.smallest() ? double(values_.smallest()) : length;
 }
 
-double BarGrid::plainStart(long long index) const {
-    const std::size_t r = music_.runOf(index);
-    return runStart_[r] + double(index - music_.runs()[r].firstBar) * writtenLength(r);
-}
-
-Units BarGrid::plainRoundedLength(long long index) const {
-    return std::llround(plainStart(index + 1)) - std::llround(plainStart(index));
-}
-
 std::size_t BarGrid::stretchesBefore(long long index) const {
     return static_cast<std::size_t>(
         std::lower_bound(stretches_.begin(), stretches_.end(), index,
@@ -146,7 +137,8 @@ void BarGrid::stretchBar(std::size_t index, Units length) {
     const Units added = length - now.length;
     if (stretches_.empty() || stretches_.back().bar != i) {
         const Stretch* before = stretches_.empty() ? nullptr : &stretches_.back();
-        stretches_.push_back(Stretch{i, now.exactStart, plainRoundedLength(i), 0, before ? before->extraTo : 0,
+        // A bar after the last stretched one: its length is still its plain one.
+        stretches_.push_back(Stretch{i, now.exactStart, now.length, 0, before ? before->extraTo : 0,
                                      before ? before->noteCostChangeTo : 0, before ? before->restCostChangeTo : 0});
     }
     Stretch& s = stretches_.back();

@@ -73,9 +73,6 @@ private:
     // Bar index, which lies in run and has stretches (counted) before it.
     Bar makeBar(long long index, std::size_t run, std::size_t stretches) const;
     double writtenLength(std::size_t run) const;
-    // Where bar index is written, and its length, before any stretch.
-    double plainStart(long long index) const;
-    Units plainRoundedLength(long long index) const;
     // The stretches before bar index: how many, and what they add.
     std::size_t stretchesBefore(long long index) const;
     // What writing the full bars before bar index costs.

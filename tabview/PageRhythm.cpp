@@ -44,7 +44,6 @@ PageRhythm::PageRhythm(const TablatureDocument& doc) : grid_(grid(doc)) {
     const int division = NoteValues::ticksPerQuarter(doc.getTimeDivision());
     momentOfColumn_.assign(static_cast<std::size_t>(std::max(columns, 0)), -1);
     std::vector<MusicSpan> music;
-    std::vector<int> firsts;
     double reach = 0.0;  // the latest end so far
     for (int c = 0; c < columns; c = chords.end(c)) {
         if (entities[c].getNumNotes() <= 0) continue;
