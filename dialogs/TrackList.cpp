@@ -6,6 +6,7 @@
 #include "dialogs/DialogLayout.h"
 #include "music/MIDIFile.h"
 #include "music/MessageBoxes.h"
+#include "platform/Ellipsis.h"
 #include "platform/OneLine.h"
 
 namespace quarvel {
@@ -26,12 +27,22 @@ MIDITrack trackShown(const MIDIFile& file, long index) {
     return file.getTrack(static_cast<unsigned int>(index));
 }
 
+namespace {
+// What a cell of the list keeps free beside its text.
+constexpr int kCellMargin = 12;
+} // namespace
+
 void fillTrackList(wxListCtrl* list, const MIDIFile& file) {
+    // A name longer than its column is shortened here, measured whole as the list draws it:
+    // the list's own shortening measures letter by letter, which under-counts joined scripts
+    // (Arabic), so that such a name ran on under the next column and lost its start.
+    const int room = list->GetColumnWidth(1) - kCellMargin;
+    const auto widthOf = [list](const wxString& text) { return list->GetTextExtent(text).x; };
     // Each row goes in at the top while the indices run down, so row r holds track r.
     for (int i = file.getNumTracks() - 1; i >= 0; --i) {
         const MIDITrack track = trackShown(file, i);
         const long row = list->InsertItem(0, wxString::Format("%i", i));
-        list->SetItem(row, 1, oneLine(track.getTrackName()));
+        list->SetItem(row, 1, shortenedToFit(oneLine(track.getTrackName()), room, widthOf));
         list->SetItem(row, 2, wxString::Format("%u", static_cast<unsigned>(track.getNumNotes())));
     }
 }

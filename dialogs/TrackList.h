@@ -17,7 +17,8 @@ wxListCtrl* createTrackList(wxWindow* parent, int id, const DialogLayout& layout
                             int height);
 
 // One row per track of the header's count, track 0 first; a track the reader did not
-// fill shows the defaults ("Untitled", 0 notes). A count of 0 or less gives no row.
+// fill shows the defaults ("Untitled", 0 notes). A count of 0 or less gives no row. A name
+// is shown on one line, shortened with an ellipsis at its cut where its column is too narrow.
 void fillTrackList(wxListCtrl* list, const MIDIFile& file);
 
 // The topmost selected row; -1 when none.

@@ -82,6 +82,37 @@ TEST(OpenMIDIDialog, ATrackNameWithLineBreaksIsListedOnOneLine) {
     EXPECT_EQ(file.getTrack(0).getTrackName(), "Lead\nGuitar\r\nPart\x0b");
 }
 
+TEST(OpenMIDIDialog, ALongNameIsShortenedToItsColumnWithTheEllipsisAtItsCut) {
+    const std::string names[] = {
+        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85 "
+        "\xD8\xA7\xD9\x84\xD8\xAC\xD9\x85\xD9\x8A\xD9\x84 \xD9\x87\xD8\xB0\xD8\xA7 \xD8\xA7\xD8\xB3\xD9\x85 "
+        "\xD8\xB7\xD9\x88\xD9\x8A\xD9\x84 \xD8\xAC\xD8\xAF\xD8\xA7 \xD9\x84\xD9\x84\xD9\x85\xD8\xB3\xD8\xA7\xD8\xB1",
+        "A rather long name for the lead guitar of the second verse"};
+    std::vector<TrackBuilder> tracks;
+    for (const std::string& name : names) {
+        TrackBuilder track;
+        track.text(0, 0x03, name).noteOn(0, 60).noteOff(96, 60).end();
+        tracks.push_back(track);
+    }
+    MIDIFile file;
+    ASSERT_TRUE(file.open(writeTempFile(smf(1, 96, tracks), "long_names.mid")));
+    ASSERT_TRUE(file.parse());
+    AppSettings settings;
+    int track = -1;
+    OpenMIDIDialog dialog(&track, &file, &settings, false, nullptr);
+    wxListCtrl* list = dialog.trackList();
+    for (long row = 0; row < 2; ++row) {
+        const wxString shown = list->GetItemText(row, 1);
+        const wxString name = wxString::FromUTF8(names[row]);
+        SCOPED_TRACE(names[row]);
+        // The start of the name, then the ellipsis, inside the column.
+        EXPECT_LT(shown.length(), name.length());
+        EXPECT_TRUE(shown.EndsWith(wxString(wxUniChar(0x2026))));
+        EXPECT_TRUE(name.StartsWith(shown.Left(shown.length() - 1).Strip(wxString::trailing)));
+        EXPECT_LE(list->GetTextExtent(shown).x, list->GetColumnWidth(1));
+    }
+}
+
 TEST(OpenMIDIDialog, ConfirmWritesTheTopmostTrackWithNotesAndTheNewTabChoice) {
     capturedMessages().clear();
     struct Case {
