@@ -275,6 +275,9 @@ private:
     // Asked before unsaved tabs are discarded (quitting, Close, Close all); true when the
     // user lets them go. The question names what goes on: quitting or closing tabs.
     bool confirmDiscardingUnsaved(const wxArrayString& names, bool quitting);
+    // Asked before a command replaces what tab holds (closing it, or another file or track
+    // into it): true when the tab is saved or the user lets its unsaved work go.
+    bool confirmReplacing(const TablatureControl* tab);
     // Loads a .qvl file into the current tab (menu and drop); a file that does not load
     // changes nothing.
     void loadTablatureIntoCurrentTab(const wxString& path);

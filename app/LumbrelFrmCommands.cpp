@@ -40,6 +40,13 @@ bool LumbrelFrm::confirmDiscardingUnsaved(const wxArrayString& names, bool quitt
     return quit;
 }
 
+bool LumbrelFrm::confirmReplacing(const TablatureControl* tab) {
+    if (!tab || tab->getSaved()) return true;
+    wxArrayString name;
+    name.Add(tab->getTrackName());
+    return confirmDiscardingUnsaved(name, false);
+}
+
 void LumbrelFrm::OnClose(wxCloseEvent& event) {
     const wxArrayString unsaved = unsavedTablatureNames();
     if (!unsaved.empty() && !confirmDiscardingUnsaved(unsaved, true) && event.CanVeto()) {

@@ -147,6 +147,9 @@ void LumbrelFrm::runDriver(const wxString& path, bool reuseTrack, bool deep, boo
             if (result != 0) return;
             break;
         }
+        // The conversion takes the tab's place unless the track dialog sends it to a new
+        // tab: unsaved work goes only when the user says so, and nothing has changed yet.
+        if (settings->getOpenMIDIInNewTab() == 0 && !confirmReplacing(target)) return;
         const bool needsFileNode = placeTabInTree(target, path);
         target = currentTab;
         // Another piece: the Deep Search scores of the one the tab showed are not its own.

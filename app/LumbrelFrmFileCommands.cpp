@@ -1,4 +1,6 @@
 // Load, save, export, print and dropped files: the File menu's commands on the current tab.
+#include <memory>
+
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -43,8 +45,13 @@ void LumbrelFrm::Mnuloadtablature1050Click(wxCommandEvent&) {
 
 void LumbrelFrm::loadTablatureIntoCurrentTab(const wxString& path) {
     // A file that does not load has shown its message and changes nothing: the tab keeps
-    // its columns, its file name, its state and its label.
-    if (!currentTab || !currentTab->loadFromFile(path)) return;
+    // its columns, its file name, its state and its label. Unsaved work in the tab goes
+    // only when the user says so, once the file is known to load.
+    if (!currentTab) return;
+    const std::unique_ptr<TablatureDocument> loaded = TablatureDocument::readFile(path);
+    if (!loaded || !confirmReplacing(currentTab)) return;
+    currentTab->takeLoaded(*loaded);
+    currentTab->setSaved(true); // the tab holds what the file holds
     // The file brings its own context: the MIDI file it came from, the instrument and the
     // transposition its columns contain, which later conversions of the tab start from.
     setTabLabel(currentTab, currentTab->getTitle());

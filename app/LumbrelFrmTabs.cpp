@@ -113,12 +113,7 @@ void LumbrelFrm::Mnuclose1171Click(wxCommandEvent&) {
     auto* closing = dynamic_cast<TablatureControl*>(selected == wxNOT_FOUND ? nullptr : tabNotebook->GetPage(selected));
     if (!closing) return;
     // Unsaved work goes only when the user says so, as when quitting.
-    if (!closing->getSaved()) {
-        wxArrayString name;
-        name.Add(closing->getTrackName());
-        if (!confirmDiscardingUnsaved(name, false)) return;
-    }
-    removeTab(closing);
+    if (confirmReplacing(closing)) removeTab(closing);
 }
 
 void LumbrelFrm::removeTab(TablatureControl* tab) {

@@ -1,15 +1,18 @@
 #include "dialogs/userSavePromptFrm.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 
 #include "dialogs/DialogKeys.h"
 #include "dialogs/DialogLayout.h"
+#include "platform/Ellipsis.h"
 #include "platform/OneLine.h"
 
 wxBEGIN_EVENT_TABLE(userSavePromptFrm, wxDialog)
@@ -22,6 +25,11 @@ namespace {
 // Room the window manager's frame and a panel of the desktop may take from the screen.
 constexpr int kScreenReserve = 80;
 constexpr int kFewestListLines = 4;
+// The widest a name's line grows, in design pixels (about a hundred characters), before it
+// is shortened; the screen may allow less.
+constexpr int kWidestNameLine = 600;
+// A list's border and its rows' padding beside its scroll bar.
+constexpr int kListPadding = 16;
 } // namespace
 
 userSavePromptFrm::userSavePromptFrm(wxWindow* parent, int count_, const wxString* names_, bool* quitOut_, int id,
@@ -49,27 +57,45 @@ void userSavePromptFrm::CreateGUIControls(Purpose purpose) {
     const int namesTop = std::max(layout.pos(0, 53).y, WxStaticText2->GetRect().GetBottom() + 1);
 
     // One line per name while they all fit on the screen with the buttons below them.
+    const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(this) == wxNOT_FOUND ? 0u
+                                                                                   : wxDisplay::GetFromWindow(this))
+                              .GetClientArea();
     const int lineHeight = std::max(layout.pos(0, 18).y, GetCharHeight() + 2);
     const int belowNames = layout.pos(0, 14 + 29 + 8).y;
-    const int screenHeight = wxDisplay(wxDisplay::GetFromWindow(this) == wxNOT_FOUND ? 0u
-                                                                                      : wxDisplay::GetFromWindow(this))
-                                 .GetClientArea()
-                                 .height;
-    const int linesThatFit = std::max(kFewestListLines, (screenHeight - kScreenReserve - namesTop - belowNames) / lineHeight);
+    const int linesThatFit = std::max(kFewestListLines, (screen.height - kScreenReserve - namesTop - belowNames) / lineHeight);
+    // Each name on one line: as wide as the design, wider for a longer name up to about a
+    // hundred characters, never wider than the screen leaves. Past that it is shortened at
+    // its cut end, its whole text in the tooltip. A list's scroll bar and frame come off it.
+    const int namesLeft = layout.pos(25, 0).x;
+    const bool asList = n > linesThatFit;
+    const int designedRoom = layout.pos(368 - 25 - 22, 0).x;
+    const int screenRoom = screen.width - kScreenReserve - namesLeft - layout.pos(quarvel::DialogLayout::kMargin, 0).x;
+    const int lineRoom = std::max(designedRoom, std::min(layout.pos(kWidestNameLine, 0).x, screenRoom)) -
+                         (asList ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + kListPadding : 0);
+    const quarvel::TextWidthOf widthOf = [this](const wxString& text) { return panel->GetTextExtent(text).x; };
+    const wxString bullet = "- ";
+    const int nameRoom = lineRoom - widthOf(bullet);
+    std::vector<wxString> whole(static_cast<size_t>(n)), shown(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        whole[i] = quarvel::oneLine(names[i]);
+        shown[i] = quarvel::shortenedToFit(whole[i], nameRoom, widthOf);
+    }
     int namesBottom = namesTop;
-    if (n <= linesThatFit) {
+    if (!asList) {
         for (int i = 0; i < n; ++i) {
-            auto* line = new wxStaticText(panel, ID_NAME, "- " + wxControl::EscapeMnemonics(quarvel::oneLine(names[i])), wxPoint(layout.pos(25, 0).x, namesTop + lineHeight * i),
-                                          wxDefaultSize, 0, "WxStaticqscqText2");
+            auto* line = new wxStaticText(panel, ID_NAME, bullet + wxControl::EscapeMnemonics(shown[i]),
+                                          wxPoint(namesLeft, namesTop + lineHeight * i), wxDefaultSize, 0,
+                                          "WxStaticqscqText2");
+            if (shown[i] != whole[i]) line->SetToolTip(whole[i]);
             namesBottom = std::max(namesBottom, line->GetRect().GetBottom() + 1);
         }
         namesBottom = std::max(namesBottom, namesTop + lineHeight * n);
     } else {
         wxArrayString lines;
-        for (int i = 0; i < n; ++i) lines.Add("- " + quarvel::oneLine(names[i]));
-        nameList_ = new wxListBox(panel, ID_NAME_LIST, wxPoint(layout.pos(25, 0).x, namesTop), wxDefaultSize, lines,
+        for (int i = 0; i < n; ++i) lines.Add(bullet + shown[i]);
+        nameList_ = new wxListBox(panel, ID_NAME_LIST, wxPoint(namesLeft, namesTop), wxDefaultSize, lines,
                                   wxLB_SINGLE | wxLB_NEEDED_SB, wxDefaultValidator, "WxStaticqscqText2");
-        const int width = std::max(nameList_->GetBestSize().x, layout.pos(368 - 25 - 22, 0).x);
+        const int width = std::max(nameList_->GetBestSize().x, designedRoom);
         nameList_->SetSize(width, lineHeight * (linesThatFit - 1));
         namesBottom = nameList_->GetRect().GetBottom() + 1;
     }

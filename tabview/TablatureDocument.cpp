@@ -266,23 +266,29 @@ bool TablatureDocument::saveToFile(const wxString& file) const {
 }
 
 bool TablatureDocument::loadFromFile(const wxString& file) {
+    // Read into a document of its own so that a bad file leaves this tab untouched.
+    const std::unique_ptr<TablatureDocument> loaded = readFile(file);
+    if (!loaded) return false;
+    takeLoaded(*loaded);
+    return true;
+}
+
+std::unique_ptr<TablatureDocument> TablatureDocument::readFile(const wxString& file) {
     std::vector<std::uint8_t> bytes;
     if (!quarvel::readWholeFile(file, bytes, quarvel::QvlFile::kMaxFileBytes)) {
         errorMessage("Invalid .qvl file");
-        return false;
+        return nullptr;
     }
-    // Read into a document of its own so that a bad file leaves this tab untouched.
-    std::unique_ptr<TablatureDocument> loaded(new TablatureDocument());
+    auto loaded = std::make_unique<TablatureDocument>();
     switch (quarvel::QvlFile::decode(bytes.data(), bytes.size(), *loaded)) {
     case quarvel::QvlFile::ReadResult::Ok:
-        break;
+        return loaded;
     case quarvel::QvlFile::ReadResult::Deprecated:
         errorMessage("Deprecated .qvl file version");
-        return false;
+        return nullptr;
     case quarvel::QvlFile::ReadResult::Invalid:
-        errorMessage("Invalid .qvl file");
-        return false;
+        break;
     }
-    assignContent(*loaded);
-    return true;
+    errorMessage("Invalid .qvl file");
+    return nullptr;
 }

@@ -134,6 +134,11 @@ public:
     // copyFrom that succeeded, TablatureControl repaints and lays itself out (finalise).
     bool saveToFile(const wxString& file) const;
     bool loadFromFile(const wxString& file);
+    // The two halves of loadFromFile, for a caller that asks before the tab's content goes:
+    // the file read into a document of its own (null after the error box when it does not
+    // load), then taken over as loadFromFile takes it.
+    static std::unique_ptr<TablatureDocument> readFile(const wxString& file);
+    void takeLoaded(const TablatureDocument& loaded) { assignContent(loaded); }
     // True when second (the file's version) is above 8; otherwise shows
     // "Deprecated .qvl file version". first is not looked at.
     static bool verifyVersion(int first, int second);

@@ -122,14 +122,17 @@ void TablatureControl::copyFrom(const TablatureControl* source) {
 }
 
 bool TablatureControl::loadFromFile(const wxString& file) {
-    const bool loaded = document_.loadFromFile(file);
-    if (loaded) {
-        scrollOffset_ = 0;
-        contentHeight_ = 0;
-    }
+    const std::unique_ptr<TablatureDocument> loaded = TablatureDocument::readFile(file);
+    if (loaded) takeLoaded(*loaded);
+    return loaded != nullptr;
+}
+
+void TablatureControl::takeLoaded(const TablatureDocument& loaded) {
+    document_.takeLoaded(loaded);
+    scrollOffset_ = 0;
+    contentHeight_ = 0;
     Refresh();
     finalise();
-    return loaded;
 }
 
 // --- Scrolling ----------------------------------------------------------------------

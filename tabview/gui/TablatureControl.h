@@ -92,6 +92,8 @@ public:
     // --- Files. Loading finalises the tab; both report their own failures.
     bool saveToFile(const wxString& file) const { return document_.saveToFile(file); }
     bool loadFromFile(const wxString& file);
+    // Takes over a document that TablatureDocument::readFile gave, as loadFromFile does.
+    void takeLoaded(const TablatureDocument& loaded);
 
     // --- Drawing.
     void renderBetweenCoords(quarvel::Canvas& canvas, int from, int to, RenderingMode mode);

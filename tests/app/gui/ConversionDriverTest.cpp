@@ -15,6 +15,7 @@
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "app/TabLabel.h"
+#include "dialogs/userSavePromptFrm.h"
 #include "platform/Ellipsis.h"
 #include "search/DeepSearchSettings.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
@@ -348,9 +349,13 @@ TEST_F(ConversionDriverTest, AReconversionKeepsTheTabsNamesAndAnotherTrackTakesT
     EXPECT_EQ(steps->conversions, 2 + 12);
     EXPECT_TRUE(capturedMessages().texts().empty());
 
-    // Another track, or the file opened again: the names come from the file.
+    // Another track, or the file opened again: the names come from the file. The
+    // re-conversions left the tab unsaved, so the first asks before it replaces the tab.
+    ModalDialogAnswerer answerer;
+    answerer.expect([](wxDialog& d) { ModalDialogAnswerer::clickButton(d, userSavePromptFrm::ID_OK); });
     steps->trackAnswers = {2};
     command(LumbrelFrm::ID_MNU_CHOOSE_TRACK);
+    EXPECT_TRUE(answerer.allAnswered());
     EXPECT_EQ(t->getTitle(), "Song");
     EXPECT_EQ(t->getTrackName(), "Bass");
     EXPECT_EQ(pageLabel(t), "Bass");
@@ -881,6 +886,7 @@ TEST_F(ConversionDriverTest, ALoadedTabAtTheWidestTranspositionConvertsAgain) {
         // And the tab saves and loads again.
         capturedMessages().clear();
         ASSERT_TRUE(current()->saveToFile(file));
+        current()->setSaved(true); // the next round's file replaces it without a question
         TablatureDocument back;
         EXPECT_TRUE(back.loadFromFile(file));
         EXPECT_TRUE(capturedMessages().texts().empty());

@@ -28,6 +28,7 @@
 #include "dialogs/SelectPartFrm.h"
 #include "dialogs/SplitTablatureFrm.h"
 #include "dialogs/TransposeScreenFrm.h"
+#include "dialogs/userSavePromptFrm.h"
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "search/gui/QuarvelLoadingScreenDeepFrm.h"
 #include "search/gui/QuarvelLoadingScreenFrm.h"
@@ -756,7 +757,10 @@ TEST_F(ConversionEndToEndTest, APanelTranspositionSurvivesSavingAndLoading) {
     const wxString older = wxFileName(dir, "older.qvl").GetFullPath();
     ASSERT_TRUE(quarvel::writeFileAtomically(older, bytes));
     answerFile(older);
+    // The re-conversion left the tab unsaved: the load asks before it replaces the tab.
+    answerer.expect([](wxDialog& d) { ModalDialogAnswerer::clickButton(d, userSavePromptFrm::ID_OK); });
     command(LumbrelFrm::ID_MNU_LOAD_TABLATURE);
+    EXPECT_TRUE(answerer.allAnswered());
     EXPECT_EQ(current()->getContext()->getTranspositionValue(), 2);
     letConversionRun();
     command(LumbrelFrm::ID_MNU_QUICK_RECALCULATE);
