@@ -307,9 +307,11 @@ void LumbrelFrm::layoutPanes() {
     };
     place(treeCtrl, fitted.layout.tree);
     place(resultsPanel, fitted.layout.resultsPanel);
+    // The labels first: when the window manager resizes the window, GTK allocates the
+    // notebook its new size within place() itself, and a strip of labels fitted to the old,
+    // wider notebook would not fit it.
+    fitTabLabels(fitted.layout.tabNotebook.width);
     place(tabNotebook, fitted.layout.tabNotebook);
-    // Before the toolkit lays the strip out at its new width.
-    fitTabLabels();
     place(controlNotebook, fitted.layout.controlNotebook);
     place(exitFullscreenButton, fitted.layout.exitFullscreenButton);
     layingOutPanes = false;

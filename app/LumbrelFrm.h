@@ -300,9 +300,11 @@ private:
     // with the whole label as the tab's tooltip; the whole label is kept with the page.
     void setTabLabel(TablatureControl* tab, const wxString& label);
     wxString tabLabel(const TablatureControl* tab) const; // the whole label
-    void showTabLabel(size_t page);
-    // Shows every page label again for the notebook's width, once that has changed.
-    void fitTabLabels();
+    // Shows page's label as it fits a tab notebook notebookWidth pixels wide.
+    void showTabLabel(size_t page, int notebookWidth);
+    // Shows every page label again for the width the notebook is about to get, once that
+    // differs from the one they were last shown for.
+    void fitTabLabels(int notebookWidth);
     // A new tab that becomes the current one.
     TablatureControl* addTab();
     // Deletes tab's page and its tree node (a file node with its last track); a fresh tab

@@ -43,7 +43,7 @@ void LumbrelFrm::setTabLabel(TablatureControl* tab, const wxString& label) {
     const int page = tabNotebook->FindPage(tab);
     if (page == wxNOT_FOUND) return;
     tab->SetClientObject(new wxStringClientData(label));
-    showTabLabel(static_cast<size_t>(page));
+    showTabLabel(static_cast<size_t>(page), tabNotebook->GetSize().x);
 }
 
 wxString LumbrelFrm::tabLabel(const TablatureControl* tab) const {
@@ -51,21 +51,21 @@ wxString LumbrelFrm::tabLabel(const TablatureControl* tab) const {
     return page == wxNOT_FOUND ? wxString() : wholeLabelOf(tabNotebook, static_cast<size_t>(page));
 }
 
-void LumbrelFrm::showTabLabel(size_t page) {
+void LumbrelFrm::showTabLabel(size_t page, int notebookWidth) {
     // A tab wider than the strip leaves GTK no room for the others: it complains and
     // shows the other tabs without labels.
     wxWindow* tab = tabNotebook->GetPage(page);
     const wxString label = quarvel::oneLine(wholeLabelOf(tabNotebook, page));
-    const wxString shown = quarvel::tabLabelShown(label, tabNotebook->GetSize().x,
+    const wxString shown = quarvel::tabLabelShown(label, notebookWidth,
                                                   [this](const wxString& text) { return tabNotebook->GetTextExtent(text).x; });
     if (tabNotebook->GetPageText(page) != shown) tabNotebook->SetPageText(page, shown);
     quarvel::setNotebookTabTip(tabNotebook, tab, shown == label ? wxString() : label);
 }
 
-void LumbrelFrm::fitTabLabels() {
-    if (tearingDown || !tabNotebook || tabNotebook->GetSize().x == tabLabelsWidth) return;
-    tabLabelsWidth = tabNotebook->GetSize().x;
-    for (size_t page = 0; page < tabNotebook->GetPageCount(); ++page) showTabLabel(page);
+void LumbrelFrm::fitTabLabels(int notebookWidth) {
+    if (tearingDown || !tabNotebook || notebookWidth == tabLabelsWidth) return;
+    tabLabelsWidth = notebookWidth;
+    for (size_t page = 0; page < tabNotebook->GetPageCount(); ++page) showTabLabel(page, notebookWidth);
 }
 
 void LumbrelFrm::showCurrentTabInTree() {

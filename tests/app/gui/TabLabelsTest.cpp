@@ -198,3 +198,35 @@ TEST_F(TabLabelsTest, ALabelThatFitsIsShownWhole) {
     EXPECT_EQ(tabs()->GetPageText(0), "Etude");
     EXPECT_EQ(tooltipOf(0), "");
 }
+
+// The window manager shrinks the window (the user drags its border) with a label of 300
+// characters among several tabs: GTK gives the notebook its new width at once, and a strip
+// of labels fitted to the old width does not fit it ("gtk_box_gadget_distribute: assertion
+// 'size >= 0' failed in GtkNotebook").
+TEST_F(TabLabelsTest, ShrinkingByTheWindowManagerKeepsTheStripWithinTheNotebook) {
+    wxString trackName;
+    while (trackName.length() < 300) trackName += wxString::Format("Rhythm guitar %d, ", int(trackName.length()));
+    trackName.Truncate(300);
+    resize(1121, 650);
+    loadTitled(trackName);
+    for (int added = 0; added < 3; ++added) {
+        wxCommandEvent newTab(wxEVT_MENU, LumbrelFrm::ID_MNU_NEW);
+        frame->ProcessWindowEvent(newTab);
+    }
+    tabs()->ChangeSelection(0);
+    settle();
+    ASSERT_EQ(tabs()->GetPageCount(), 4u);
+
+    // Shrinks from the window's normal size, to where the panes scroll instead, and back;
+    // the last one only lowers the window, below the notebooks' least height.
+    for (const wxSize& size : {wxSize(700, 450), wxSize(1121, 650), wxSize(600, 400), wxSize(1121, 650),
+                               wxSize(800, 500), wxSize(400, 300), wxSize(1121, 650), wxSize(1121, 200)}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        StderrCapture stderrText;
+        ASSERT_TRUE(stderrText.capturing());
+        quarvel::test::resizeAsWindowManager(frame, size.x, size.y, [this] { settle(); });
+        const std::string written = stderrText.release();
+        EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
+        EXPECT_LE(tabs()->GetTextExtent(tabs()->GetPageText(0)).x, quarvel::tabLabelRoom(tabs()->GetSize().x));
+    }
+}
