@@ -9,7 +9,9 @@ class wxStaticText;
 // "Unsaved tablatures": asked before the program quits, or before tabs are closed, while
 // they hold tablatures that were not saved. Lists the track name of each such tab, one line
 // per name; OK goes on, Cancel and the close box keep everything open. Too many names for
-// the screen go into a scrolling list, so that the buttons always stay on the screen.
+// the screen go into a scrolling list, so that the buttons always stay on the screen; a name
+// too long for the screen's width is shortened with an ellipsis (its line's tooltip holds it
+// whole), so that the dialog stays on the screen too.
 class userSavePromptFrm : public wxDialog {
 public:
     // What OK will do: the question names it.
