@@ -11,7 +11,6 @@
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
 
-#include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "app/TabLabel.h"
@@ -21,9 +20,9 @@
 #include "search/gui/ControlPanel_DeepSearchFrm.h"
 #include "tabview/QvlFile.h"
 #include "tests/app/gui/ConversionTestSupport.h"
+#include "tests/app/gui/MainWindowFixture.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
 #include "tests/tabview/OddNames.h"
 
@@ -32,13 +31,10 @@ using Outcome = ScriptedSteps::Outcome;
 
 namespace {
 
-class ConversionDriverTest : public testing::Test {
+class ConversionDriverTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        dir = wxString::FromUTF8(makeTempDir());
-        quarvel::setAppPaths({wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath(), dir});
-        frame = new LumbrelFrm(nullptr);
-        frame->Show(true);
+        MainWindowFixture::SetUp();
         steps = new ScriptedSteps();
         frame->setConversionSteps(steps);
         song = writeSongFile(dir);
@@ -46,40 +42,22 @@ protected:
     }
     void TearDown() override {
         frame->getSettings()->setOpenMIDIInNewTab(0);
-        frame->Destroy();
-        runIdle();
-        quarvel::resetAppPaths();
+        MainWindowFixture::TearDown();
     }
-    void command(int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-    }
-    wxNotebook* tabs() const { return frame->getTabNotebook(); }
     wxTreeCtrl* tree() const { return frame->getTreeCtrl(); }
-    TablatureControl* tab(size_t page) const { return dynamic_cast<TablatureControl*>(tabs()->GetPage(page)); }
-    TablatureControl* current() const { return frame->getCurrentTab(); }
     wxString nodeText(const TablatureControl* t) const { return tree()->GetItemText(t->getTreeID()); }
     wxString parentText(const TablatureControl* t) const {
         const wxTreeItemId parent = tree()->GetItemParent(t->getTreeID());
         return parent == tree()->GetRootItem() ? wxString("<root>") : tree()->GetItemText(parent);
     }
-    wxString pageLabel(const TablatureControl* t) const { return tabs()->GetPageText(tabs()->FindPage(t)); }
 
     // Opens the song through the whole wizard and converts its lead track.
     void openLead() {
         steps->trackAnswers = {1};
         frame->openMIDIFile(song, false);
     }
-    // Drops one file on the current tab, as the desktop does.
-    void drop(const wxString& file) {
-        auto* files = new wxString[1]{file};
-        wxDropFilesEvent event(wxEVT_DROP_FILES, 1, files);
-        event.SetEventObject(current());
-        current()->ProcessWindowEvent(event);
-    }
 
-    wxString dir, song;
-    LumbrelFrm* frame = nullptr;
+    wxString song;
     ScriptedSteps* steps = nullptr;
 };
 

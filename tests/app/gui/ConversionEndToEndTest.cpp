@@ -17,7 +17,6 @@
 #include <wx/radiobut.h>
 #include <wx/treectrl.h>
 
-#include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/LumbrelFrm.h"
 #include "platform/FileIO.h"
@@ -35,37 +34,23 @@
 #include "search/DeepSearchSettings.h"
 #include "tabview/QvlFile.h"
 #include "tests/app/gui/ConversionTestSupport.h"
+#include "tests/app/gui/MainWindowFixture.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/FifoWatchdog.h"
 #include "tests/support/ModalDialogAnswerer.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
 
 using namespace quarvel::test;
 
 namespace {
 
-class ConversionEndToEndTest : public testing::Test {
+class ConversionEndToEndTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        dir = wxString::FromUTF8(makeTempDir());
-        quarvel::setAppPaths({wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath(), dir});
-        frame = new LumbrelFrm(nullptr);
-        frame->Show(true);
+        MainWindowFixture::SetUp();
         song = writeSongFile(dir);
         capturedMessages().clear();
     }
-    void TearDown() override {
-        frame->Destroy();
-        runIdle();
-        quarvel::resetAppPaths();
-    }
-    void command(int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-    }
-    TablatureControl* current() const { return frame->getCurrentTab(); }
-    wxNotebook* tabs() const { return frame->getTabNotebook(); }
     wxTreeCtrl* tree() const { return frame->getTreeCtrl(); }
 
     // Answers: the file dialog with path, the track dialog with row track.
@@ -192,8 +177,7 @@ protected:
         return path;
     }
 
-    wxString dir, song;
-    LumbrelFrm* frame = nullptr;
+    wxString song;
     ModalDialogAnswerer answerer;
 };
 

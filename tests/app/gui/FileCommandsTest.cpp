@@ -47,9 +47,9 @@
 #include "platform/ImageHandlers.h"
 #include "tabview/gui/TablatureControl.h"
 #include "tests/app/gui/ConversionTestSupport.h"
+#include "tests/app/gui/MainWindowFixture.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/PendingEvents.h"
 #include "tests/support/TimeoutScale.h"
 
@@ -128,36 +128,18 @@ std::string promptQuestion(const wxDialog& prompt) {
 const char* const kQuitQuestion = "Are you sure you want to quit? The following tablatures / are unsaved:";
 const char* const kCloseQuestion = "Are you sure you want to close? The following tablatures / are unsaved:";
 
-class FileCommandsTest : public testing::Test {
+class FileCommandsTest : public quarvel::test::MainWindowFixture {
 protected:
     void SetUp() override {
-        dir = wxString::FromUTF8(quarvel::test::makeTempDir());
-        settingsPath = wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath();
-        quarvel::setAppPaths({settingsPath, dir});
-        frame = new LumbrelFrm(nullptr);
-        frame->Show(true);
+        MainWindowFixture::SetUp();
         runIdle();
         capturedMessages().clear();
     }
     void TearDown() override {
         quarvel::setDesktopOpeners({}, {});
-        if (frame) {
-            for (size_t p = 0; p < tabs()->GetPageCount(); ++p) tab(p)->setSaved(true);
-            frame->Destroy();
-            runIdle();
-        }
-        quarvel::resetAppPaths();
+        MainWindowFixture::TearDown();
     }
-    void command(int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-    wxNotebook* tabs() const { return frame->getTabNotebook(); }
-    TablatureControl* tab(size_t page) const { return dynamic_cast<TablatureControl*>(tabs()->GetPage(page)); }
-    TablatureControl* current() const { return frame->getCurrentTab(); }
     wxString status() const { return frame->GetStatusBar()->GetStatusText(0); }
-    wxString pageLabel(const TablatureControl* t) const { return tabs()->GetPageText(tabs()->FindPage(t)); }
 
     // Answers the next file dialog with path (OK), checking its caption and wildcard and
     // the status text shown meanwhile; an empty path cancels it.
@@ -186,18 +168,8 @@ protected:
         });
         answerer.expect([](wxDialog&) {}); // the file dialog passes the hook twice
     }
-    void dropFiles(std::vector<wxString> paths) {
-        auto* files = new wxString[paths.size()];
-        for (size_t i = 0; i < paths.size(); ++i) files[i] = paths[i];
-        wxDropFilesEvent event(wxEVT_DROP_FILES, static_cast<int>(paths.size()), files);
-        event.SetEventObject(current());
-        current()->ProcessWindowEvent(event);
-    }
     wxString path(const wxString& name) const { return wxFileName(dir, name).GetFullPath(); }
 
-    wxString dir;
-    wxString settingsPath;
-    LumbrelFrm* frame = nullptr;
     ModalDialogAnswerer answerer;
 };
 
@@ -416,7 +388,7 @@ TEST_F(FileCommandsTest, ABadTablatureFileChangesNothing) {
     EXPECT_EQ(pageLabel(current()), "Empty tablature");
 
     capturedMessages().clear();
-    dropFiles({bad});
+    drop({bad});
     ASSERT_EQ(capturedMessages().texts().size(), 1u);
     EXPECT_EQ(current()->getContext()->getState(), STATE_MIDI);
     EXPECT_EQ(current()->getContext()->getFilename(), "/music/etude.mid");
@@ -660,7 +632,7 @@ TEST_F(FileCommandsTest, DroppedFiles) {
     command(LumbrelFrm::ID_MNU_NEW);
     TablatureControl* target = current();
     current()->setGlobalScore(-1);
-    dropFiles({qvl});
+    drop({qvl});
     EXPECT_TRUE(capturedMessages().texts().empty());
     EXPECT_EQ(target->getNumNotes(), 6);
     EXPECT_EQ(target->getContext()->getState(), STATE_TABLATURE);
@@ -670,7 +642,7 @@ TEST_F(FileCommandsTest, DroppedFiles) {
     // Two files, or a type the program does not open: a message and no change.
     for (const auto& files : std::vector<std::vector<wxString>>{{qvl, qvl}, {path("song.midi")}, {path("notes.txt")}}) {
         capturedMessages().clear();
-        dropFiles(files);
+        drop(files);
         ASSERT_EQ(capturedMessages().texts().size(), 1u);
         EXPECT_EQ(capturedMessages().texts()[0], files.size() == 2 ? "Invalid object dropped" : "Unsupported file type");
         EXPECT_EQ(target->getNumNotes(), 6);
@@ -682,7 +654,7 @@ TEST_F(FileCommandsTest, DroppedFiles) {
     frame->setConversionSteps(steps);
     const wxString midi = quarvel::test::writeSongFile(dir, "song.MID");
     capturedMessages().clear();
-    dropFiles({midi});
+    drop({midi});
     EXPECT_EQ(steps->tracksShown, 1);
     EXPECT_EQ(steps->conversions, 1);
     EXPECT_EQ(target->getContext()->getState(), STATE_MIDI);

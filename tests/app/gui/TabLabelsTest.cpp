@@ -12,14 +12,13 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
-#include "app/AppPaths.h"
 #include "app/LumbrelFrm.h"
 #include "app/TabLabel.h"
 #include "platform/Ellipsis.h"
 #include "tabview/gui/TablatureControl.h"
+#include "tests/app/gui/MainWindowFixture.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/PendingEvents.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/FrameResize.h"
 
 using quarvel::test::capturedMessages;
@@ -79,25 +78,13 @@ private:
     std::string text_;
 };
 
-class TabLabelsTest : public testing::Test {
+class TabLabelsTest : public quarvel::test::MainWindowFixture {
 protected:
     void SetUp() override {
-        dir = wxString::FromUTF8(quarvel::test::makeTempDir());
-        quarvel::setAppPaths({wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath(), dir});
-        frame = new LumbrelFrm(nullptr);
-        frame->Show(true);
+        MainWindowFixture::SetUp();
         runIdle();
         capturedMessages().clear();
     }
-    void TearDown() override {
-        for (size_t p = 0; p < tabs()->GetPageCount(); ++p) tab(p)->setSaved(true);
-        frame->Destroy();
-        runIdle();
-        quarvel::resetAppPaths();
-    }
-
-    wxNotebook* tabs() const { return frame->getTabNotebook(); }
-    TablatureControl* tab(size_t page) const { return dynamic_cast<TablatureControl*>(tabs()->GetPage(page)); }
 
     void settle() {
         for (int i = 0; i < 30; ++i) {
@@ -115,10 +102,7 @@ protected:
         current->setTitle(title);
         const wxString file = wxFileName(dir, wxString::Format("tab%d.qvl", files++)).GetFullPath();
         ASSERT_TRUE(current->saveToFile(file));
-        wxString* paths = new wxString[1]{file};
-        wxDropFilesEvent event(wxEVT_DROP_FILES, 1, paths);
-        event.SetEventObject(current);
-        current->ProcessWindowEvent(event);
+        drop(file);
         EXPECT_TRUE(capturedMessages().texts().empty());
     }
 
@@ -145,9 +129,7 @@ protected:
         return tip;
     }
 
-    wxString dir;
     int files = 0;
-    LumbrelFrm* frame = nullptr;
 };
 
 const wxString kLongTitle =

@@ -12,16 +12,13 @@
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
-#include "app/AppPaths.h"
 #include "app/AppSettings.h"
-#include "app/LumbrelFrm.h"
 #include "dialogs/userSavePromptFrm.h"
 #include "platform/Ellipsis.h"
 #include "tests/app/gui/ConversionTestSupport.h"
+#include "tests/app/gui/MainWindowFixture.h"
 #include "tests/support/CapturingMessageSink.h"
 #include "tests/support/ModalDialogAnswerer.h"
-#include "tests/support/PendingEvents.h"
-#include "tests/support/TestPaths.h"
 
 using namespace quarvel::test;
 
@@ -65,35 +62,16 @@ const char* nameOf(WayIn way) {
     return "";
 }
 
-class UnsavedTabPromptTest : public testing::Test {
+class UnsavedTabPromptTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        dir = wxString::FromUTF8(makeTempDir());
-        quarvel::setAppPaths({wxFileName(dir + "/config/quarvel", "settings.qvs").GetFullPath(), dir});
-        frame = new LumbrelFrm(nullptr);
-        frame->Show(true);
+        MainWindowFixture::SetUp();
         steps = new ScriptedSteps();
         frame->setConversionSteps(steps);
         song = writeSongFile(dir);
         runIdle();
         capturedMessages().clear();
     }
-    void TearDown() override {
-        if (frame) {
-            for (size_t p = 0; p < tabs()->GetPageCount(); ++p) tab(p)->setSaved(true);
-            frame->Destroy();
-            runIdle();
-        }
-        quarvel::resetAppPaths();
-    }
-    void command(int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-    wxNotebook* tabs() const { return frame->getTabNotebook(); }
-    TablatureControl* tab(size_t page) const { return dynamic_cast<TablatureControl*>(tabs()->GetPage(page)); }
-    TablatureControl* current() const { return frame->getCurrentTab(); }
 
     // Answers the next file dialog with path.
     void chooseFile(const wxString& path) {
@@ -120,12 +98,6 @@ protected:
             listed = prompt->shownLines();
             ModalDialogAnswerer::clickButton(d, button);
         });
-    }
-    void drop(const wxString& file) {
-        auto* files = new wxString[1]{file};
-        wxDropFilesEvent event(wxEVT_DROP_FILES, 1, files);
-        event.SetEventObject(current());
-        current()->ProcessWindowEvent(event);
     }
     // The command of `way`, with its file dialog and wizard answered (the Bass track, or
     // the Bass tab's file), then the prompt with promptButton unless it is 0.
@@ -159,8 +131,7 @@ protected:
         ASSERT_EQ(current()->getTrackName(), "Lead");
     }
 
-    wxString dir, song, bassTab;
-    LumbrelFrm* frame = nullptr;
+    wxString song, bassTab;
     ScriptedSteps* steps = nullptr;
     // One per case, so that an answer a case left unused does not meet the next case's dialogs.
     std::unique_ptr<ModalDialogAnswerer> answerer = std::make_unique<ModalDialogAnswerer>();
