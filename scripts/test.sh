@@ -6,7 +6,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$here/scripts/install-deps.sh"
-xvfb=(xvfb-run -a -s "-screen 0 1366x768x24")
+# Every stage's X server. -noreset: by default the server resets when its last client
+# closes, and that drops every connection still being opened; a test program or window
+# manager starting just as the test before it ends would fail to open the display.
+xvfb=(xvfb-run -a -s "-screen 0 1366x768x24 -noreset")
 # GTK keeps its settings in memory: without a session bus, dconf would warn at every write
 # and bury a failing test's own lines.
 export GSETTINGS_BACKEND=memory

@@ -29,7 +29,8 @@ while [ "$(date +%s)" -lt $deadline ]; do
     fi
   fi
   if ! kill -0 "$app" 2>/dev/null; then
-    echo "the program ended before it was seen to ignore SIGXFSZ:"
+    wait "$app"
+    echo "the program ended (exit status $?) before it was seen to ignore SIGXFSZ; it printed:"
     cat "$work/stderr.txt"
     exit 1
   fi

@@ -27,12 +27,37 @@ gave_up() {
   echo "gave up waiting for $1: $(($(date +%s) - started)) s passed, the check allows $allowed s"
 }
 
+# True while the process is running (a child that has ended but is not yet reaped is not).
+running() {
+  kill -0 "$1" 2>/dev/null && [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)" != Z ]
+}
+
+# When a process this check started has ended, says so with its exit status and its own
+# words, and fails: waiting on for what it would have done only ends at the deadline.
+# Arguments: the pid (empty before the process is started), its name, its output file, what
+# the check was waiting for.
+ended() {
+  [ -n "$1" ] && ! running "$1" || return 1
+  wait "$1"
+  echo "$2 ended (exit status $?) while the check waited for $4; it printed:"
+  cat "$3"
+  return 0
+}
+
+# Fails at once when openbox or the program has ended.
+helpers_ended() {
+  ended "$wm" "the window manager" "$work/openbox.txt" "$1" ||
+    ended "$app" "the program" "$work/stderr.txt" "$1"
+}
+
 # Polls a command (each try bounded, so that a stuck X server cannot hold the check) until
-# it succeeds or the deadline passes; then says what it waited for (the first argument).
+# it succeeds. Fails with 1, saying what it waited for (the first argument), when the
+# deadline passes, and with 2 as soon as a process the check started has ended.
 wait_for() {
   what=$1
   shift
   until timeout 5 "$@" >/dev/null 2>&1; do
+    helpers_ended "$what" && return 2
     if [ "$(date +%s)" -ge $deadline ]; then
       gave_up "$what"
       return 1
@@ -41,26 +66,70 @@ wait_for() {
   done
 }
 
+# True while the window is shown with a title that matches the pattern.
+still_shown() {  # <window id> <title pattern>
+  timeout 5 xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"
+}
+
+# Presses Return in a message box (its id) until the box is gone. The key goes to the window
+# that has the keyboard focus, which the window manager gives a new window in its own time:
+# the key waits for the box to have it (and asks the window manager for it after a second),
+# and is pressed again when the box is still there a while later.
+answer_with_return() {  # <what> <window id> <title pattern>
+  while still_shown "$2" "$3"; do
+    asked=$(date +%s)
+    until [ "$(timeout 5 xdotool getwindowfocus 2>/dev/null)" = "$2" ]; do
+      helpers_ended "$1 to have the keyboard focus" && return 1
+      now=$(date +%s)
+      if [ $now -ge $deadline ]; then
+        gave_up "$1 to have the keyboard focus"
+        return 1
+      fi
+      if [ $now -gt $((asked + 1)) ]; then
+        timeout 5 xdotool windowactivate "$2" >/dev/null 2>&1
+        asked=$now
+      fi
+      sleep 0.1
+    done
+    timeout 5 xdotool key --clearmodifiers Return
+    pressed=$(date +%s)
+    while still_shown "$2" "$3" && [ "$(date +%s)" -lt $((pressed + 3 * scale)) ]; do
+      helpers_ended "$1 to close" && return 1
+      sleep 0.1
+    done
+    if [ "$(date +%s)" -ge $deadline ]; then
+      gave_up "$1 to close"
+      return 1
+    fi
+  done
+}
+
 openbox >"$work/openbox.txt" 2>&1 &
 wm=$!
-wait_for "the window manager to start" wmctrl -m || { cat "$work/openbox.txt"; exit 1; }
+wait_for "the window manager to start" wmctrl -m || exit 1
 "$program" >"$work/stderr.txt" 2>&1 &
 app=$!
 # A first start says that there is no settings file yet; answer it.
-wait_for "the first start's message box" xdotool search --name '^Message$|^Error$' || exit 1
-xdotool key --clearmodifiers Return
+box_title='^Message$|^Error$'
+wait_for "the first start's message box" xdotool search --onlyvisible --name "$box_title" || exit 1
+box=$(timeout 5 xdotool search --onlyvisible --name "$box_title" | head -n 1)
+answer_with_return "the first start's message box" "$box" "$box_title" || exit 1
 wait_for "the main window to appear" sh -c "wmctrl -l | grep -q 'Quarvel v1.0'" || exit 1
 # Width of the main window as the window manager has it.
 width_of() { wmctrl -l -G | grep 'Quarvel v1.0' | awk '{print $5}'; }
 screen_width=$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1]}')
 wait_for "the main window to be maximised" \
-  sh -c "[ \"\$(wmctrl -l -G | grep 'Quarvel v1.0' | awk '{print \$5}')\" -ge $((screen_width - 20)) ]" ||
-  echo "the window was not maximised (width $(width_of))"
+  sh -c "[ \"\$(wmctrl -l -G | grep 'Quarvel v1.0' | awk '{print \$5}')\" -ge $((screen_width - 20)) ]"
+case $? in
+  1) echo "the window was not maximised (width $(width_of))" ;;
+  2) exit 1 ;;
+esac
 wmctrl -r "Quarvel v1.0" -b remove,maximized_vert,maximized_horz
 # The window manager restores the size in its own time: wait for it to settle.
 previous=""
 settled=no
 until [ $settled = yes ] || [ "$(date +%s)" -ge $deadline ]; do
+  helpers_ended "the un-maximised window to settle" && exit 1
   sleep 0.2
   current=$(wmctrl -l -G | grep 'Quarvel v1.0')
   [ -n "$previous" ] && [ "$current" = "$previous" ] && [ "$(width_of)" -lt "$screen_width" ] && settled=yes
