@@ -50,18 +50,24 @@ helpers_ended() {
     ended "$app" "the program" "$work/stderr.txt" "$1"
 }
 
+# True while the check may go on waiting for something (the argument). Otherwise says why it
+# stops and fails: with 1 when the deadline has passed, with 2 as soon as a process the
+# check started has ended.
+keep_waiting() {
+  helpers_ended "$1" && return 2
+  if [ "$(date +%s)" -ge $deadline ]; then
+    gave_up "$1"
+    return 1
+  fi
+}
+
 # Polls a command (each try bounded, so that a stuck X server cannot hold the check) until
-# it succeeds. Fails with 1, saying what it waited for (the first argument), when the
-# deadline passes, and with 2 as soon as a process the check started has ended.
+# it succeeds; fails as keep_waiting does, saying what it waited for (the first argument).
 wait_for() {
   what=$1
   shift
   until timeout 5 "$@" >/dev/null 2>&1; do
-    helpers_ended "$what" && return 2
-    if [ "$(date +%s)" -ge $deadline ]; then
-      gave_up "$what"
-      return 1
-    fi
+    keep_waiting "$what" || return
     sleep 0.1
   done
 }
@@ -79,28 +85,19 @@ answer_with_return() {  # <what> <window id> <title pattern>
   while still_shown "$2" "$3"; do
     asked=$(date +%s)
     until [ "$(timeout 5 xdotool getwindowfocus 2>/dev/null)" = "$2" ]; do
-      helpers_ended "$1 to have the keyboard focus" && return 1
-      now=$(date +%s)
-      if [ $now -ge $deadline ]; then
-        gave_up "$1 to have the keyboard focus"
-        return 1
-      fi
-      if [ $now -gt $((asked + 1)) ]; then
+      keep_waiting "$1 to have the keyboard focus" || return
+      if [ "$(date +%s)" -gt $((asked + 1)) ]; then
         timeout 5 xdotool windowactivate "$2" >/dev/null 2>&1
-        asked=$now
+        asked=$(date +%s)
       fi
       sleep 0.1
     done
     timeout 5 xdotool key --clearmodifiers Return
     pressed=$(date +%s)
     while still_shown "$2" "$3" && [ "$(date +%s)" -lt $((pressed + 3 * scale)) ]; do
-      helpers_ended "$1 to close" && return 1
+      keep_waiting "$1 to close" || return
       sleep 0.1
     done
-    if [ "$(date +%s)" -ge $deadline ]; then
-      gave_up "$1 to close"
-      return 1
-    fi
   done
 }
 
